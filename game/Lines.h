@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/GameState.h"
+
+namespace pomavert {
+
+// True when the neighbour code a counts as the colour of the reference b.
+bool SameColor(CellCode a, CellCode b);
+
+// Collects, for the four directions through cell c, the cells of c's colour
+// that extend the line; true when some direction holds five or more.
+bool FindLines(GameState& state, Cell c);
+
+// Scores the lines found, after copying Score to PrevScore. Score stops at 32767.
+void AddLineScore(GameState& state);
+
+// Clears CurrentCell and every line found, and gives their cells back.
+void RemoveLines(GameState& state);
+
+// Lists the occupied neighbours the bomb on CurrentCell will clear.
+void FindBlastCells(GameState& state);
+
+// Clears the bomb on CurrentCell and its occupied neighbours.
+void RemoveBlastCells(GameState& state);
+
+}  // namespace pomavert

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "platform/Random.h"
+
+namespace pomavert {
+
+// Draws the codes of the coming three balls for the current level.
+void ChooseNextBalls(GameState& state, RandomSource& random);
+
+// Puts NextBalls on three random empty cells (NewCells, in placing order).
+// Returns false, placing nothing, when two or fewer cells are free: the game
+// has ended and the caller ends it.
+bool PlaceNewBalls(GameState& state, RandomSource& random);
+
+}  // namespace pomavert

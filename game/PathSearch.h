@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/GameState.h"
+
+namespace pomavert {
+
+// Finds the walk of the ball on `start` to the empty cell `target` through
+// empty cells, by a breadth-first wave that expands up, right, down, left and
+// traces back down, left, up, right. On success fills Path and PathLength and
+// returns true; otherwise changes nothing and returns false.
+bool FindPath(GameState& state, Cell start, Cell target);
+
+}  // namespace pomavert

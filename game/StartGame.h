@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "game/SavedGame.h"
+#include "platform/Random.h"
+
+namespace pomavert {
+
+// The rule half of starting a game; the window stops its timers and draws.
+
+// A new game: empty board, the blocked cell at level 5, the first three
+// balls placed, score 0, the clock started.
+void SetUpNewGame(GameState& state, RandomSource& random, Moment now);
+
+// The saved game back on the board, the clock set back by its playing time.
+void RestoreGame(GameState& state, const SavedGame& saved, Moment now);
+
+// What both starts end with: the coming three drawn, GameOver cleared.
+void FinishGameStart(GameState& state, RandomSource& random);
+
+// Whether closing keeps the game: only with auto-save on, the game not over
+// and more than three cells free.
+bool ShouldKeepGameOnExit(const GameState& state);
+
+// Whole seconds played, never negative.
+std::int32_t PlayingSeconds(const GameState& state, Moment now);
+
+}  // namespace pomavert

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pomavert {
+
+// The game keeps text as UTF-8 and stores it in files as Windows-1252.
+// A character that Windows-1252 lacks becomes '?'.
+std::string Utf8ToCp1252(std::string_view utf8);
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+}  // namespace pomavert
