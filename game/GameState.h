@@ -64,7 +64,7 @@ struct GameState {
   // 2 (row), 3 (diagonal \), 4 (diagonal /).
   std::array<std::array<Cell, 9>, 5> LineCells{};
   std::array<std::uint8_t, 5> LineLength{};
-  std::array<std::int16_t, 10> LineScore{};  // by line length 5..9
+  std::array<std::int16_t, 10> LineScore{0, 0, 0, 0, 0, 10, 12, 16, 24, 35};  // by line length 5..9
   std::array<Cell, 5> BlastCells{};          // 1..BlastCount
   int BlastCount = 0;
   std::array<Cell, 4> NewCells{};  // 1..3, in placing order

@@ -15,6 +15,8 @@ namespace pomavert {
 // signed 16-bit number and the playing time in seconds as a signed 32-bit
 // number, little-endian: 87 bytes.
 constexpr std::size_t kSavedGameSize = 87;
+// Where Board(x, y) stands in the file and in SavedGame::board.
+constexpr std::size_t SavedBoardByte(int x, int y) { return 9 * (x - 1) + (y - 1); }
 
 struct SavedGame {
   std::array<CellCode, 81> board{};  // byte 9(x-1) + (y-1) holds Board(x, y)

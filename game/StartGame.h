@@ -22,6 +22,10 @@ void FinishGameStart(GameState& state, RandomSource& random);
 // and more than three cells free.
 bool ShouldKeepGameOnExit(const GameState& state);
 
+// The file side of closing the window: writes the saved game when
+// ShouldKeepGameOnExit, else deletes the file. False when that failed.
+bool KeepOrDeleteSavedGame(const GameState& state, const std::filesystem::path& path, Moment now);
+
 // Whole seconds played, never negative.
 std::int32_t PlayingSeconds(const GameState& state, Moment now);
 

@@ -1,0 +1,81 @@
+// A random game of Pomavert in the terminal, printed move by move.
+//   pomavert-demo [--level N] [--seed S] [--delay MS]
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "game/AutoPlay.h"
+#include "game/StartGame.h"
+#include "game/TextBoard.h"
+
+using namespace pomavert;
+
+namespace {
+
+struct Options {
+  int level = 1;
+  long long seed = -1;  // -1: a new game every run
+  int delayMs = 0;
+};
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    const long long value = std::strtoll(argv[i + 1], nullptr, 10);
+    if (name == "--level") options.level = static_cast<int>(value);
+    else if (name == "--seed") options.seed = value;
+    else if (name == "--delay") options.delayMs = static_cast<int>(value);
+  }
+  return options;
+}
+
+std::string CellName(Cell c) {
+  return "(" + std::to_string(CellX(c)) + "," + std::to_string(CellY(c)) + ")";
+}
+
+std::string NextBallsText(const GameState& state) {
+  return {CodeSymbol(state.NextBalls[1]), ' ', CodeSymbol(state.NextBalls[2]), ' ',
+          CodeSymbol(state.NextBalls[3])};
+}
+
+void PrintState(const GameState& state) {
+  std::printf("%sScore %d   free cells %d   next %s\n\n", FormatBoard(state.Board).c_str(), state.Score,
+              state.FreeCells, NextBallsText(state).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ReadOptions(argc, argv);
+  ClockSeededRandom random;
+  if (options.seed >= 0) random.Pin(static_cast<std::uint64_t>(options.seed));
+
+  GameState state;
+  state.Level = PlayableLevel(options.level);
+  SetUpNewGame(state, random, Now());
+  FinishGameStart(state, random);
+  std::printf("Pomavert, level %d. Digits are balls, letters fixed balls, + and x bombs, # the blocked cell.\n\n",
+              state.Level);
+  PrintState(state);
+
+  int move = 0;
+  Cell from = 0, to = 0;
+  while (!state.GameOver && PickRandomMove(state, random, from, to)) {
+    const int scoreBefore = state.Score;
+    const int steps = state.PathLength - 1;
+    PlayTurn(state, random, from, to);
+    std::printf("Move %d: %s -> %s, %d step%s", ++move, CellName(from).c_str(), CellName(to).c_str(), steps,
+                steps == 1 ? "" : "s");
+    if (state.Score > scoreBefore) std::printf(", +%d points", state.Score - scoreBefore);
+    std::printf("\n");
+    PrintState(state);
+    if (options.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
+  }
+  std::printf("Game over! %d moves, score %d.\n", move, state.Score);
+  return 0;
+}

@@ -1,0 +1,55 @@
+#include "game/SavedGame.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/StartGame.h"
+#include "platform/LittleEndian.h"
+
+namespace pomavert {
+namespace {
+
+constexpr std::size_t kScoreAt = 81;
+constexpr std::size_t kSecondsAt = 83;
+
+}  // namespace
+
+std::optional<SavedGame> ParseSavedGame(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kSavedGameSize) return std::nullopt;
+  SavedGame game;
+  std::copy_n(bytes.begin(), game.board.size(), game.board.begin());
+  if (!std::all_of(game.board.begin(), game.board.end(), IsKnownCode)) return std::nullopt;
+  game.score = ReadI16LE(bytes, kScoreAt);
+  game.seconds = ReadI32LE(bytes, kSecondsAt);
+  if (game.score < 0 || game.seconds < 0) return std::nullopt;
+  return game;
+}
+
+Bytes SerializeSavedGame(const SavedGame& game) {
+  Bytes bytes(kSavedGameSize);
+  std::copy(game.board.begin(), game.board.end(), bytes.begin());
+  WriteI16LE(bytes, kScoreAt, game.score);
+  WriteI32LE(bytes, kSecondsAt, game.seconds);
+  return bytes;
+}
+
+std::optional<SavedGame> ReadSavedGame(const std::filesystem::path& path) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return ParseSavedGame(*bytes);
+}
+
+bool WriteSavedGame(const std::filesystem::path& path, const SavedGame& game) {
+  return WriteFileAtomically(path, SerializeSavedGame(game));
+}
+
+SavedGame CaptureGame(const GameState& state, Moment now) {
+  SavedGame game;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) game.board[SavedBoardByte(x, y)] = state.Board(x, y);
+  game.score = state.Score;
+  game.seconds = PlayingSeconds(state, now);
+  return game;
+}
+
+}  // namespace pomavert

@@ -1,0 +1,80 @@
+#include "game/StartGame.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/NextBalls.h"
+
+namespace pomavert {
+namespace {
+
+void AbandonTurn(GameState& state) {
+  state.BallSelected = false;
+  state.BombMoved = false;
+  state.CheckingNewBalls = false;
+}
+
+// Level 5's blocked cell: on column 2 or 8 or on row 2 or 7, never on the outer ring.
+void PlaceBlockedCell(GameState& state, RandomSource& random) {
+  random.Reseed();
+  const int k = Draw(random, 70, 7) + 2;
+  switch (Draw(random, 40, 4)) {
+    case 0: state.Board(2, k) = NoMoveCell; break;
+    case 1: state.Board(8, k) = NoMoveCell; break;
+    case 2: state.Board(k, 2) = NoMoveCell; break;
+    default: state.Board(k, 7) = NoMoveCell; break;
+  }
+}
+
+std::int16_t CountFreeCells(const BoardGrid& board) {
+  std::int16_t free = 0;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) free = static_cast<std::int16_t>(free + (board(x, y) == Empty));
+  return free;
+}
+
+}  // namespace
+
+void SetUpNewGame(GameState& state, RandomSource& random, Moment now) {
+  AbandonTurn(state);
+  state.Board = BoardGrid{};
+  const bool blocked = PlayableLevel(state.Level) == 5;
+  if (blocked) PlaceBlockedCell(state, random);
+  ChooseNextBalls(state, random);
+  state.FreeCells = blocked ? 80 : 81;
+  state.Score = 0;
+  state.StartTime = now;
+  PlaceNewBalls(state, random);
+}
+
+void RestoreGame(GameState& state, const SavedGame& saved, Moment now) {
+  AbandonTurn(state);
+  state.Board = BoardGrid{};
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) state.Board(x, y) = saved.board[SavedBoardByte(x, y)];
+  state.FreeCells = CountFreeCells(state.Board);
+  state.Score = saved.score;
+  state.StartTime = MinusSeconds(now, saved.seconds);
+}
+
+void FinishGameStart(GameState& state, RandomSource& random) {
+  ChooseNextBalls(state, random);
+  state.GameOver = false;
+}
+
+bool ShouldKeepGameOnExit(const GameState& state) {
+  return state.AutoSaveOn && !state.GameOver && state.FreeCells > 3;
+}
+
+bool KeepOrDeleteSavedGame(const GameState& state, const std::filesystem::path& path, Moment now) {
+  if (ShouldKeepGameOnExit(state)) return WriteSavedGame(path, CaptureGame(state, now));
+  return RemoveFileIfExists(path);
+}
+
+std::int32_t PlayingSeconds(const GameState& state, Moment now) {
+  const std::int64_t seconds = SecondsBetween(state.StartTime, now);
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace pomavert
