@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "game/GameState.h"
+#include "scores/IniFile.h"
+
+namespace pomavert {
+
+// The player's settings in <folder>/data/set.ini, section "Settings".
+inline constexpr std::string_view kSettingsSection = "Settings";
+inline constexpr std::string_view kGameLevelKey = "GameLevel";
+inline constexpr std::string_view kBackgroundMusicKey = "BackgroundMusic";
+inline constexpr std::string_view kSoundKey = "Sound";
+inline constexpr std::string_view kAutoSaveKey = "AutoSave";
+
+// <folder>/data/set.ini of the current program folder.
+std::filesystem::path SettingsFilePath();
+// A CIniFile pointed at SettingsFilePath().
+CIniFile SettingsFile();
+
+// "True" or "False" in any letter case, or a number (0 off, any other on);
+// nothing for text that is neither.
+std::optional<bool> ParseFlag(std::string_view text);
+// A number rounded half to even to a whole number that fits 16 bits;
+// nothing for text that is not such a number.
+std::optional<std::int16_t> ParseWholeNumber(std::string_view text);
+
+struct GameSettings {
+  std::int16_t GameLevel = 1;  // always 1..5
+  bool BackgroundMusic = false;
+  bool Sound = false;
+  bool AutoSave = false;
+};
+
+// Reads the four keys. A missing or empty key, a flag that cannot be
+// converted, and a level that is not a number or lies outside 1..5 read as
+// the defaults above (level 1, flags off).
+GameSettings ReadGameSettings(const CIniFile& ini);
+
+// Puts the settings into the game state: Level and PendingLevel, MusicOn,
+// SoundOn, AutoSaveOn.
+void ApplyGameSettings(const GameSettings& settings, GameState& state);
+
+// Writers for the options panel: the level as decimal text, a flag as
+// "True" or "False". Nonzero on success, as CIniFile::SaveSetting.
+std::int32_t SaveGameLevel(CIniFile& ini, std::int16_t level);
+std::int32_t SaveFlag(CIniFile& ini, std::string_view key, bool on);
+
+}  // namespace pomavert

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "game/GameState.h"
+#include "platform/Random.h"
+#include "scores/TopRecord.h"
+
+namespace pomavert {
+
+// The high score file: 48 records of 40 bytes, eight per level for levels
+// 1 to 6 in rank order (block 6 is never played but always carried along).
+inline constexpr int kTopListLevels = 6;
+inline constexpr int kEntriesPerLevel = 8;
+inline constexpr int kTopRecordCount = kTopListLevels * kEntriesPerLevel;
+inline constexpr std::size_t kTopListFileSize = kTopRecordCount * kTopRecordSize;  // 1,920
+
+struct TopListFiles {
+  std::filesystem::path List;     // data/toplist.txt
+  std::filesystem::path Scratch;  // data/toplist2.txt, used while rewriting
+};
+// The files in the current program folder.
+TopListFiles InstalledTopListFiles();
+// The files in a given data folder.
+TopListFiles TopListFilesIn(const std::filesystem::path& dataFolder);
+
+struct TopList {
+  std::array<TopRecord, kTopRecordCount> Records;  // record n is Records[n - 1]
+  int Recovered = 0;  // records that were missing from the file and read as reset entries
+
+  // Entry `rank` (1..8) of the table of `level` (1..6).
+  TopRecord& Entry(int level, int rank) { return Records[Index(level, rank)]; }
+  const TopRecord& Entry(int level, int rank) const { return Records[Index(level, rank)]; }
+  static constexpr int Index(int level, int rank) { return kEntriesPerLevel * (level - 1) + rank - 1; }
+};
+
+// The random source the high score code uses unless given another.
+RandomSource& TopListRandom();
+
+// Reads the file. Records missing from a missing or short file read as
+// reset entries; a whole file reads as it is.
+TopList ReadTopList(const std::filesystem::path& list, RandomSource& random = TopListRandom());
+
+// The rewrite every change goes through: read the records, let `change`
+// alter them in order, write all 48 to the scratch file, flush it to disk and
+// rename it over the list. The old file is never deleted first, so an
+// interruption leaves either the old or the new file. False when the file
+// could not be replaced (the old one is then unchanged).
+bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&)>& change,
+                    RandomSource& random = TopListRandom());
+
+// The thresholds of level L from its table: MaxScore(L) from the first entry,
+// MinScore(L) and MinScoreTime(L) from the eighth.
+void RefreshThresholds(GameState& state, const TopList& list, int level);
+// All six levels, as start-up does.
+void LoadThresholds(GameState& state, const TopList& list);
+inline void LoadThresholds(GameState& state) {
+  LoadThresholds(state, ReadTopList(InstalledTopListFiles().List));
+}
+
+// Whether a result earns a place in the table of `level`: a higher score than
+// the eighth entry, or the same score in a shorter time.
+bool Qualifies(const GameState& state, int level, std::int16_t score, std::int32_t seconds);
+
+// Ranks `entry` into the table of `level`: it goes in front of the first entry
+// that has a lower score, or the same score and a longer time; the old eighth
+// entry drops out. Returns the new rank 1..8, or 0 when it did not rank.
+int RankIntoTable(TopList& list, int level, const TopRecord& entry);
+
+// Records a result in the file and refreshes the level's thresholds. False
+// when the level is not 1..6 or the file could not be written (the
+// thresholds then stay as they were).
+bool InsertResult(GameState& state, const TopListFiles& files, int level, std::string_view name,
+                  std::int16_t score, std::int32_t seconds, RandomSource& random = TopListRandom());
+
+// The file part of clearing a level's table: eight fresh reset entries, then
+// the thresholds of the level refreshed. False as InsertResult.
+bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level,
+                       RandomSource& random = TopListRandom());
+
+// A whole file of reset entries (the file the installation ships).
+bool WriteResetTopList(const TopListFiles& files, RandomSource& random = TopListRandom());
+
+}  // namespace pomavert
