@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "mainwindow/TurnView.h"
+
+namespace pomavert {
+
+// What each tick of a turn draws on the board. Every function repaints only
+// the cells it changes.
+
+constexpr int kCellSize = 36;
+
+// Row and frame of the ball sheet that show a cell code.
+struct SheetCell {
+  int row;
+  int frame;
+};
+SheetCell SheetCellOf(CellCode code);
+
+// The jump of the selected ball: the frame a phase shows and the phase after it.
+struct JumpStep {
+  int frame;
+  std::uint8_t next;
+};
+JumpStep JumpStepOf(std::uint8_t phase);
+constexpr std::uint8_t kFirstJumpPhase = 12;
+
+void RepaintCell(TurnView& view, Cell n);
+void DrawBallAtRest(const GameState& state, TurnView& view, Cell n);
+// Draws the selected ball's frame for JumpPhase and advances the phase.
+void DrawJumpFrame(GameState& state, TurnView& view);
+// The walking ball for MoveStep: on Path(k) at 5k, 2/5..4/5 of the way on.
+void DrawWalkFrame(const GameState& state, TurnView& view);
+// Frame 1..17 of the disappear strip on every line cell and CurrentCell.
+void DrawDisappearFrame(const GameState& state, TurnView& view, int frame);
+void RepaintLineCells(const GameState& state, TurnView& view);
+// Frame 1..11 of the blast on every blast cell and the bomb.
+void DrawBlastFrame(const GameState& state, TurnView& view, int frame);
+void RepaintBlastCells(const GameState& state, TurnView& view);
+// New ball i (1..3) put down on its empty cell.
+void DrawNewBall(const GameState& state, TurnView& view, int i);
+
+}  // namespace pomavert
