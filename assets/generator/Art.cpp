@@ -1,0 +1,80 @@
+#include "assets/generator/Art.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace pomavert::art {
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto lerp = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+  return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
+                lerp(a.alpha(), b.alpha()));
+}
+
+QColor Lighter(const QColor& c, double t) { return Mix(c, QColor(255, 255, 255, c.alpha()), t); }
+QColor Darker(const QColor& c, double t) { return Mix(c, QColor(0, 0, 0, c.alpha()), t); }
+
+QImage Transparent(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+void Smooth(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+namespace {
+
+bool NearKey(const QColor& c, const QColor& key) {
+  return std::abs(c.red() - key.red()) < 12 && std::abs(c.green() - key.green()) < 12 &&
+         std::abs(c.blue() - key.blue()) < 12;
+}
+
+}  // namespace
+
+QImage Flatten(const QImage& painted, const QColor& key, const QColor& edgeTone) {
+  const QImage source = painted.convertToFormat(QImage::Format_ARGB32);
+  QImage out(source.size(), QImage::Format_RGB32);
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) {
+      const QColor c = QColor::fromRgba(source.pixel(x, y));
+      if (c.alpha() < 24) {
+        out.setPixel(x, y, key.rgb());
+        continue;
+      }
+      QColor over = Mix(edgeTone, QColor(c.red(), c.green(), c.blue()), c.alphaF());
+      if (NearKey(over, key)) over = Mix(over, edgeTone, 0.5);
+      if (NearKey(over, key)) over = QColor(key.red() + 24, key.green() + 24, key.blue() + 40);
+      out.setPixel(x, y, over.rgb());
+    }
+  }
+  return out;
+}
+
+QFont Sans(double pixelSize, bool bold) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(static_cast<int>(pixelSize + 0.5));
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+void ShadowedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                  const QColor& colour, int flags, double shadow) {
+  painter.save();
+  painter.setFont(font);
+  if (shadow > 0) {
+    painter.setPen(QColor(0, 0, 0, 150));
+    painter.drawText(box.translated(0, shadow), flags, text);
+  }
+  painter.setPen(colour);
+  painter.drawText(box, flags, text);
+  painter.restore();
+}
+
+}  // namespace pomavert::art

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace pomavert::art {
+
+// The see-through colour of every ball sprite and strip.
+inline const QColor kSpriteKey(128, 128, 64);
+// The see-through colour of every button skin.
+inline const QColor kSkinKey(0, 0, 255);
+
+// The two board tiles and the tone that sprite edges are blended toward,
+// so no olive fringe ever shows on the board.
+inline const QColor kTile0(222, 228, 236);
+inline const QColor kTile1(201, 210, 223);
+inline const QColor kTileEdge(211, 219, 230);
+
+// The score display's background.
+inline const QColor kScoreBack(0, 88, 131);
+
+QColor Mix(const QColor& a, const QColor& b, double t);
+QColor Lighter(const QColor& c, double t);  // t toward white
+QColor Darker(const QColor& c, double t);   // t toward black
+
+// A transparent ARGB canvas to paint on, with antialiasing on.
+QImage Transparent(int width, int height);
+void Smooth(QPainter& painter);
+
+// Flattens a painted ARGB picture onto a key background: clear pixels
+// become the key, every other pixel is composed over `edgeTone` and is
+// kept well away from the key, so a masked copy never drops or fringes it.
+QImage Flatten(const QImage& painted, const QColor& key, const QColor& edgeTone);
+
+// Liberation Sans, the game's face (Arial metrics).
+QFont Sans(double pixelSize, bool bold = true);
+
+// Text with a soft dark shadow, centred in `box`.
+void ShadowedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                  const QColor& colour, int flags = Qt::AlignCenter, double shadow = 1.0);
+
+}  // namespace pomavert::art

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace pomavert::art {
+
+// The eight ball colours, index 1..8 (Okabe-Ito 1..7 and charcoal).
+QColor BallColour(int colour);
+
+// Where and how big a ball stands in its 36 x 36 cell.
+struct BallPose {
+  double cx = 18, cy = 19;  // centre
+  double rx = 14.5, ry = 14.5;
+  double shadow = 1.0;  // 0 hides the ground shadow, 1 is the shadow at rest
+};
+
+// One sprite cell of a cell code (1..8, 11..18, 20, 21), painted on a
+// transparent 36 x 36 canvas in the given pose.
+QImage PaintSprite(int code, const BallPose& pose);
+
+// The ball sheet: 216 x 396, 11 rows of 6 frames on the sprite key.
+QImage BallSheet();
+
+// The disappear strip of a code: 17 frames, 612 x 36, on the sprite key.
+QImage DisappearStrip(int code);
+
+// The blast strip: 11 frames, 396 x 36, on the sprite key.
+QImage BlastStrip();
+
+}  // namespace pomavert::art

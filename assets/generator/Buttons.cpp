@@ -1,0 +1,173 @@
+#include "assets/generator/Buttons.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdlib>
+
+#include "assets/generator/Art.h"
+#include "assets/generator/Windows.h"
+
+namespace pomavert::art {
+
+const std::vector<ButtonSpec>& ProgramButtons() {
+  using S = ButtonStyle;
+  const QColor main = MainTone();
+  const QColor panel = PanelTone();
+  const QColor title = TitleTone();
+  static const std::vector<ButtonSpec> buttons{
+      {"frmMain", "cmdNewGame", 114, 30, "New Game", S::Action, main},
+      {"frmMain", "cmdGameSet", 114, 30, "Options", S::Action, main},
+      {"frmMain", "cmdColse", 22, 18, "", S::Close, title},
+      {"frmMain", "cmdMin", 21, 18, "", S::Minimise, title},
+      {"frmMain", "cmdTopList", 92, 30, "High Scores", S::Action, panel},
+      {"frmMain", "cmdHelp", 92, 30, "Help", S::Action, panel},
+      {"frmMain", "cmdSaveSet", 292, 30, "Save", S::Action, panel},
+      {"frmDialog", "cmdColse", 22, 18, "", S::Close, title},
+      {"frmDialog", "cmdYesNo0", 78, 26, "OK", S::Action, panel},
+      {"frmDialog", "cmdYesNo1", 78, 26, "Cancel", S::Action, panel},
+      {"frmDialog", "cmdUp", 78, 26, "Upload", S::Action, panel},
+      {"frmMsg", "cmdColse", 22, 18, "", S::Close, title},
+      {"frmMsg", "cmdYesNo0", 78, 26, "Yes", S::Action, panel},
+      {"frmMsg", "cmdYesNo1", 78, 26, "No", S::Action, panel},
+      {"frmMsg", "cmdYesNo2", 78, 26, "OK", S::Action, panel},
+      {"frmTopList", "cmdLevel0", 38, 26, "", S::Level, panel},
+      {"frmTopList", "cmdLevel1", 38, 26, "", S::Level, panel},
+      {"frmTopList", "cmdLevel2", 38, 26, "", S::Level, panel},
+      {"frmTopList", "cmdLevel3", 38, 26, "", S::Level, panel},
+      {"frmTopList", "cmdLevel4", 38, 26, "", S::Level, panel},
+      {"frmTopList", "cmdClear", 78, 26, "Clear", S::Action, panel},
+      {"frmTopList", "cmdUpLoad", 78, 26, "Upload", S::Action, panel},
+      {"frmTopList", "cmdColse", 22, 18, "", S::Close, title},
+  };
+  return buttons;
+}
+
+QString SkinName(const ButtonSpec& button, SkinState state) {
+  const char* suffix = state == SkinState::Up ? "up" : state == SkinState::Over ? "over" : "down";
+  return QStringLiteral("buttons/%1_%2_%3.png").arg(button.window, button.control, suffix);
+}
+
+namespace {
+
+struct Tones {
+  QColor top, bottom, border, ink;
+};
+
+Tones ToneOf(ButtonStyle style, SkinState state) {
+  Tones t;
+  switch (style) {
+    case ButtonStyle::Action:
+      t = {QColor(64, 156, 222), QColor(22, 92, 160), QColor(10, 44, 86), QColor(255, 255, 255)};
+      break;
+    case ButtonStyle::Close:
+      t = {QColor(236, 98, 86), QColor(176, 36, 30), QColor(96, 14, 12), QColor(255, 255, 255)};
+      break;
+    case ButtonStyle::Minimise:
+      t = {QColor(120, 134, 160), QColor(64, 76, 102), QColor(26, 32, 48), QColor(255, 255, 255)};
+      break;
+    case ButtonStyle::Level:
+      t = {QColor(250, 251, 253), QColor(196, 206, 222), QColor(70, 84, 110), QColor(0, 0, 0)};
+      break;
+  }
+  if (state == SkinState::Over) {
+    t.top = Lighter(t.top, 0.22);
+    t.bottom = Lighter(t.bottom, 0.16);
+  } else if (state == SkinState::Down) {
+    std::swap(t.top, t.bottom);
+    t.top = Darker(t.top, 0.12);
+    t.bottom = Darker(t.bottom, 0.05);
+  }
+  return t;
+}
+
+void PaintCloseCross(QPainter& p, const QRectF& box, const QColor& ink) {
+  const QPointF c = box.center();
+  const double r = 3.6;
+  p.setPen(QPen(QColor(0, 0, 0, 110), 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c + QPointF(-r, -r + 0.8), c + QPointF(r, r + 0.8));
+  p.drawLine(c + QPointF(r, -r + 0.8), c + QPointF(-r, r + 0.8));
+  p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+  p.drawLine(c + QPointF(r, -r), c + QPointF(-r, r));
+}
+
+void PaintMinimiseBar(QPainter& p, const QRectF& box, const QColor& ink) {
+  const QPointF c = box.center() + QPointF(0, 3.0);
+  p.setPen(QPen(QColor(0, 0, 0, 110), 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c + QPointF(-4, 0.8), c + QPointF(4, 0.8));
+  p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c + QPointF(-4, 0), c + QPointF(4, 0));
+}
+
+// Turns the painted skin opaque: outside the rounded body is pure blue,
+// the antialiased rim is blended toward the window behind, never toward
+// the blue, and no pixel of the body is pure blue by accident.
+QImage KeyCorners(const QImage& painted, const QColor& behind) {
+  const QImage source = painted.convertToFormat(QImage::Format_ARGB32);
+  QImage out(source.size(), QImage::Format_RGB32);
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) {
+      const QColor c = QColor::fromRgba(source.pixel(x, y));
+      if (c.alpha() < 40) {
+        out.setPixel(x, y, kSkinKey.rgb());
+        continue;
+      }
+      QColor over = Mix(behind, QColor(c.red(), c.green(), c.blue()), c.alphaF());
+      if (over.red() < 6 && over.green() < 6 && std::abs(over.blue() - 255) < 6) over = QColor(20, 20, 230);
+      out.setPixel(x, y, over.rgb());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QImage ButtonSkin(const ButtonSpec& button, SkinState state) {
+  QImage canvas = Transparent(button.width, button.height);
+  QPainter p(&canvas);
+  Smooth(p);
+  const Tones tones = ToneOf(button.style, state);
+  const double radius = button.height <= 18 ? 4.0 : 7.0;
+  const QRectF body = QRectF(0, 0, button.width, button.height).adjusted(0.5, 0.5, -0.5, -0.5);
+
+  QLinearGradient fill(body.topLeft(), body.bottomLeft());
+  fill.setColorAt(0, tones.top);
+  fill.setColorAt(1, tones.bottom);
+  p.setPen(QPen(tones.border, 1.0));
+  p.setBrush(fill);
+  p.drawRoundedRect(body, radius, radius);
+
+  // Glassy upper half, a bright inner rim, and a glow line at the bottom.
+  if (state != SkinState::Down) {
+    const QRectF gloss = body.adjusted(1.5, 1.5, -1.5, -body.height() / 2.0);
+    QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
+    shine.setColorAt(0, QColor(255, 255, 255, 120));
+    shine.setColorAt(1, QColor(255, 255, 255, 25));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shine);
+    p.drawRoundedRect(gloss, radius - 1.5, radius - 1.5);
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 255, 255, state == SkinState::Down ? 30 : 80), 1.0));
+  p.drawRoundedRect(body.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+  if (state == SkinState::Over) {
+    p.setPen(QPen(QColor(255, 236, 150, 170), 1.2));
+    p.drawRoundedRect(body.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+  }
+
+  const QRectF face = QRectF(0, state == SkinState::Down ? 1 : 0, button.width, button.height);
+  switch (button.style) {
+    case ButtonStyle::Action:
+      ShadowedText(p, face, button.words, Sans(button.height >= 30 ? 14 : 13), tones.ink);
+      break;
+    case ButtonStyle::Close: PaintCloseCross(p, face, tones.ink); break;
+    case ButtonStyle::Minimise: PaintMinimiseBar(p, face, tones.ink); break;
+    case ButtonStyle::Level: break;  // the button writes its own digit
+  }
+  p.end();
+  return KeyCorners(canvas, button.behind);
+}
+
+}  // namespace pomavert::art

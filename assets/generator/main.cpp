@@ -1,0 +1,102 @@
+// Writes every picture, sound and piece of music of the game:
+//   pomavert_assetgen --install <folder> --pictures <folder>
+// The installation folder receives Image/, Sounds/ and help.html; the
+// pictures folder receives the PNGs that are built into the program.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+
+#include "assets/generator/Balls.h"
+#include "assets/generator/Bitmap.h"
+#include "assets/generator/Board.h"
+#include "assets/generator/Buttons.h"
+#include "assets/generator/HelpPage.h"
+#include "assets/generator/Music.h"
+#include "assets/generator/Sounds.h"
+#include "assets/generator/Windows.h"
+
+using namespace pomavert::art;
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const QString& what) {
+  if (!ok) {
+    std::fprintf(stderr, "pomavert_assetgen: could not write %s\n", qPrintable(what));
+    ++failures;
+  }
+}
+
+bool WriteBytes(const QByteArray& bytes, const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+void WriteInstallation(const QDir& install) {
+  Check(WriteBitmap24(BallSheet(), install.filePath("Image/mainball1.bmp")), "mainball1.bmp");
+  for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}) {
+    const QString name = QStringLiteral("Image/ball%1.bmp").arg(code);
+    Check(WriteBitmap24(DisappearStrip(code), install.filePath(name)), name);
+  }
+  Check(WriteWave(NewGameChime(), install.filePath("Sounds/1.wav")), "1.wav");
+  Check(WriteWave(ArrivalPops(), install.filePath("Sounds/2.wav")), "2.wav");
+  Check(WriteWave(BlastBoom(), install.filePath("Sounds/4.wav")), "4.wav");
+  Check(WriteWave(LineSparkle(), install.filePath("Sounds/5.wav")), "5.wav");
+  Check(WriteBytes(OdeToJoyPiece(), install.filePath("Sounds/0.mid")), "0.mid");
+  Check(WriteBytes(MeadowWaltz(), install.filePath("Sounds/1.mid")), "1.mid");
+  Check(WriteBytes(HelpPage().toUtf8(), install.filePath("help.html")), "help.html");
+}
+
+void WritePictures(const QDir& pictures) {
+  const std::pair<const char*, std::function<QImage()>> built[] = {
+      {"blast.png", BlastStrip},
+      {"disappear.png", [] { return DisappearStrip(1); }},
+      {"back.png", Tiles},
+      {"nomove.png", BlockedCell},
+      {"digits.png", Digits},
+      {"next.png", PreviewBack},
+      {"main.png", MainBackground},
+      {"options.png", OptionsPanel},
+      {"tick.png", Tick},
+      {"face.png", Face},
+      {"pupil.png", Pupil},
+      {"icon.png", ProgramIcon},
+      {"cursor_link.png", LinkCursor},
+      {"title.png", TitleIcon},
+      {"dialog_top.png", DialogTop},
+      {"dialog_name.png", DialogNamePage},
+      {"dialog_upload.png", DialogUploadPage},
+      {"msg.png", MessageBack},
+      {"toplist.png", TopListBack},
+  };
+  for (const auto& [name, paint] : built) Check(WritePng(paint(), pictures.filePath(name)), name);
+  for (const ButtonSpec& button : ProgramButtons())
+    for (SkinState state : {SkinState::Up, SkinState::Over, SkinState::Down}) {
+      const QString name = SkinName(button, state);
+      Check(WritePng(ButtonSkin(button, state), pictures.filePath(name)), name);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const int installAt = args.indexOf("--install");
+  const int picturesAt = args.indexOf("--pictures");
+  if (installAt < 0 || picturesAt < 0 || installAt + 1 >= args.size() || picturesAt + 1 >= args.size()) {
+    std::fprintf(stderr, "usage: pomavert_assetgen --install <folder> --pictures <folder>\n");
+    return 2;
+  }
+  WriteInstallation(QDir(args[installAt + 1]));
+  WritePictures(QDir(args[picturesAt + 1]));
+  return failures == 0 ? 0 : 1;
+}
