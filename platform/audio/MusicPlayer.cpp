@@ -1,0 +1,72 @@
+#include "platform/audio/MusicPlayer.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/audio/AudioDevice.h"
+
+namespace pomavert {
+
+namespace {
+
+Mix_Music* AsMusic(void* music) { return static_cast<Mix_Music*>(music); }
+
+}  // namespace
+
+std::string FindSoundFont() {
+  // POMAVERT_SOUNDFONT names another font, for players who have a better one.
+  if (const char* chosen = std::getenv("POMAVERT_SOUNDFONT"); chosen && *chosen) {
+    if (std::filesystem::is_regular_file(chosen)) return chosen;
+  }
+  const std::array<const char*, 4> candidates = {
+      "/usr/share/sounds/sf2/TimGM6mb.sf2",
+      "/usr/share/sounds/sf2/default-GM.sf2",
+      "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+      "/usr/share/soundfonts/default.sf2",
+  };
+  std::error_code error;
+  for (const char* path : candidates)
+    if (std::filesystem::is_regular_file(path, error)) return path;
+  return {};
+}
+
+MusicPlayer::~MusicPlayer() { Release(); }
+
+bool MusicPlayer::OwnsLiveMusic() const { return music_ && AudioIsOpen() && session_ == AudioSession(); }
+
+void MusicPlayer::Release() {
+  if (music_) {
+    if (OwnsLiveMusic()) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(AsMusic(music_));
+    }
+    music_ = nullptr;
+  }
+  started_ = false;
+}
+
+bool MusicPlayer::Play(const std::string& path) {
+  fileName_ = path;
+  Release();
+  if (!EnsureAudioOpen()) return false;
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  if (!music) return false;
+  music_ = music;
+  session_ = AudioSession();
+  if (Mix_PlayMusic(music, 0) != 0) return false;
+  started_ = true;
+  return true;
+}
+
+bool MusicPlayer::IsPlaying() const {
+  return started_ && OwnsLiveMusic() && Mix_PlayingMusic() != 0;
+}
+
+bool MusicPlayer::PieceEnded() const { return started_ && !IsPlaying(); }
+
+void MusicPlayer::Stop() { Release(); }
+
+}  // namespace pomavert

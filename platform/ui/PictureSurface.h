@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "platform/ui/ColorWord.h"
+
+namespace pomavert {
+
+// A picture on a window that keeps a persistent image: whatever is drawn
+// into it stays, readable and drawable, while the widget is hidden or
+// covered, and the screen shows it after Refresh. Clear brings back the
+// background colour and, if there is one, the background picture.
+// A disabled surface receives no mouse events: they are dropped, and they
+// do not reach the window behind it either.
+class PictureSurface : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureSurface(QWidget* parent = nullptr);
+
+  // Place and size in the parent's pixels; the image takes the new size,
+  // keeping what it holds in the part that remains.
+  void SetBounds(int left, int top, int width, int height);
+
+  void SetBackColor(ColorWord color);
+  ColorWord BackColor() const { return backColor_; }
+  // The background picture drawn at (0, 0) by Clear; a null image removes it.
+  void SetBackgroundPicture(const QImage& picture);
+  const QImage& BackgroundPicture() const { return backgroundPicture_; }
+
+  // Background colour, then the background picture; the screen follows.
+  void Clear();
+
+  // Replaces the image by a picture; the surface takes the picture's size.
+  void SetPicture(const QImage& picture);
+  // Loads a picture file (BMP or PNG) as the image, as SetPicture does.
+  // False, and nothing changed, when the file cannot be read.
+  bool LoadPicture(const QString& path);
+
+  // The persistent image (always 32-bit RGB). Draw into Image() and call
+  // Refresh to show the change.
+  QImage& Image() { return image_; }
+  const QImage& Image() const { return image_; }
+
+  // Opaque copy of a rectangle of another picture, then a refresh.
+  void CopyFrom(const QImage& source, int sourceX, int sourceY, int width, int height, int destX,
+                int destY);
+
+  // Colour word of one pixel of the image; -1 outside the image.
+  std::int64_t Point(int x, int y) const;
+
+  // Shows the image as it is now.
+  void Refresh() { update(); }
+
+ signals:
+  // Button and Shift are bit masks (1 left, 2 right, 4 middle; 1 shift,
+  // 2 control, 4 alt); X and Y in the surface's pixels.
+  void MouseDown(int button, int shift, int x, int y);
+  void MouseMove(int button, int shift, int x, int y);
+  void MouseUp(int button, int shift, int x, int y);
+  void Click();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void ResizeImage(int width, int height);
+
+  QImage image_;
+  QImage backgroundPicture_;
+  ColorWord backColor_ = kSystemButtonFace;
+  bool pressedInside_ = false;
+};
+
+// The mouse masks of a Qt event, as the surfaces and buttons report them.
+int ButtonMaskOf(Qt::MouseButtons buttons);
+int ButtonCodeOf(Qt::MouseButton button);
+int ShiftMaskOf(Qt::KeyboardModifiers modifiers);
+
+}  // namespace pomavert

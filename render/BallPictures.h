@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <filesystem>
+
+#include "game/GameState.h"
+
+namespace pomavert {
+
+// Reads a picture file (Windows bitmap or PNG) as a 32-bit RGB image.
+// A null image when the file is missing or unreadable.
+QImage LoadPictureFile(const std::filesystem::path& path);
+
+// <folder>/Image/mainball<BallSet>.bmp and <folder>/Image/ball<code>.bmp.
+std::filesystem::path BallSheetPath(const GameState& state);
+std::filesystem::path DisappearStripPath(CellCode code);
+
+// Loads the ball sheet named by BallSet into picBall and sets MaskColor to
+// its top-left pixel. When the file cannot be read, picBall and MaskColor
+// stay as they were, the reason goes to *error and the result is false.
+bool LoadBallSheet(GameState& state, QImage& picBall, QString* error = nullptr);
+
+// Loads the disappear strip of a cell code into picBallDisappear; false and
+// unchanged when the file cannot be read.
+bool LoadDisappearStrip(CellCode code, QImage& picBallDisappear);
+
+}  // namespace pomavert

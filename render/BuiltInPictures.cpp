@@ -1,0 +1,30 @@
+#include "render/BuiltInPictures.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+namespace pomavert {
+
+namespace {
+const QString kPrefix = ":/pictures/";
+}
+
+bool HasBuiltInPicture(const QString& name) { return QFile::exists(kPrefix + name); }
+
+QImage BuiltInPicture(const QString& name, QSize standInSize) {
+  QImage picture(kPrefix + name);
+  if (!picture.isNull()) return picture.convertToFormat(QImage::Format_RGB32);
+  QImage standIn(standInSize, QImage::Format_RGB32);
+  standIn.fill(qRgb(96, 96, 96));
+  return standIn;
+}
+
+QStringList BuiltInPictureNames() {
+  QStringList names;
+  QDirIterator it(kPrefix, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) names << it.next().mid(kPrefix.size());
+  names.sort();
+  return names;
+}
+
+}  // namespace pomavert

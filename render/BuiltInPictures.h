@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace pomavert {
+
+// A picture built into the program, by its name under :/pictures/
+// ("back.png", "buttons/frmMain_cmdNewGame_up.png"), as 32-bit RGB.
+// When the program was built without it, a plain stand-in of the given size
+// comes back instead, so a window never lacks a picture.
+QImage BuiltInPicture(const QString& name, QSize standInSize = QSize(36, 36));
+bool HasBuiltInPicture(const QString& name);
+// The names of all built-in pictures, sorted.
+QStringList BuiltInPictureNames();
+
+}  // namespace pomavert

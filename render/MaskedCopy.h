@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+
+#include "game/GameState.h"
+#include "platform/ui/ColorWord.h"
+
+namespace pomavert {
+
+class PictureSurface;
+
+// The key colour of the built-in strips and of the preview: RGB(128, 128, 64).
+constexpr ColorWord kBuiltInKey = RgbWord(128, 128, 64);
+constexpr int kCellSize = 36;
+
+// The masked copy: every pixel of the w x h source area at (sourceX, sourceY)
+// is copied to (destX, destY) + the same offset, unless it has exactly the
+// key colour, in which case the destination keeps its pixel. Parts outside
+// either image are left out.
+void MaskedCopy(QImage& dest, int destX, int destY, int width, int height, const QImage& source,
+                int sourceX, int sourceY, ColorWord key);
+
+// A cell of a grid sheet: the source area starts at ((frame - 1) cellSize,
+// (row - 1) cellSize). The destination is refreshed.
+void DrawSprite(PictureSurface& dest, int destX, int destY, int width, int height,
+                const QImage& sheet, int row, int frame, int cellSize, ColorWord key);
+
+// A frame of a one-row strip of 36-pixel frames, counted from 1.
+void DrawStripFrame(PictureSurface& dest, int destX, int destY, int width, int height,
+                    const QImage& strip, int frame, ColorWord key);
+
+// Where the ball sheet keeps the picture of a cell code.
+struct SpriteCell {
+  int row = 0;
+  int frame = 0;
+};
+constexpr SpriteCell SpriteCellOf(CellCode code) {
+  if (code > 10 && code < 20) return {code - 10, 6};
+  if (code >= 20) return {code - 10, 1};
+  return {code, 1};
+}
+
+}  // namespace pomavert
