@@ -1,0 +1,96 @@
+#include "scores/Settings.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/ProgramFolder.h"
+#include "platform/Rounding.h"
+
+namespace pomavert {
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A decimal number such as "3", "-2.5", "+4", "1e1"; nothing for other text.
+std::optional<double> ParseNumber(std::string_view text) {
+  text = TrimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+bool ReadFlag(const CIniFile& ini, std::string_view key, bool fallback) {
+  return ParseFlag(ini.GetSetting(kSettingsSection, key, fallback)).value_or(fallback);
+}
+
+}  // namespace
+
+std::filesystem::path SettingsFilePath() { return InstallPath("data/set.ini"); }
+
+CIniFile SettingsFile() {
+  CIniFile ini;
+  ini.File = SettingsFilePath();
+  return ini;
+}
+
+std::optional<bool> ParseFlag(std::string_view text) {
+  text = TrimBlanks(text);
+  if (EqualsIgnoringCase(text, "True")) return true;
+  if (EqualsIgnoringCase(text, "False")) return false;
+  if (const auto number = ParseNumber(text)) return *number != 0.0;
+  return std::nullopt;
+}
+
+std::optional<std::int16_t> ParseWholeNumber(std::string_view text) {
+  const auto number = ParseNumber(text);
+  if (!number || std::fabs(*number) > 1e6) return std::nullopt;
+  const long long whole = RoundHalfEven(*number);
+  if (whole < INT16_MIN || whole > INT16_MAX) return std::nullopt;
+  return static_cast<std::int16_t>(whole);
+}
+
+GameSettings ReadGameSettings(const CIniFile& ini) {
+  const GameSettings defaults;
+  GameSettings settings;
+  const auto level = ParseWholeNumber(ini.GetSetting(kSettingsSection, kGameLevelKey, 1));
+  settings.GameLevel = level && *level >= 1 && *level <= 5 ? *level : defaults.GameLevel;
+  settings.BackgroundMusic = ReadFlag(ini, kBackgroundMusicKey, defaults.BackgroundMusic);
+  settings.Sound = ReadFlag(ini, kSoundKey, defaults.Sound);
+  settings.AutoSave = ReadFlag(ini, kAutoSaveKey, defaults.AutoSave);
+  return settings;
+}
+
+void ApplyGameSettings(const GameSettings& settings, GameState& state) {
+  state.Level = settings.GameLevel;
+  state.PendingLevel = settings.GameLevel;
+  state.MusicOn = settings.BackgroundMusic;
+  state.SoundOn = settings.Sound;
+  state.AutoSaveOn = settings.AutoSave;
+}
+
+std::int32_t SaveGameLevel(CIniFile& ini, std::int16_t level) {
+  return ini.SaveSetting(kSettingsSection, kGameLevelKey, std::to_string(level));
+}
+
+std::int32_t SaveFlag(CIniFile& ini, std::string_view key, bool on) {
+  return ini.SaveSetting(kSettingsSection, key, on ? "True" : "False");
+}
+
+}  // namespace pomavert

@@ -1,0 +1,133 @@
+#include "scores/TopList.h"
+
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/ProgramFolder.h"
+
+namespace pomavert {
+namespace {
+
+bool IsTableLevel(int level) { return level >= 1 && level <= kTopListLevels; }
+
+bool WriteTopList(const TopListFiles& files, const TopList& list) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(kTopListFileSize);
+  for (const auto& record : list.Records) {
+    const auto encoded = EncodeTopRecord(record);
+    bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+  }
+  return WriteFileAtomically(files.List, bytes, files.Scratch);
+}
+
+// Whether an entry already in the table stays above a newcomer: a higher
+// score, or the same score in no more time (the older entry wins a tie).
+bool StaysAhead(const TopRecord& old, std::int16_t score, std::int32_t seconds) {
+  const std::int16_t oldScore = DecodeScore(old);
+  return oldScore > score || (oldScore == score && old.PlaySeconds <= seconds);
+}
+
+}  // namespace
+
+TopListFiles InstalledTopListFiles() { return TopListFilesIn(InstallPath("data")); }
+
+TopListFiles TopListFilesIn(const std::filesystem::path& dataFolder) {
+  return {dataFolder / "toplist.txt", dataFolder / "toplist2.txt"};
+}
+
+RandomSource& TopListRandom() {
+  static ClockSeededRandom random;
+  return random;
+}
+
+TopList ReadTopList(const std::filesystem::path& list, RandomSource& random) {
+  const Bytes bytes = ReadWholeFile(list).value_or(Bytes{});
+  TopList result;
+  for (std::size_t i = 0; i < result.Records.size(); ++i) {
+    const std::size_t at = i * kTopRecordSize;
+    if (at + kTopRecordSize <= bytes.size()) {
+      result.Records[i] = DecodeTopRecord(std::span(bytes).subspan(at).first<kTopRecordSize>());
+      continue;
+    }
+    if (result.Recovered++ == 0) random.Reseed();
+    result.Records[i] = MakeResetEntry(random);
+  }
+  return result;
+}
+
+bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&)>& change,
+                    RandomSource& random) {
+  TopList list = ReadTopList(files.List, random);
+  change(list);
+  return WriteTopList(files, list);
+}
+
+void RefreshThresholds(GameState& state, const TopList& list, int level) {
+  if (!IsTableLevel(level)) return;
+  const TopRecord& best = list.Entry(level, 1);
+  const TopRecord& last = list.Entry(level, kEntriesPerLevel);
+  state.MaxScore[level] = DecodeScore(best);
+  state.MinScore[level] = DecodeScore(last);
+  state.MinScoreTime[level] = last.PlaySeconds;
+}
+
+void LoadThresholds(GameState& state, const TopList& list) {
+  for (int level = 1; level <= kTopListLevels; ++level) RefreshThresholds(state, list, level);
+}
+
+bool Qualifies(const GameState& state, int level, std::int16_t score, std::int32_t seconds) {
+  if (!IsTableLevel(level)) return false;
+  return score > state.MinScore[level] ||
+         (score == state.MinScore[level] && seconds < state.MinScoreTime[level]);
+}
+
+int RankIntoTable(TopList& list, int level, const TopRecord& entry) {
+  const std::int16_t score = DecodeScore(entry);
+  int rank = 1;
+  while (rank <= kEntriesPerLevel && StaysAhead(list.Entry(level, rank), score, entry.PlaySeconds))
+    ++rank;
+  if (rank > kEntriesPerLevel) return 0;
+  for (int k = kEntriesPerLevel; k > rank; --k) list.Entry(level, k) = list.Entry(level, k - 1);
+  list.Entry(level, rank) = entry;
+  return rank;
+}
+
+bool InsertResult(GameState& state, const TopListFiles& files, int level, std::string_view name,
+                  std::int16_t score, std::int32_t seconds, RandomSource& random) {
+  if (!IsTableLevel(level)) return false;
+  const TopRecord entry = MakeTopRecord(name, score, seconds, random);
+  TopList written;
+  const bool saved = RewriteTopList(
+      files,
+      [&](TopList& list) {
+        RankIntoTable(list, level, entry);
+        written = list;
+      },
+      random);
+  if (saved) RefreshThresholds(state, written, level);
+  return saved;
+}
+
+bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level, RandomSource& random) {
+  if (!IsTableLevel(level)) return false;
+  TopList written;
+  const bool saved = RewriteTopList(
+      files,
+      [&](TopList& list) {
+        random.Reseed();
+        for (int rank = 1; rank <= kEntriesPerLevel; ++rank) list.Entry(level, rank) = MakeResetEntry(random);
+        written = list;
+      },
+      random);
+  if (saved) RefreshThresholds(state, written, level);
+  return saved;
+}
+
+bool WriteResetTopList(const TopListFiles& files, RandomSource& random) {
+  TopList list;
+  random.Reseed();
+  for (auto& record : list.Records) record = MakeResetEntry(random);
+  return WriteTopList(files, list);
+}
+
+}  // namespace pomavert

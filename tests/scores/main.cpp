@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QNetworkProxy>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  QCoreApplication app(argc, argv);
+  // The tests talk only to servers they start on 127.0.0.1, never through a proxy.
+  QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
