@@ -175,6 +175,7 @@ TEST_F(Upload, FailedRequestLeavesTheRestUnsent) {
     }
     if (std::string(c.what) == "never answers") {
       EXPECT_GE(took, 300ms);
+      EXPECT_EQ(server->Requests().size(), 1u);
       EXPECT_NE(result.Reason.find("did not answer within 0.3 seconds"), std::string::npos) << result.Reason;
     }
   }
