@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <QLinearGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -38,7 +39,7 @@ BallLook Look(int colour) {
       {QColor(0x00, 0x72, 0xB2), Mark::Star, false},     // blue
       {QColor(0xD5, 0x5E, 0x00), Mark::Ring, false},     // vermillion
       {QColor(0xCC, 0x79, 0xA7), Mark::Drop, true},      // reddish purple
-      {QColor(0x3A, 0x3D, 0x48), Mark::Moon, false},     // charcoal
+      {QColor(0x2E, 0x30, 0x3A), Mark::Moon, false},     // charcoal
   }};
   return looks[static_cast<std::size_t>(colour)];
 }
@@ -126,21 +127,21 @@ void PaintGlossySphere(QPainter& p, const QColor& base) {
 
 void PaintSpecular(QPainter& p) {
   p.save();
-  p.translate(-5.2, -7.2);
-  p.rotate(-32);
-  QLinearGradient shine(QPointF(0, -4), QPointF(0, 4));
-  shine.setColorAt(0.0, QColor(255, 255, 255, 235));
-  shine.setColorAt(1.0, QColor(255, 255, 255, 30));
+  p.translate(-5.0, -7.4);
+  p.rotate(-35);
+  QLinearGradient shine(QPointF(0, -3.2), QPointF(0, 3.2));
+  shine.setColorAt(0.0, QColor(255, 255, 255, 250));
+  shine.setColorAt(1.0, QColor(255, 255, 255, 70));
   p.setPen(Qt::NoPen);
   p.setBrush(shine);
-  p.drawEllipse(QPointF(0, 0), 6.2, 3.6);
+  p.drawEllipse(QPointF(0, 0), 5.4, 3.2);
+  p.setBrush(QColor(255, 255, 255));
+  p.drawEllipse(QPointF(-0.6, -1.0), 2.0, 1.1);
   p.restore();
-  p.setBrush(QColor(255, 255, 255, 210));
-  p.drawEllipse(QPointF(7.4, 6.6), 1.2, 1.2);
 }
 
 void PaintMark(QPainter& p, const BallLook& look) {
-  const QColor ink = look.light ? QColor(Darker(look.base, 0.48).rgb()) : Lighter(look.base, 0.55);
+  const QColor ink = look.light ? Darker(look.base, 0.48) : Lighter(look.base, 0.45);
   p.save();
   p.translate(0.6, 2.2);
   p.setPen(Qt::NoPen);
@@ -273,13 +274,14 @@ void PaintBomb(QPainter& p, int code) {
 
 void PaintGroundShadow(QPainter& p, const BallPose& pose) {
   if (pose.shadow <= 0) return;
-  const double width = 11.5 * pose.shadow + 1.5;
+  const double width = 12.5 * pose.shadow + 2.0;
   QRadialGradient shade(QPointF(18, 33.8), width);
-  shade.setColorAt(0.0, QColor(20, 30, 50, static_cast<int>(95 * pose.shadow)));
+  shade.setColorAt(0.0, QColor(20, 30, 50, static_cast<int>(std::min(1.0, pose.shadow) * 120)));
+  shade.setColorAt(0.6, QColor(20, 30, 50, static_cast<int>(std::min(1.0, pose.shadow) * 60)));
   shade.setColorAt(1.0, QColor(20, 30, 50, 0));
   p.save();
   p.translate(18, 33.8);
-  p.scale(1.0, 0.24);
+  p.scale(1.0, 0.22);
   p.translate(-18, -33.8);
   p.setPen(Qt::NoPen);
   p.setBrush(shade);
@@ -357,23 +359,27 @@ namespace {
 QColor SparkleTint(int code) {
   if (code == 20 || code == 21) return BombGlow(code);
   const int colour = code > 10 ? code - 10 : code;
-  return Lighter(BallColour(colour), 0.25);
+  return BallColour(colour);
 }
 
 void PaintSparkle(QPainter& p, QPointF at, double size, const QColor& tint) {
   if (size <= 0.2) return;
-  QRadialGradient halo(at, size * 1.5);
+  QRadialGradient halo(at, size * 1.7);
   QColor inner = tint;
-  inner.setAlpha(170);
+  inner.setAlpha(150);
   QColor outer = tint;
   outer.setAlpha(0);
   halo.setColorAt(0, inner);
   halo.setColorAt(1, outer);
   p.setPen(Qt::NoPen);
   p.setBrush(halo);
-  p.drawEllipse(at, size * 1.5, size * 1.5);
+  p.drawEllipse(at, size * 1.7, size * 1.7);
+  p.setPen(QPen(Darker(tint, 0.4), 0.6));
+  p.setBrush(Mix(tint, QColor(255, 255, 255), 0.45));
+  p.drawPath(StarPath(size * 1.35, size * 0.32, 4, 0).translated(at));
+  p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255));
-  p.drawPath(StarPath(size * 1.25, size * 0.28, 4, 0).translated(at));
+  p.drawEllipse(at, size * 0.32, size * 0.32);
 }
 
 }  // namespace
@@ -398,10 +404,10 @@ QImage DisappearStrip(int code) {
     double glow = 0;
     if (frame <= 3) {
       scale = 1.0 + 0.045 * frame;
-      glow = 0.14 * frame;
+      glow = 0.08 * frame;
     } else if (frame <= 11) {
       scale = 1.13 * (1.0 - (frame - 3) / 8.5);
-      glow = 0.42 + 0.06 * (frame - 3);
+      glow = 0.24 + 0.03 * (frame - 3);
     }
     if (scale > 0.05) {
       QImage ball = PaintSprite(code, {18, 18, 14.5 * scale, 14.5 * scale, 0});
@@ -418,8 +424,8 @@ QImage DisappearStrip(int code) {
       for (std::size_t i = 0; i < angle.size(); ++i) {
         const double spin = angle[i] + 0.35 * t;
         const double r = reach * (i % 2 == 0 ? 1.0 : 0.72);
-        const double peak = (i % 2 == 0) ? 3.4 : 2.4;
-        double size = peak * std::sin(kPi * std::min(1.0, t * 1.15 + (i % 3) * 0.04));
+        const double peak = (i % 2 == 0) ? 3.2 : 2.3;
+        double size = peak * std::sin(kPi * (0.10 + 0.78 * t + 0.03 * (i % 3)));
         if (frame == 17) size = (i % 4 == 0) ? 1.0 : 0.0;
         PaintSparkle(p, QPointF(18 + r * std::cos(spin), 18 + r * std::sin(spin)), size, tint);
       }
@@ -481,17 +487,17 @@ QImage BlastStrip() {
         if (i == 0) ball.moveTo(pt); else ball.lineTo(pt);
       }
       QRadialGradient flame(c, radius * 1.1);
-      flame.setColorAt(0.0, QColor(255, 255, 235, 255));
-      flame.setColorAt(0.25 + 0.1 * (1 - fire), QColor(255, 236, 120, 255));
+      flame.setColorAt(0.0, QColor(255, 255, 220, 255));
+      flame.setColorAt(0.22 + 0.1 * (1 - fire), QColor(255, 220, 70, 255));
       flame.setColorAt(0.6, QColor(255, 150, 30, 255));
       flame.setColorAt(1.0, QColor(200, 50, 10, 255));
-      p.setOpacity(std::min(1.0, fire * 1.4));
+      p.setOpacity(frame <= 5 ? 1.0 : std::min(1.0, fire * 1.4));
       p.setPen(Qt::NoPen);
       p.setBrush(flame);
       p.drawPath(ball);
       p.setOpacity(1.0);
       if (frame <= 3) {  // rays of the first flash
-        p.setPen(QPen(QColor(255, 250, 200, 230), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(255, 168, 40, 240), 1.8, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 8; ++i) {
           const double a = i * kPi / 4 + 0.2;
           const double r0 = radius * 0.9, r1 = radius + 3 + 2.5 * frame;

@@ -107,14 +107,22 @@ QColor MainTone() { return QColor(26, 37, 66); }
 QColor PanelTone() { return QColor(34, 47, 82); }
 QColor TitleTone() { return QColor(22, 30, 54); }
 
+namespace {
+
+void PaintTitleBalls(QPainter& p, double top) {
+  PaintSmallBall(p, QPointF(10.5, top + 13.5), 6.0, BallColour(2));
+  PaintSmallBall(p, QPointF(17.0, top + 9.0), 4.4, BallColour(1));
+  PaintSmallBall(p, QPointF(18.0, top + 17.5), 3.8, BallColour(3));
+}
+
+}  // namespace
+
 QImage TitleIcon() {
   QImage image(26, 25, QImage::Format_RGB32);
   QPainter p(&image);
   Smooth(p);
   PaintTitleStrip(p, 26, 25, QString());
-  PaintSmallBall(p, QPointF(10.5, 13.5), 6.0, BallColour(2));
-  PaintSmallBall(p, QPointF(17.0, 9.0), 4.4, BallColour(1));
-  PaintSmallBall(p, QPointF(18.0, 17.5), 3.8, BallColour(3));
+  PaintTitleBalls(p, 0);
   return image;
 }
 
@@ -317,7 +325,7 @@ QImage DialogTop() {
   QPainter p(&image);
   Smooth(p);
   PaintTitleStrip(p, 305, 33, QString());
-  p.drawImage(0, 4, TitleIcon(), 0, 0, 26, 25);
+  PaintTitleBalls(p, 4);
   ShadowedText(p, QRectF(32, 0, 240, 33), QStringLiteral("Pomavert"), Sans(13), kInk,
                Qt::AlignLeft | Qt::AlignVCenter);
   return image;
