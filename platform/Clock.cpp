@@ -22,10 +22,10 @@ std::tm LocalTime(Moment m) {
 // The local wall-clock reading of a moment, expressed as seconds since 1970
 // as if the wall clock were UTC; this is what OLE day counts encode.
 double WallSeconds(Moment m) {
-  const std::tm tm = LocalTime(m);
-  const double sub = duration<double>(m.time_since_epoch()).count() -
-                     std::floor(duration<double>(m.time_since_epoch()).count());
-  return static_cast<double>(system_clock::to_time_t(m) + tm.tm_gmtoff) + sub;
+  const auto whole = floor<seconds>(m);
+  const std::tm tm = LocalTime(time_point_cast<system_clock::duration>(whole));
+  return static_cast<double>(whole.time_since_epoch().count() + tm.tm_gmtoff) +
+         duration<double>(m - whole).count();
 }
 
 Moment FromWallSeconds(double wall) {

@@ -11,8 +11,7 @@ ClockSeededRandom::ClockSeededRandom() { Reseed(); }
 void ClockSeededRandom::Reseed() {
   if (pinned_) return;
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-  engine_.seed(seed);
+  engine_.seed(static_cast<std::uint64_t>(ticks) ^ 0x9E3779B97F4A7C15ull);
 }
 
 void ClockSeededRandom::Pin(std::uint64_t seed) {

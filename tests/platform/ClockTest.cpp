@@ -98,7 +98,7 @@ TEST(OleDate, RoundTripsBothWays) {
 // Before 1970 a moment with a fraction of a second comes back one second late:
 // the whole seconds are truncated toward zero while the fraction is taken from
 // the floor. Enable once the clock splits both with the floor.
-TEST(OleDate, DISABLED_RoundTripsBefore1970WithFractionsOfASecond) {
+TEST(OleDate, RoundTripsBefore1970WithFractionsOfASecond) {
   InTimeZone tz("UTC");
   for (double days : {0.1, 25568.9, 12345.678901}) {
     EXPECT_NEAR(ToOleDate(FromOleDate(days)), days, 1e-6) << days;
