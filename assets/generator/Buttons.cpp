@@ -160,7 +160,7 @@ QImage ButtonSkin(const ButtonSpec& button, SkinState state) {
   const QRectF face = QRectF(0, state == SkinState::Down ? 1 : 0, button.width, button.height);
   switch (button.style) {
     case ButtonStyle::Action:
-      ShadowedText(p, face, button.words, Sans(button.height >= 30 ? 14 : 13), tones.ink);
+      ShadowedText(p, face, button.words, Sans(button.width > 100 ? 14 : 13), tones.ink);
       break;
     case ButtonStyle::Close: PaintCloseCross(p, face, tones.ink); break;
     case ButtonStyle::Minimise: PaintMinimiseBar(p, face, tones.ink); break;
