@@ -27,10 +27,14 @@ void DrawRing(QPainter& painter, const QRect& r, ColorWord topLeft, ColorWord bo
   painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), ColorOf(bottomRight));
 }
 
+// The outer border (if any) lies on the rectangle's edge and the inner one
+// inside it; a lone border of either kind lies on the edge.
 void DrawEdge(QPainter& painter, QRect r, int edge) {
-  if (edge & kRaisedOuter) DrawRing(painter, r, kSystemLight, kSystemDarkShadow);
-  if (edge & kSunkenOuter) DrawRing(painter, r, kSystemButtonShadow, kSystemButtonHighlight);
-  r.adjust(1, 1, -1, -1);
+  if (edge & (kRaisedOuter | kSunkenOuter)) {
+    if (edge & kRaisedOuter) DrawRing(painter, r, kSystemLight, kSystemDarkShadow);
+    if (edge & kSunkenOuter) DrawRing(painter, r, kSystemButtonShadow, kSystemButtonHighlight);
+    r.adjust(1, 1, -1, -1);
+  }
   if (edge & kRaisedInner) DrawRing(painter, r, kSystemButtonHighlight, kSystemButtonShadow);
   if (edge & kSunkenInner) DrawRing(painter, r, kSystemDarkShadow, kSystemLight);
 }
@@ -236,7 +240,7 @@ void ButtonEx::ApplyShape() {
   const qint64 key = shownSkin_.cacheKey() ^ (static_cast<qint64>(transparentColor_) << 40);
   if (key != shapeKey_) {
     const QImage keyPixels =
-        shownSkin_.createMaskFromColor(RgbOf(transparentColor_), Qt::MaskOutColor);
+        shownSkin_.createMaskFromColor(RgbOf(transparentColor_), Qt::MaskInColor);
     shape_ = QRegion(QBitmap::fromImage(keyPixels));
     shapeKey_ = key;
   }

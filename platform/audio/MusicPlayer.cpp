@@ -1,5 +1,6 @@
 #include "platform/audio/MusicPlayer.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
@@ -7,12 +8,17 @@
 #include <filesystem>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MidiLength.h"
 
 namespace pomavert {
 
 namespace {
 
 Mix_Music* AsMusic(void* music) { return static_cast<Mix_Music*>(music); }
+
+// The synthesiser does not always report the end of a piece, so the piece
+// counts as over once its length and the ring of its last notes have passed.
+constexpr double kReleaseSeconds = 1.0;
 
 }  // namespace
 
@@ -57,12 +63,19 @@ bool MusicPlayer::Play(const std::string& path) {
   music_ = music;
   session_ = AudioSession();
   if (Mix_PlayMusic(music, 0) != 0) return false;
+  duration_ = MidiDuration(path);
+  startTicks_ = SDL_GetTicks64();
   started_ = true;
   return true;
 }
 
 bool MusicPlayer::IsPlaying() const {
-  return started_ && OwnsLiveMusic() && Mix_PlayingMusic() != 0;
+  if (!started_ || !OwnsLiveMusic() || Mix_PlayingMusic() == 0) return false;
+  return duration_ <= 0 || Position() < duration_ + kReleaseSeconds;
+}
+
+double MusicPlayer::Position() const {
+  return started_ ? static_cast<double>(SDL_GetTicks64() - startTicks_) / 1000.0 : 0.0;
 }
 
 bool MusicPlayer::PieceEnded() const { return started_ && !IsPlaying(); }

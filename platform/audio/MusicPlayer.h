@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace pomavert {
@@ -19,6 +20,9 @@ class MusicPlayer {
   bool Play(const std::string& path);
   // Whether a piece is sounding now.
   bool IsPlaying() const;
+  // Seconds since the piece started, and its length (0 if unknown).
+  double Position() const;
+  double Duration() const { return duration_; }
   // A piece that did start has come to its end by itself (not by Stop):
   // the moment to start the next one. Never true while silent.
   bool PieceEnded() const;
@@ -31,6 +35,8 @@ class MusicPlayer {
 
   std::string fileName_;
   void* music_ = nullptr;  // Mix_Music
+  double duration_ = 0;
+  std::uint64_t startTicks_ = 0;
   int session_ = 0;  // the device opening the music belongs to
   bool started_ = false;
 };

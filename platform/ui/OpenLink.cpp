@@ -6,7 +6,7 @@
 namespace pomavert {
 
 bool IsOpenableLink(const QString& address) {
-  const QUrl url(address.trimmed(), QUrl::StrictMode);
+  const QUrl url(address.trimmed(), QUrl::TolerantMode);
   if (!url.isValid()) return false;
   const QString scheme = url.scheme().toLower();
   if (scheme == "mailto") return !url.path().isEmpty();
@@ -15,7 +15,7 @@ bool IsOpenableLink(const QString& address) {
 
 bool OpenLink(const QString& address) {
   if (!IsOpenableLink(address)) return false;
-  return QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::StrictMode));
+  return QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::TolerantMode));
 }
 
 QString SupportMailLink(const QString& mailAddress) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace pomavert {
+
+// The playing time of a standard MIDI file in seconds, from its tempo map
+// and the end of its longest track. 0 when the file cannot be read or is
+// not a MIDI file.
+double MidiDuration(const std::string& path);
+
+}  // namespace pomavert

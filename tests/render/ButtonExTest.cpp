@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "render/ButtonEx.h"
+#include "render/StoredButtons.h"
+
+namespace pomavert {
+namespace {
+
+QImage Skin(QSize size, QRgb colour) {
+  QImage skin(size, QImage::Format_RGB32);
+  skin.fill(colour);
+  skin.setPixel(0, 0, qRgb(0, 0, 255));
+  return skin;
+}
+
+const QRgb kUp = qRgb(10, 100, 10);
+const QRgb kOver = qRgb(10, 10, 100);
+const QRgb kDown = qRgb(100, 10, 10);
+
+// A window with one skinned button at (50, 50), loaded as the program's
+// buttons are, whose events are written to a log.
+struct ButtonFixture : ::testing::Test {
+  QWidget window;
+  ButtonEx* button = new ButtonEx(&window);
+  QStringList log;
+
+  ButtonFixture() {
+    window.resize(300, 200);
+    button->move(50, 50);
+    button->SetAppearance(2);
+    button->SetCaption("");
+    button->SetSkinDown(Skin({78, 26}, kDown));
+    button->SetSkinOver(Skin({78, 26}, kOver));
+    button->SetSkinUp(Skin({78, 26}, kUp));
+    button->SetValue(1);
+    QObject::connect(button, &ButtonEx::Click, [this] { log << "Click"; });
+    QObject::connect(button, &ButtonEx::MouseEnter, [this] { log << "MouseEnter"; });
+    QObject::connect(button, &ButtonEx::MouseExit, [this] { log << "MouseExit"; });
+    QObject::connect(button, &ButtonEx::MouseDown, [this](int b, int, float, float) { log << QString("MouseDown %1").arg(b); });
+    QObject::connect(button, &ButtonEx::MouseUp, [this](int b, int, float, float) { log << QString("MouseUp %1").arg(b); });
+    QObject::connect(button, &ButtonEx::MouseMove, [this](int b, int, float, float) { log << QString("MouseMove %1").arg(b); });
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  // Pointer events as the window system delivers them, in window pixels.
+  QWindow* Screen() { return window.windowHandle(); }
+  void MoveTo(QPoint p) { QTest::mouseMove(Screen(), p); }
+  void MoveOver(QPoint p = {20, 10}) { MoveTo(button->pos() + p); }
+  void MoveOff() { MoveTo(QPoint(250, 150)); }
+  void Press(QPoint p) { QTest::mousePress(Screen(), Qt::LeftButton, Qt::NoModifier, p); }
+  void Release(QPoint p) { QTest::mouseRelease(Screen(), Qt::LeftButton, Qt::NoModifier, p); }
+  QRgb Shown() const { return button->ShownSkin().pixel(5, 5); }
+  QStringList TakeLog() { return std::exchange(log, {}); }
+};
+
+TEST_F(ButtonFixture, LoadsShowingTheUpSkinAtItsSize) {
+  EXPECT_EQ(button->size(), QSize(78, 26));
+  EXPECT_EQ(button->ButtonState(), 1);
+  EXPECT_EQ(Shown(), kUp);
+  // The blue corner is see-through: not drawn and not part of the button.
+  EXPECT_EQ(qAlpha(button->FaceImage().pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(button->FaceImage().pixel(1, 0)), 255);
+  EXPECT_FALSE(button->mask().contains(QPoint(0, 0)));
+  EXPECT_TRUE(button->mask().contains(QPoint(1, 0)));
+}
+
+TEST_F(ButtonFixture, HoverShowsTheOverSkinAndEnterExitAlternate) {
+  MoveOver();
+  EXPECT_EQ(TakeLog(), QStringList({"MouseEnter", "MouseMove 0"}));
+  EXPECT_EQ(Shown(), kUp);  // the first move only starts watching
+  MoveOver({30, 12});
+  EXPECT_EQ(TakeLog(), QStringList({"MouseMove 0"}));
+  EXPECT_EQ(Shown(), kOver);
+  EXPECT_EQ(button->ButtonState(), 2);
+
+  MoveOff();
+  EXPECT_EQ(TakeLog(), QStringList({"MouseExit"}));
+  EXPECT_EQ(Shown(), kUp);
+  MoveOff();
+  MoveTo(QPoint(10, 10));
+  EXPECT_EQ(TakeLog(), QStringList());
+
+  MoveOver();
+  MoveOff();
+  MoveOver();
+  EXPECT_EQ(TakeLog(), QStringList({"MouseEnter", "MouseMove 0", "MouseExit", "MouseEnter", "MouseMove 0"}));
+}
+
+TEST_F(ButtonFixture, PressReleaseInsideClicksAfterMouseUp) {
+  MoveOver();
+  MoveOver({21, 10});
+  TakeLog();
+  Press(button->pos() + QPoint(21, 10));
+  EXPECT_EQ(Shown(), kDown);
+  EXPECT_EQ(button->Value(), 0);
+  Release(button->pos() + QPoint(21, 10));
+  EXPECT_EQ(Shown(), kUp);
+  EXPECT_EQ(TakeLog(), QStringList({"MouseDown 1", "MouseUp 1", "Click"}));
+  MoveOver({22, 10});
+  EXPECT_EQ(Shown(), kOver);
+}
+
+TEST_F(ButtonFixture, DragOffAndBackShowsPressedAgainAndReleaseOutsideDoesNotClick) {
+  MoveOver();
+  MoveOver({21, 10});
+  Press(button->pos() + QPoint(21, 10));
+  TakeLog();
+
+  MoveOff();  // held: the button keeps the pointer
+  EXPECT_EQ(TakeLog(), QStringList({"MouseExit"}));
+  EXPECT_EQ(Shown(), kUp);
+  MoveTo(QPoint(260, 160));
+  MoveTo(QPoint(270, 170));
+  EXPECT_EQ(TakeLog(), QStringList());
+  EXPECT_EQ(Shown(), kUp);
+
+  MoveOver({30, 10});
+  EXPECT_EQ(TakeLog(), QStringList({"MouseEnter", "MouseMove 1"}));
+  MoveOver({31, 10});
+  EXPECT_EQ(Shown(), kDown);
+
+  MoveOff();
+  Release(QPoint(250, 150));
+  EXPECT_EQ(TakeLog(), QStringList({"MouseMove 1", "MouseExit", "MouseUp 1"}));
+  EXPECT_EQ(Shown(), kUp);
+}
+
+// After the pointer left, a press with no move in between paints nothing,
+// yet the press is reported.
+TEST_F(ButtonFixture, PressWithNoMoveSinceTheExitPaintsNothing) {
+  MoveOver();
+  MoveOff();
+  TakeLog();
+  ASSERT_EQ(button->LastHoverEvent(), "MouseExit");
+  // Straight to the button: the window system would move the pointer first.
+  QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+  EXPECT_EQ(TakeLog(), QStringList({"MouseDown 1"}));
+  EXPECT_EQ(button->ButtonState(), 1);
+  EXPECT_EQ(Shown(), kUp);
+  QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+}
+
+TEST_F(ButtonFixture, ValueTwoShowsTheOverFaceWithNoPointer) {
+  button->SetValue(2);
+  EXPECT_EQ(Shown(), kOver);
+  EXPECT_EQ(button->ButtonState(), 2);
+  button->SetValue(0);
+  EXPECT_EQ(Shown(), kDown);
+}
+
+TEST_F(ButtonFixture, FocusStillShowsTheUpSkinWithoutAFocusSkin) {
+  button->SetDisplayAsDefault(true);
+  EXPECT_TRUE(button->HasFocus());
+  EXPECT_EQ(Shown(), kUp);
+  button->SetSkinFocus(Skin({78, 26}, qRgb(1, 1, 1)));
+  EXPECT_EQ(Shown(), qRgb(1, 1, 1));
+  EXPECT_EQ(button->ButtonState(), 1);
+}
+
+TEST(ButtonExCaption, AccessKeyIsTheCharacterAfterTheFirstSingleAmpersand) {
+  ButtonEx button;
+  EXPECT_TRUE(button.AccessKey().isNull());
+  const struct {
+    const char* caption;
+    QChar key;  // expected afterwards
+  } steps[] = {{"&About", 'A'}, {"Fish && Chips", 'A'}, {"a&&b&Yes", 'Y'}, {"No amp", 'Y'}, {"x&", 'Y'}};
+  for (const auto& s : steps) {
+    button.SetCaption(s.caption);
+    EXPECT_EQ(button.AccessKey(), s.key) << s.caption;
+  }
+}
+
+TEST(ButtonExStored, LevelButtonCentresItsDigitAndDisabledShowsUpSkinGreyed) {
+  QWidget window;
+  ButtonEx button(&window);
+  ASSERT_TRUE(LoadStoredButton(button, "frmTopList", "cmdLevel", 0));
+  EXPECT_FALSE(LoadStoredButton(button, "frmMain", "cmdNoSuch"));
+  EXPECT_EQ(button.Caption(), "1");
+  EXPECT_EQ(button.size(), QSize(38, 26));
+  EXPECT_EQ(button.Appearance(), 2);
+  EXPECT_TRUE(button.Font().bold());
+  const QFontMetrics metrics(button.Font());
+  EXPECT_EQ(button.CaptionPosition().x(), 19 - metrics.horizontalAdvance("1") / 2);
+  const int restY = button.CaptionPosition().y();
+  EXPECT_EQ(restY, 13 - metrics.height() / 2);
+  button.SetValue(0);
+  EXPECT_EQ(button.CaptionPosition().y(), restY + 1);
+
+  button.SetValue(1);
+  button.SetForeColor(RgbWord(255, 0, 0));
+  const QImage upSkin = button.ShownSkin();
+  auto countColour = [&](QRgb colour) {
+    const QImage face = button.FaceImage();
+    int n = 0;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x) n += (face.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+  };
+  EXPECT_GT(countColour(qRgb(255, 0, 0)), 0);
+  button.SetEnabled(false);
+  EXPECT_EQ(button.ShownSkin(), upSkin);
+  EXPECT_EQ(button.ButtonState(), 3);
+  EXPECT_EQ(countColour(qRgb(255, 0, 0)), 0);
+  EXPECT_GT(countColour(RgbOf(kSystemButtonShadow)), 0);
+  button.SetEnabled(true);
+  EXPECT_EQ(button.ButtonState(), 1);
+}
+
+// Without skins the button draws a classic face: raised at rest and when
+// hovered, sunken while pressed; border styles 3 and 4 make the edges thin.
+TEST(ButtonExStandard, RaisedAtRestSunkenWhilePressedThinWithBorderStyleThree) {
+  ButtonEx button;
+  button.SetCaption("");
+  auto pixel = [&](int x, int y) { return button.FaceImage().pixel(x, y) & 0xFFFFFF; };
+  const QRgb face = RgbOf(kSystemButtonFace) & 0xFFFFFF;
+  EXPECT_EQ(pixel(0, 0), RgbOf(kSystemLight) & 0xFFFFFF);
+  EXPECT_EQ(pixel(79, 23), RgbOf(kSystemDarkShadow) & 0xFFFFFF);
+  EXPECT_EQ(pixel(1, 1), RgbOf(kSystemButtonHighlight) & 0xFFFFFF);
+  button.SetValue(0);
+  EXPECT_EQ(pixel(0, 0), RgbOf(kSystemButtonShadow) & 0xFFFFFF);
+  EXPECT_EQ(pixel(1, 1), RgbOf(kSystemDarkShadow) & 0xFFFFFF);
+  button.SetBorderStyle(3);
+  EXPECT_EQ(pixel(0, 0), RgbOf(kSystemButtonShadow) & 0xFFFFFF);
+  EXPECT_EQ(pixel(1, 1), face);
+  button.SetValue(1);
+  EXPECT_EQ(pixel(0, 0), RgbOf(kSystemButtonHighlight) & 0xFFFFFF);
+  EXPECT_EQ(pixel(79, 23), RgbOf(kSystemButtonShadow) & 0xFFFFFF);
+  EXPECT_EQ(pixel(1, 1), face);
+  button.SetAppearance(0);  // flat: no edge at rest
+  EXPECT_EQ(pixel(0, 0), face);
+  button.SetValue(2);
+  EXPECT_EQ(pixel(0, 0), RgbOf(kSystemButtonHighlight) & 0xFFFFFF);
+}
+
+TEST(ButtonExPicture, FacePictureSitsAtTheMarginAndMovesWhenPressed) {
+  ButtonEx button;
+  button.SetCaption("");
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 0, 255));  // see-through by the default TransparentColor
+  picture.setPixel(2, 2, qRgb(200, 100, 0));
+  button.SetPicture(picture);
+  // Appearance 1: margin 6, centred vertically in 24 pixels: top = 12 - 4 = 8.
+  EXPECT_EQ(button.FaceImage().pixel(6 + 2, 8 + 2) & 0xFFFFFF, 0xC86400u);
+  EXPECT_EQ(button.FaceImage().pixel(6 + 1, 8 + 1) & 0xFFFFFF, RgbOf(kSystemButtonFace) & 0xFFFFFF);
+  button.SetValue(0);
+  EXPECT_EQ(button.FaceImage().pixel(7 + 2, 9 + 2) & 0xFFFFFF, 0xC86400u);
+}
+
+}  // namespace
+}  // namespace pomavert

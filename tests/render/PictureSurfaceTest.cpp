@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/ui/OpenLink.h"
+#include "platform/ui/PictureSurface.h"
+
+namespace pomavert {
+namespace {
+
+TEST(PictureSurface, KeepsWhatIsDrawnWhileHiddenAndClearRestoresColourAndPicture) {
+  QWidget window;
+  window.resize(200, 200);
+  PictureSurface surface(&window);
+  surface.SetBounds(10, 10, 108, 36);
+  surface.SetBackColor(RgbWord(0, 0, 128));
+  QImage background(36, 36, QImage::Format_RGB32);
+  background.fill(qRgb(9, 9, 9));
+  surface.SetBackgroundPicture(background);
+  window.show();
+
+  surface.Image().setPixel(50, 5, qRgb(1, 2, 3));
+  surface.hide();
+  surface.Image().setPixel(51, 5, qRgb(4, 5, 6));
+  surface.show();
+  EXPECT_EQ(surface.Point(50, 5), RgbWord(1, 2, 3));
+  EXPECT_EQ(surface.Point(51, 5), RgbWord(4, 5, 6));
+  EXPECT_EQ(surface.grab().toImage().pixel(51, 5) & 0xFFFFFF, qRgb(4, 5, 6) & 0xFFFFFF);
+
+  surface.Clear();
+  EXPECT_EQ(surface.Point(50, 5), RgbWord(0, 0, 128));
+  EXPECT_EQ(surface.Point(20, 20), RgbWord(9, 9, 9));
+  EXPECT_EQ(surface.Point(200, 5), -1);
+}
+
+TEST(PictureSurface, CopiesOpaquelyAndTakesAPicturesSize) {
+  PictureSurface surface;
+  QImage picture(216, 396, QImage::Format_ARGB32);
+  picture.fill(qRgba(10, 20, 30, 0));  // an alpha channel counts for nothing
+  surface.SetPicture(picture);
+  EXPECT_EQ(surface.size(), QSize(216, 396));
+  EXPECT_EQ(surface.Point(0, 0), RgbWord(10, 20, 30));
+
+  QImage source(4, 4, QImage::Format_RGB32);
+  source.fill(qRgb(7, 7, 7));
+  surface.CopyFrom(source, 1, 1, 2, 2, 100, 100);
+  EXPECT_EQ(surface.Point(100, 100), RgbWord(7, 7, 7));
+  EXPECT_EQ(surface.Point(101, 101), RgbWord(7, 7, 7));
+  EXPECT_EQ(surface.Point(102, 102), RgbWord(10, 20, 30));
+}
+
+// The board's lock: a disabled surface drops clicks; they do not reach the
+// window either, and nothing is queued for later.
+TEST(PictureSurface, DisabledSurfaceReceivesNoMouseEvents) {
+  QWidget window;
+  window.resize(400, 400);
+  PictureSurface surface(&window);
+  surface.SetBounds(10, 10, 100, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QSignalSpy downs(&surface, &PictureSurface::MouseDown);
+  QSignalSpy clicks(&surface, &PictureSurface::Click);
+
+  surface.setEnabled(false);
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 40));
+  surface.setEnabled(true);
+  QTest::qWait(1);
+  EXPECT_EQ(downs.count(), 0);
+  EXPECT_EQ(clicks.count(), 0);
+
+  QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::ShiftModifier, QPoint(30, 40));
+  ASSERT_EQ(downs.count(), 1);
+  EXPECT_EQ(downs[0][0].toInt(), 2);
+  EXPECT_EQ(downs[0][1].toInt(), 1);
+  EXPECT_EQ(downs[0][2].toInt(), 20);
+  EXPECT_EQ(downs[0][3].toInt(), 30);
+}
+
+TEST(OpenLink, OnlyWebAndMailAddressesAreOpenable) {
+  const struct {
+    const char* address;
+    bool openable;
+  } cases[] = {{"http://127.0.0.1:8080/pomavert/toplist.asp?level=1", true},
+               {"https://example.org/", true},
+               {"mailto:help@example.org?subject=about pomavert 1.0", true},
+               {"file:///etc/passwd", false},
+               {"/usr/bin/xterm", false},
+               {"javascript:alert(1)", false},
+               {"http://", false},
+               {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsOpenableLink(c.address), c.openable) << c.address;
+  EXPECT_EQ(SupportMailLink("help@example.org"), "mailto:help@example.org?subject=about pomavert 1.0");
+  EXPECT_FALSE(OpenLink("file:///etc/passwd"));
+}
+
+}  // namespace
+}  // namespace pomavert
