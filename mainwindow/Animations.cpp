@@ -5,8 +5,8 @@
 namespace pomavert {
 namespace {
 
-int Left(Cell n) { return kCellSize * (CellX(n) - 1); }
-int Top(Cell n) { return kCellSize * (CellY(n) - 1); }
+int Left(Cell n) { return kCellPixels * (CellX(n) - 1); }
+int Top(Cell n) { return kCellPixels * (CellY(n) - 1); }
 
 void DrawSheetCell(TurnView& view, int px, int py, CellCode code, int frame) {
   view.DrawBall(px, py, SheetCellOf(code).row, frame);
@@ -82,7 +82,7 @@ void DrawWalkFrame(const GameState& state, TurnView& view) {
   RepaintCell(view, from);
   RepaintCell(view, to);
   const auto along = [f](int a, int b) {
-    return static_cast<int>(RoundHalfEven((a + f * (b - a) / 5.0 - 1) * kCellSize));
+    return static_cast<int>(RoundHalfEven((a + f * (b - a) / 5.0 - 1) * kCellPixels));
   };
   DrawSheetCell(view, along(CellX(from), CellX(to)), along(CellY(from), CellY(to)), code, 1);
 }

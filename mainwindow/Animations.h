@@ -8,7 +8,7 @@ namespace pomavert {
 // What each tick of a turn draws on the board. Every function repaints only
 // the cells it changes.
 
-constexpr int kCellSize = 36;
+constexpr int kCellPixels = 36;
 
 // Row and frame of the ball sheet that show a cell code.
 struct SheetCell {

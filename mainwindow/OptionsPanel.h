@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "game/GameState.h"
+#include "platform/ui/PictureSurface.h"
+
+namespace pomavert {
+
+class ButtonEx;
+class ClickArea;
+
+// The options panel over the board: level, music and sound ticks held as
+// pending choices until the save button, the help button, the high score
+// button and the two links. The save step itself is the main window's.
+class OptionsPanel : public PictureSurface {
+  Q_OBJECT
+
+ public:
+  OptionsPanel(GameState& state, QWidget* parent);
+
+  // Ticks from PendingLevel and from the music and sound in force, then shows.
+  void Open();
+  void TickLevel(int index);
+  // Spot 0 is the music, spot 1 the sound.
+  void ToggleSpot(int index);
+
+  bool PendingMusic() const { return pendingMusic_; }
+  bool PendingSound() const { return pendingSound_; }
+  bool LevelTicked(int index) const;
+  bool SpotTicked(int index) const;
+
+  void SetLinkAddresses(const QString& homePage, const QString& supportMail);
+
+  // Controls, named as the window names them.
+  std::array<ClickArea*, 5> imgLevelSelect{};
+  std::array<ClickArea*, 2> imgMusicSelect{};
+  ClickArea* imgSelect = nullptr;
+  std::array<ClickArea*, 3> imgLink{};  // 2: home page, 1: support mail
+  ButtonEx* cmdHelp = nullptr;
+  ButtonEx* cmdTopList = nullptr;
+  ButtonEx* cmdSaveSet = nullptr;
+
+ signals:
+  void SaveRequested();
+  void HelpRequested();
+  void TopListRequested();
+  void LinkRequested(int index);
+
+ private:
+  void SetTick(ClickArea* spot, bool ticked);
+
+  GameState& state_;
+  QImage tick_;
+  bool pendingMusic_ = false;
+  bool pendingSound_ = false;
+};
+
+}  // namespace pomavert

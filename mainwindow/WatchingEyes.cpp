@@ -1,0 +1,42 @@
+#include "mainwindow/WatchingEyes.h"
+
+#include <QCursor>
+#include <QPixmap>
+
+#include "mainwindow/EyeGeometry.h"
+#include "render/BuiltInPictures.h"
+
+namespace pomavert {
+namespace {
+
+constexpr int kEyeInterval = 20;
+
+}  // namespace
+
+WatchingEyes::WatchingEyes(QWidget* parent) : PictureSurface(parent) {
+  SetBounds(18, 252, 150, 150);
+  SetBackgroundPicture(BuiltInPicture("face.png", {150, 150}));
+  Clear();
+  const QPixmap pupil = QPixmap::fromImage(BuiltInPicture("pupil.png", {4, 4}));
+  const std::array<const Eye*, 2> eyes{&kLeftEye, &kRightEye};
+  for (int i = 0; i < 2; ++i) {
+    imgEye[i] = new QLabel(this);
+    imgEye[i]->setPixmap(pupil);
+    imgEye[i]->setGeometry(QRect(eyes[i]->rest, QSize(4, 4)));
+    imgEye[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  timEye = new QTimer(this);
+  timEye->setTimerType(Qt::PreciseTimer);
+  connect(timEye, &QTimer::timeout, this, &WatchingEyes::Tick);
+  timEye->start(kEyeInterval);
+}
+
+void WatchingEyes::Tick() { FollowPointer(QCursor::pos()); }
+
+void WatchingEyes::FollowPointer(QPoint pointerOnScreen) {
+  const QPoint face = mapToGlobal(QPoint(0, 0));
+  imgEye[0]->move(PupilFollowing(kLeftEye, face, pointerOnScreen));
+  imgEye[1]->move(PupilFollowing(kRightEye, face, pointerOnScreen));
+}
+
+}  // namespace pomavert

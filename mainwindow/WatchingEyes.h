@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <array>
+
+#include "platform/ui/PictureSurface.h"
+
+namespace pomavert {
+
+// The face beside the board whose eyes follow the pointer over the whole
+// screen, fifty times a second.
+class WatchingEyes : public PictureSurface {
+ public:
+  explicit WatchingEyes(QWidget* parent);
+
+  // One tick of the eye timer: the pupils toward the pointer.
+  void Tick();
+  // The same for a pointer at a given place on the screen.
+  void FollowPointer(QPoint pointerOnScreen);
+  void StopWatching() { timEye->stop(); }
+
+  std::array<QLabel*, 2> imgEye{};
+  QTimer* timEye = nullptr;
+};
+
+}  // namespace pomavert

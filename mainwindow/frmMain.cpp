@@ -1,0 +1,286 @@
+#include "mainwindow/frmMain.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+#include <cstdio>
+#include <filesystem>
+
+#include "game/SavedGame.h"
+#include "game/StartGame.h"
+#include "mainwindow/ClickArea.h"
+#include "mainwindow/EndGame.h"
+#include "mainwindow/OptionsPanel.h"
+#include "mainwindow/SystemMusicDevice.h"
+#include "mainwindow/WatchingEyes.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/OpenLink.h"
+#include "platform/ui/PictureSurface.h"
+#include "render/BallPictures.h"
+#include "render/BuiltInPictures.h"
+#include "render/ButtonEx.h"
+#include "render/SoundEffects.h"
+#include "render/StoredButtons.h"
+#include "scores/Settings.h"
+#include "scores/TopList.h"
+
+namespace pomavert {
+namespace {
+
+constexpr int kWidth = 530;
+constexpr int kHeight = 390;
+constexpr int kMusicInterval = 400;
+constexpr QRgb kWindowGrey = 0xFFCCCCCC;
+
+std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
+
+PictureSurface* MakeSurface(QWidget* parent, int left, int top, int width, int height) {
+  auto* surface = new PictureSurface(parent);
+  surface->SetBounds(left, top, width, height);
+  return surface;
+}
+
+ButtonEx* MakeButton(QWidget* parent, const char* control, int left, int top, const char* tip = nullptr) {
+  auto* button = new ButtonEx(parent);
+  LoadStoredButton(*button, "frmMain", control);
+  button->move(left, top);
+  if (tip) button->SetToolTipText(tip);
+  return button;
+}
+
+void ShowPlainMessage(QWidget* owner, const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, "Pomavert", QString::fromStdString(text), QMessageBox::Ok, owner);
+  box.exec();
+}
+
+}  // namespace
+
+frmMain::frmMain(GameState& state) : frmMain(state, Services{}) {}
+
+frmMain::frmMain(GameState& state, Services services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      state_(state),
+      services_(std::move(services)),
+      timers_(this) {
+  if (!services_.showMessage)
+    services_.showMessage = [this](const std::string& text) { ShowPlainMessage(this, text); };
+  if (!services_.openLink) services_.openLink = [](const QString& address) { return pomavert::OpenLink(address); };
+  if (!services_.random) {
+    ownRandom_ = std::make_unique<ClockSeededRandom>();
+    services_.random = ownRandom_.get();
+  }
+  if (!services_.music) {
+    ownMusic_ = std::make_unique<SystemMusicDevice>();
+    services_.music = ownMusic_.get();
+  }
+
+  setWindowTitle("Pomavert 1.10");
+  setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture("icon.png", {32, 32}))));
+  setFixedSize(kWidth, kHeight);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(kWindowGrey));
+  setPalette(grey);
+  setAutoFillBackground(true);
+  background_ = BuiltInPicture("main.png", {kWidth, kHeight});
+
+  BuildControls();
+  pictures_.picMain = picMain;
+  pictures_.picNext = picNext;
+  pictures_.picScore = picScore;
+  LoadBuiltInBoardPictures(pictures_);
+
+  view_ = std::make_unique<BoardView>(state_, pictures_, [this] { EndTheGame(); });
+  turn_ = std::make_unique<TurnController>(state_, *view_, timers_, *services_.random);
+  timers_.SetHandler([this](TurnTimer timer) { turn_->Tick(timer); });
+  music_ = std::make_unique<BackgroundMusic>(state_, *services_.music, [this](bool run) {
+    if (run)
+      timMusic->start(kMusicInterval);
+    else
+      timMusic->stop();
+  });
+  ConnectControls();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildControls() {
+  imgTitle = new ClickArea(this);
+  imgTitle->setGeometry(0, 0, 537, 25);
+  Image1 = new QLabel(this);
+  Image1->setGeometry(0, 0, 26, 25);
+  Image1->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", {26, 25})));
+  Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  cmdMin = MakeButton(this, "cmdMin", 480, 4, "Min");
+  cmdColse = MakeButton(this, "cmdColse", 508, 4, "Close");
+
+  picScore = MakeSurface(this, 40, 66, 108, 33);
+  picNext = MakeSurface(this, 40, 130, 108, 36);
+  cmdNewGame = MakeButton(this, "cmdNewGame", 40, 180);
+  cmdGameSet = MakeButton(this, "cmdGameSet", 40, 216);
+  picEyes = new WatchingEyes(this);
+  picMain = MakeSurface(this, 192, 64, 324, 324);
+  picOption = new OptionsPanel(state_, this);
+
+  labMax = new QLabel("Max:", this);
+  labMax->move(248, 40);
+  labMax->hide();
+  Label1 = new QLabel(this);
+  Label1->move(200, 40);
+  Label1->hide();
+
+  timMusic = new QTimer(this);
+  timMusic->setTimerType(Qt::PreciseTimer);
+}
+
+void frmMain::ConnectControls() {
+  connect(picMain, &PictureSurface::MouseUp, this, [this](int button, int, int x, int y) {
+    const MouseButton which = button == 1 ? MouseButton::Left : button == 2 ? MouseButton::Right : MouseButton::Middle;
+    turn_->BoardClick(which, x, y);
+  });
+  connect(cmdNewGame, &ButtonEx::Click, this, &frmMain::NewGame);
+  connect(cmdGameSet, &ButtonEx::Click, this, &frmMain::OpenOptions);
+  connect(cmdMin, &ButtonEx::Click, this, &frmMain::Minimise);
+  connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
+  connect(imgTitle, &ClickArea::MouseDown, this, &frmMain::StartTitleDrag);
+  connect(imgTitle, &ClickArea::MouseMove, this, &frmMain::DragTitle);
+  connect(picOption, &OptionsPanel::SaveRequested, this, &frmMain::SaveOptions);
+  connect(picOption, &OptionsPanel::HelpRequested, this, &frmMain::ShowHelp);
+  connect(picOption, &OptionsPanel::LinkRequested, this, &frmMain::OpenLink);
+  // The high score window comes with the high score tables; until then
+  // the button does nothing.
+  connect(timMusic, &QTimer::timeout, this, [this] { music_->Advance(); });
+}
+
+bool frmMain::Load(QString* error) {
+  ini_ = SettingsFile();
+  const GameSettings settings = ReadGameSettings(ini_);
+  state_.MusicOn = settings.BackgroundMusic;
+  state_.SoundOn = settings.Sound;
+  state_.MusicTrack = 0;
+  if (state_.MusicOn) music_->Start();
+
+  LoadThresholds(state_);
+  FillLineScore(state_);
+  state_.BallSet = 1;
+  state_.Level = settings.GameLevel;
+  state_.PendingLevel = state_.Level;
+  state_.AutoSaveOn = settings.AutoSave;
+
+  installation_ = ReadInstallationSettings();
+  picOption->SetLinkAddresses(QString::fromStdString(installation_.HomePage),
+                              QString::fromStdString(installation_.SupportMail));
+
+  if (!LoadBallSheet(state_, pictures_.picBall, error)) {
+    if (state_.MusicOn) music_->Stop();
+    return false;
+  }
+  std::error_code ec;
+  StartGame(state_.AutoSaveOn && std::filesystem::exists(SavedGamePath(), ec) ? 1 : 0);
+  return true;
+}
+
+void frmMain::ShowCentred() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  show();
+}
+
+void frmMain::StartGame(int mode) {
+  const int level = state_.Level;
+  if (level >= 1 && level < static_cast<int>(state_.MaxScore.size()))
+    labMax->setText(QString::number(state_.MaxScore[level]));
+  std::optional<SavedGame> saved;
+  if (mode == 1) saved = ReadSavedGame(SavedGamePath());
+  turn_->StartGame(saved);
+}
+
+void frmMain::NewGame() {
+  picOption->hide();
+  StartGame(0);
+  PlayGameSound(state_, kSoundNewGame);
+}
+
+void frmMain::OpenOptions() { picOption->Open(); }
+
+void frmMain::SaveOptions() {
+  if (state_.PendingLevel != state_.Level) {
+    state_.Level = state_.PendingLevel;
+    SaveGameLevel(ini_, state_.Level);
+    StartGame(0);
+  }
+  const bool music = picOption->PendingMusic();
+  if (music && !state_.MusicOn)
+    music_->Start();
+  else if (!music && state_.MusicOn)
+    music_->Stop();
+  state_.SoundOn = picOption->PendingSound();
+  SaveFlag(ini_, kBackgroundMusicKey, music);
+  SaveFlag(ini_, kSoundKey, picOption->PendingSound());
+  picOption->hide();
+}
+
+void frmMain::SaveGameOnExit() {
+  turn_->SettleRemovalForSave();
+  if (!KeepOrDeleteSavedGame(state_, SavedGamePath(), Now()))
+    std::fprintf(stderr, "pomavert: could not update %s\n", SavedGamePath().string().c_str());
+  if (state_.MusicOn) music_->Stop();
+}
+
+void frmMain::ShowHelp() {
+  const QString path = QString::fromStdString(InstallPath("help.html").string());
+  if (!ShowHelpWindow(this, path)) ShowMessage(kHelpMissingMessage);
+}
+
+void frmMain::OpenLink(int index) {
+  if (index == 2)
+    services_.openLink(QString::fromStdString(installation_.HomePage));
+  else if (index == 1)
+    services_.openLink(SupportMailLink(QString::fromStdString(installation_.SupportMail)));
+}
+
+void frmMain::Minimise() { showMinimized(); }
+
+// The title strip moves the window with the pointer while the left button
+// is held: the pointer keeps the place in the strip where the button went
+// down. Wayland lets only the compositor move windows.
+void frmMain::StartTitleDrag(int button, int x, int y) {
+  dragStart_ = QPoint(x, y);
+  if (button == 1 && QGuiApplication::platformName() == "wayland" && windowHandle())
+    windowHandle()->startSystemMove();
+}
+
+void frmMain::DragTitle(int buttons, int x, int y) {
+  if (!(buttons & 1)) return;
+  move(pos() + QPoint(x, y) - dragStart_);
+}
+
+void frmMain::EndTheGame() {
+  EndGame(state_, Now(), [this](const std::string& text) { ShowMessage(text); });
+}
+
+void frmMain::ShowMessage(const std::string& text) { services_.showMessage(text); }
+
+void frmMain::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, background_);
+}
+
+// Every way of closing saves first and never refuses; the program then ends.
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    SaveGameOnExit();
+    timers_.StopAll();
+    picEyes->StopWatching();
+  }
+  event->accept();
+  emit Closed();
+}
+
+}  // namespace pomavert

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Installation.h"
+#include "game/GameState.h"
+#include "mainwindow/BackgroundMusic.h"
+#include "mainwindow/frmMain.h"
+#include "platform/Random.h"
+
+namespace pomavert::testing {
+
+class RecordingMusic : public MusicDevice {
+ public:
+  std::vector<std::string> played;  // file names
+  int stops = 0;
+  bool ended = false;
+  void Play(const std::string& path) override {
+    played.push_back(path.substr(path.find_last_of('/') + 1));
+    ended = false;
+  }
+  bool PieceEnded() const override { return ended; }
+  void Stop() override { ++stops; }
+};
+
+// The main window on a private installation, with its messages, links and
+// music recorded instead of shown, opened and played.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() { random.Pin(20261217); }
+
+  // Writes the settings (none when empty) and loads the window.
+  void Open(const std::string& settings) {
+    if (!settings.empty()) install.WriteSettings(settings);
+    frmMain::Services services;
+    services.showMessage = [this](const std::string& text) { messages.push_back(text); };
+    services.openLink = [this](const QString& address) {
+      links.push_back(address.toStdString());
+      return true;
+    };
+    services.music = &music;
+    services.random = &random;
+    window = std::make_unique<frmMain>(state, services);
+    QString error;
+    ASSERT_TRUE(window->Load(&error)) << error.toStdString();
+    window->show();
+  }
+
+  void Close() { window->close(); }
+
+  int Balls() const {
+    int n = 0;
+    for (int x = 1; x <= 9; ++x)
+      for (int y = 1; y <= 9; ++y) n += state.Board(x, y) != 0;
+    return n;
+  }
+
+  TemporaryInstallation install;
+  GameState state;
+  RecordingMusic music;
+  ClockSeededRandom random;
+  std::vector<std::string> messages;
+  std::vector<std::string> links;
+  std::unique_ptr<frmMain> window;
+};
+
+}  // namespace pomavert::testing

@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTest>
+#include <filesystem>
+
+#include "TurnFixture.h"
+#include "WindowFixture.h"
+#include "mainwindow/ClickArea.h"
+#include "mainwindow/OptionsPanel.h"
+#include "mainwindow/WatchingEyes.h"
+#include "platform/Files.h"
+#include "platform/ui/PictureSurface.h"
+#include "render/BallPictures.h"
+#include "render/BuiltInPictures.h"
+#include "render/ButtonEx.h"
+
+namespace pomavert::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const SavedGame kSaved = BoardFromRows(
+    {"1111.....", "....1....", ".........", "..5......", ".........", ".........", ".........", ".........",
+     "........2"},
+    50);
+
+void LeftClick(QWidget* widget, QPoint at = QPoint(5, 5)) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+
+void ClickCell(frmMain& w, int x, int y) {
+  LeftClick(w.picMain, QPoint(36 * (x - 1) + 18, 36 * (y - 1) + 18));
+}
+
+bool SameBoard(const GameState& state, const SavedGame& saved) {
+  return CaptureGame(state, Now()).board == saved.board;
+}
+
+// ---------------------------------------------------------------- start-up
+
+TEST_F(WindowTest, WithoutSettingsTheGameStartsSilentAtLevelOneAndNew) {
+  install.WriteSavedGame(kSaved);
+  Open("");
+  EXPECT_FALSE(state.MusicOn);
+  EXPECT_FALSE(state.SoundOn);
+  EXPECT_FALSE(state.AutoSaveOn);
+  EXPECT_EQ(state.Level, 1);
+  EXPECT_TRUE(music.played.empty());
+  EXPECT_EQ(state.Score, 0);
+  EXPECT_EQ(Balls(), 3);
+  EXPECT_EQ(state.LineScore[5], 10);
+  EXPECT_EQ(state.LineScore[9], 35);
+  EXPECT_EQ(window->windowTitle(), "Pomavert 1.10");
+  EXPECT_EQ(window->size(), QSize(530, 390));
+  EXPECT_TRUE(window->picMain->isEnabled());
+  EXPECT_FALSE(window->picOption->isVisible());
+
+  LeftClick(window->cmdNewGame);
+  EXPECT_TRUE(state.SoundFile.empty());
+
+  // Auto-save off: the old file goes at the close.
+  Close();
+  EXPECT_FALSE(fs::exists(install.Data("s.sav")));
+}
+
+struct AutoSaveCase {
+  const char* value;
+  bool restored;
+};
+
+class AutoSaveAtStartUp : public WindowTest, public ::testing::WithParamInterface<AutoSaveCase> {};
+
+TEST_P(AutoSaveAtStartUp, RestoresTheSavedGameOnlyWhenOn) {
+  install.WriteSavedGame(kSaved);
+  Open(std::string("[Settings]\nAutoSave=") + GetParam().value + "\n");
+  EXPECT_EQ(SameBoard(state, kSaved), GetParam().restored);
+  EXPECT_EQ(state.Score, GetParam().restored ? 50 : 0);
+  if (GetParam().restored) {
+    EXPECT_EQ(state.FreeCells, 81 - 7);
+    EXPECT_EQ(window->labMax->text().toInt(), state.MaxScore[1]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AutoSaveAtStartUp,
+                         ::testing::Values(AutoSaveCase{"True", true}, AutoSaveCase{"true", true},
+                                           AutoSaveCase{"1", true}, AutoSaveCase{"False", false},
+                                           AutoSaveCase{"0", false}, AutoSaveCase{"maybe", false}));
+
+struct DamagedSave {
+  const char* what;
+  std::size_t size;
+  std::size_t at;
+  std::uint8_t value;
+};
+
+class RefusedSavedGame : public WindowTest, public ::testing::WithParamInterface<DamagedSave> {};
+
+TEST_P(RefusedSavedGame, StartsANewGame) {
+  Bytes bytes = SerializeSavedGame(kSaved);
+  const DamagedSave& d = GetParam();
+  bytes.resize(d.size);
+  if (d.at < bytes.size()) bytes[d.at] = d.value;
+  ASSERT_TRUE(WriteFileAtomically(install.Data("s.sav"), bytes));
+  Open("[Settings]\nAutoSave=True\n");
+  EXPECT_EQ(state.Score, 0) << d.what;
+  EXPECT_EQ(Balls(), 3) << d.what;
+  EXPECT_TRUE(window->picMain->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, RefusedSavedGame,
+                         ::testing::Values(DamagedSave{"short", 86, 99, 0}, DamagedSave{"long", 88, 99, 0},
+                                           DamagedSave{"unknown code", 87, 40, 9},
+                                           DamagedSave{"negative score", 87, 82, 0x80},
+                                           DamagedSave{"negative time", 87, 86, 0xFF}));
+
+// ---------------------------------------------------------------- closing
+
+// A board with `free` empty cells and no line anywhere.
+SavedGame BoardWithFreeCells(int free) {
+  SavedGame game;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y)
+      game.board[SavedBoardByte(x, y)] = static_cast<CellCode>(1 + (x + 2 * y) % 7);
+  for (int i = 0; i < free; ++i) game.board[i] = Empty;
+  game.score = 120;
+  game.seconds = 3600;
+  return game;
+}
+
+TEST_F(WindowTest, ClosingWithFourFreeCellsKeepsTheGame) {
+  install.WriteSavedGame(BoardWithFreeCells(4));
+  Open("[Settings]\nAutoSave=True\n");
+  ASSERT_EQ(state.FreeCells, 4);
+  Close();
+  ASSERT_EQ(fs::file_size(install.Data("s.sav")), 87u);
+  const auto saved = install.ReadSavedGame();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->board, BoardWithFreeCells(4).board);
+  EXPECT_EQ(saved->score, 120);
+  EXPECT_GE(saved->seconds, 3600);
+  EXPECT_LE(saved->seconds, 3660);
+}
+
+TEST_F(WindowTest, ClosingWithThreeFreeCellsDropsTheGame) {
+  install.WriteSavedGame(BoardWithFreeCells(3));
+  Open("[Settings]\nAutoSave=True\n");
+  ASSERT_EQ(state.FreeCells, 3);
+  Close();
+  EXPECT_FALSE(fs::exists(install.Data("s.sav")));
+}
+
+TEST_F(WindowTest, ClosingAfterTheGameEndedDropsTheGame) {
+  install.WriteSavedGame(BoardWithFreeCells(20));
+  Open("[Settings]\nAutoSave=True\n");
+  state.GameOver = true;
+  LeftClick(window->cmdColse);
+  EXPECT_FALSE(fs::exists(install.Data("s.sav")));
+}
+
+TEST_F(WindowTest, ClosingInTheMiddleOfARemovalSavesTheBoardWithoutTheScoredLine) {
+  install.WriteSavedGame(kSaved);
+  Open("[Settings]\nAutoSave=True\n");
+  ClickCell(*window, 5, 2);
+  ClickCell(*window, 5, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Timers().IsRunning(TurnTimer::Disappear); }, 3000));
+  Close();
+  const auto saved = install.ReadSavedGame();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->score, 60);
+  for (int x = 1; x <= 5; ++x) EXPECT_EQ(saved->board[SavedBoardByte(x, 1)], 0);
+  EXPECT_EQ(saved->board[SavedBoardByte(3, 4)], 5);
+  EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Disappear));
+}
+
+TEST_F(WindowTest, ClosingMidWalkSavesTheBallWhereItIsGoing) {
+  install.WriteSavedGame(kSaved);
+  Open("[Settings]\nAutoSave=True\n");
+  ClickCell(*window, 3, 4);
+  ClickCell(*window, 9, 4);
+  ASSERT_TRUE(window->Timers().IsRunning(TurnTimer::Move));
+  Close();
+  const auto saved = install.ReadSavedGame();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->board[SavedBoardByte(3, 4)], 0);
+  EXPECT_EQ(saved->board[SavedBoardByte(9, 4)], 5);
+  EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Move));
+}
+
+// ---------------------------------------------------------------- a real turn
+
+TEST_F(WindowTest, ALineGoesOnRealTimersAndTheBoardOpensAgain) {
+  install.WriteSavedGame(kSaved);
+  Open("[Settings]\nAutoSave=True\nSound=False\n");
+  ClickCell(*window, 5, 2);
+  ClickCell(*window, 5, 1);
+  EXPECT_FALSE(window->picMain->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->picMain->isEnabled(); }, 5000));
+  EXPECT_EQ(state.Score, 60);
+  for (int x = 1; x <= 5; ++x) EXPECT_EQ(state.Board(x, 1), 0);
+  // The cells show their tiles again: (5, 1) has tile 0, (4, 1) tile 1.
+  const QImage back = BuiltInPicture("back.png", {72, 36});
+  EXPECT_EQ(window->picMain->Image().copy(144, 0, 36, 36), back.copy(0, 0, 36, 36));
+  EXPECT_EQ(window->picMain->Image().copy(108, 0, 36, 36), back.copy(36, 0, 36, 36));
+}
+
+TEST_F(WindowTest, TheWalkingBallIsDrawnTwoFifthsOfTheWayOn) {
+  install.WriteSavedGame(BoardFromRows({".........", ".........", ".........", "...1.....", ".........",
+                                        ".........", ".........", ".........", "........."}));
+  Open("[Settings]\nAutoSave=True\n");
+  window->Turn().BoardClick(MouseButton::Left, 4 * 36 - 18, 4 * 36 - 18);
+  window->Turn().BoardClick(MouseButton::Left, 5 * 36 - 18, 4 * 36 - 18);
+  window->Turn().WalkTick();
+  window->Turn().WalkTick();  // MoveStep 7: x = 122
+  const QImage& board = window->picMain->Image();
+  const QImage sheet = LoadPictureFile(install.Folder() / "Image" / "mainball1.bmp");
+  const QImage back = BuiltInPicture("back.png", {72, 36});
+  EXPECT_EQ(board.pixel(122 + 18, 108 + 18), sheet.pixel(18, 18));
+  // Left of the ball the start cell (tile 0) is bare again.
+  EXPECT_EQ(board.pixel(108 + 3, 108 + 18), back.pixel(3, 18));
+}
+
+// ---------------------------------------------------------------- options panel
+
+TEST_F(WindowTest, NewGameClosesTheOptionsPanelAndPlaysItsSound) {
+  Open("[Settings]\nSound=True\n");
+  LeftClick(window->cmdGameSet);
+  ASSERT_TRUE(window->picOption->isVisible());
+  LeftClick(window->cmdNewGame);
+  EXPECT_FALSE(window->picOption->isVisible());
+  EXPECT_EQ(fs::path(state.SoundFile).filename(), "1.wav");
+}
+
+TEST_F(WindowTest, ATickedLevelCountsOnlyAfterTheSaveButton) {
+  install.WriteSavedGame(kSaved);
+  Open("[Settings]\nGameLevel=1\nAutoSave=True\n");
+  LeftClick(window->cmdGameSet);
+  EXPECT_TRUE(window->picOption->LevelTicked(0));
+  LeftClick(window->picOption->imgLevelSelect[2]);
+  EXPECT_TRUE(window->picOption->LevelTicked(2));
+  EXPECT_FALSE(window->picOption->LevelTicked(0));
+
+  LeftClick(window->cmdNewGame);
+  EXPECT_EQ(state.Level, 1);
+  EXPECT_EQ(install.ReadSettings().find("GameLevel=3"), std::string::npos);
+
+  LeftClick(window->cmdGameSet);
+  EXPECT_TRUE(window->picOption->LevelTicked(2));
+  state.Score = 30;  // the running game, given up by the level change
+  LeftClick(window->picOption->cmdSaveSet);
+  EXPECT_EQ(state.Level, 3);
+  EXPECT_EQ(state.Score, 0);
+  EXPECT_NE(install.ReadSettings().find("GameLevel=3"), std::string::npos);
+  EXPECT_FALSE(window->picOption->isVisible());
+}
+
+TEST_F(WindowTest, SavingWithTheSameLevelWritesOnlyMusicAndSound) {
+  install.WriteSavedGame(kSaved);
+  Open("[Settings]\nAutoSave=True\n");
+  LeftClick(window->cmdGameSet);
+  LeftClick(window->picOption->cmdSaveSet);
+  const std::string ini = install.ReadSettings();
+  EXPECT_EQ(ini.find("GameLevel"), std::string::npos);
+  EXPECT_NE(ini.find("BackgroundMusic=False"), std::string::npos);
+  EXPECT_NE(ini.find("Sound=False"), std::string::npos);
+  EXPECT_EQ(state.Score, 50);  // no new game
+}
+
+TEST_F(WindowTest, TogglingTheMusicTwiceLeavesTheTrackPlaying) {
+  Open("[Settings]\nBackgroundMusic=True\n");
+  ASSERT_EQ(music.played, (std::vector<std::string>{"0.mid"}));
+  LeftClick(window->cmdGameSet);
+  EXPECT_TRUE(window->picOption->SpotTicked(0));
+  LeftClick(window->picOption->imgMusicSelect[0]);
+  EXPECT_FALSE(window->picOption->SpotTicked(0));
+  LeftClick(window->picOption->imgMusicSelect[0]);
+  LeftClick(window->picOption->cmdSaveSet);
+  EXPECT_EQ(music.played.size(), 1u);
+  EXPECT_EQ(music.stops, 0);
+  EXPECT_TRUE(state.MusicOn);
+  EXPECT_NE(install.ReadSettings().find("BackgroundMusic=True"), std::string::npos);
+}
+
+TEST_F(WindowTest, MusicTurnedOffAndOnStartsAgainFromTheFirstPiece) {
+  Open("[Settings]\nBackgroundMusic=True\n");
+  EXPECT_TRUE(window->timMusic->isActive());
+  EXPECT_EQ(window->timMusic->interval(), 400);
+  music.ended = true;  // the music timer notices it
+  ASSERT_TRUE(QTest::qWaitFor([&] { return music.played.size() == 2; }, 3000));
+  ASSERT_EQ(music.played.back(), "1.mid");
+
+  LeftClick(window->cmdGameSet);
+  LeftClick(window->picOption->imgMusicSelect[0]);
+  LeftClick(window->picOption->cmdSaveSet);
+  EXPECT_FALSE(state.MusicOn);
+  EXPECT_FALSE(window->timMusic->isActive());
+  EXPECT_NE(install.ReadSettings().find("BackgroundMusic=False"), std::string::npos);
+
+  LeftClick(window->cmdGameSet);
+  EXPECT_FALSE(window->picOption->SpotTicked(0));
+  LeftClick(window->picOption->imgMusicSelect[0]);
+  LeftClick(window->picOption->cmdSaveSet);
+  EXPECT_EQ(music.played.back(), "0.mid");
+  EXPECT_TRUE(window->timMusic->isActive());
+  EXPECT_NE(install.ReadSettings().find("BackgroundMusic=True"), std::string::npos);
+}
+
+TEST_F(WindowTest, SoundTurnedOffSilencesTheNextEffect) {
+  Open("[Settings]\nSound=True\n");
+  LeftClick(window->cmdGameSet);
+  LeftClick(window->picOption->imgMusicSelect[1]);
+  LeftClick(window->picOption->cmdSaveSet);
+  EXPECT_FALSE(state.SoundOn);
+  EXPECT_NE(install.ReadSettings().find("Sound=False"), std::string::npos);
+  state.SoundFile.clear();
+  LeftClick(window->cmdNewGame);
+  EXPECT_TRUE(state.SoundFile.empty());
+}
+
+TEST_F(WindowTest, ClosingStopsTheMusicAndLeavesTheSetting) {
+  Open("[Settings]\nBackgroundMusic=True\n");
+  Close();
+  EXPECT_EQ(music.stops, 1);
+  EXPECT_FALSE(state.MusicOn);
+  EXPECT_FALSE(window->timMusic->isActive());
+  EXPECT_NE(install.ReadSettings().find("BackgroundMusic=True"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- chrome
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(WindowTest, TheTitleStripDragsTheWindowWithTheLeftButtonOnly) {
+  Open("");
+  window->move(100, 100);
+  const QPoint start = window->pos();
+  SendMouse(window->imgTitle, QEvent::MouseButtonPress, {200, 10}, Qt::RightButton, Qt::RightButton);
+  SendMouse(window->imgTitle, QEvent::MouseMove, {230, 25}, Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(window->pos(), start);
+  SendMouse(window->imgTitle, QEvent::MouseButtonRelease, {230, 25}, Qt::RightButton, Qt::NoButton);
+
+  SendMouse(window->imgTitle, QEvent::MouseButtonPress, {200, 10}, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(window->imgTitle, QEvent::MouseMove, {230, 25}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(window->pos(), start + QPoint(30, 15));
+}
+
+TEST_F(WindowTest, MinimiseKeepsTheTurnRunning) {
+  install.WriteSavedGame(kSaved);
+  Open("[Settings]\nAutoSave=True\n");
+  ClickCell(*window, 3, 4);
+  LeftClick(window->cmdMin);
+  EXPECT_TRUE(window->isMinimized());
+  EXPECT_TRUE(window->Timers().IsRunning(TurnTimer::BallJump));
+}
+
+TEST_F(WindowTest, HelpWithoutItsFileSaysSo) {
+  Open("");
+  window->ShowHelp();
+  EXPECT_TRUE(messages.empty());
+  fs::remove(install.Folder() / "help.html");
+  window->ShowHelp();
+  EXPECT_EQ(messages, (std::vector<std::string>{"Sorry,can't open the help file."}));
+}
+
+TEST_F(WindowTest, TheLinksOpenTheInstallationsAddresses) {
+  Open("");
+  LeftClick(window->cmdGameSet);
+  LeftClick(window->picOption->imgLink[2]);
+  LeftClick(window->picOption->imgLink[1]);
+  EXPECT_EQ(links, (std::vector<std::string>{"https://pomavert.example.org/",
+                                             "mailto:support@pomavert.example.org?subject=about pomavert 1.0"}));
+  EXPECT_EQ(window->picOption->imgLink[2]->toolTip(), "https://pomavert.example.org/");
+}
+
+TEST_F(WindowTest, TheEyesFollowThePointer) {
+  Open("");
+  const QPoint face = window->picEyes->mapToGlobal(QPoint(0, 0));
+  window->picEyes->FollowPointer(face + QPoint(152, 81));
+  EXPECT_EQ(window->picEyes->imgEye[0]->pos(), QPoint(60, 81));
+  EXPECT_EQ(window->picEyes->imgEye[1]->pos(), QPoint(98, 75));
+  EXPECT_TRUE(window->picEyes->timEye->isActive());
+  EXPECT_EQ(window->picEyes->timEye->interval(), 20);
+}
+
+// ---------------------------------------------------------------- end of game
+
+TEST_F(WindowTest, AFullBoardEndsTheGameWithItsMessage) {
+  // Three free cells: the move keeps them, the arrival fills them.
+  SavedGame game = BoardWithFreeCells(0);
+  game.board[SavedBoardByte(2, 9)] = Empty;
+  game.board[SavedBoardByte(5, 5)] = Empty;
+  game.board[SavedBoardByte(9, 1)] = Empty;
+  install.WriteSavedGame(game);
+  Open("[Settings]\nAutoSave=True\n");
+  ASSERT_EQ(state.FreeCells, 3);
+  ClickCell(*window, 1, 9);
+  ClickCell(*window, 2, 9);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Game over!"}));
+  EXPECT_TRUE(state.GameOver);
+  EXPECT_FALSE(window->picMain->isEnabled());
+  LeftClick(window->cmdNewGame);
+  EXPECT_FALSE(state.GameOver);
+  EXPECT_TRUE(window->picMain->isEnabled());
+}
+
+}  // namespace
+}  // namespace pomavert::testing
