@@ -66,11 +66,21 @@ bool PictureSurface::LoadPicture(const QString& path) {
 
 void PictureSurface::CopyFrom(const QImage& source, int sourceX, int sourceY, int width, int height,
                               int destX, int destY) {
-  QPainter painter(&image_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QPoint(destX, destY), source, QRect(sourceX, sourceY, width, height));
-  painter.end();
-  update(QRect(destX, destY, width, height));
+  // Clip the area to both pictures, moving both corners alike.
+  const int left = std::max({0, -destX, -sourceX});
+  const int top = std::max({0, -destY, -sourceY});
+  const int right = std::min({width, image_.width() - destX, source.width() - sourceX});
+  const int bottom = std::min({height, image_.height() - destY, source.height() - sourceY});
+  if (right <= left || bottom <= top) return;
+  const bool plain = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+  const QImage converted = plain ? QImage() : source.convertToFormat(QImage::Format_RGB32);
+  const QImage& from = plain ? source : converted;
+  for (int j = top; j < bottom; ++j) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY + j)) + sourceX;
+    QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(destY + j)) + destX;
+    for (int i = left; i < right; ++i) out[i] = 0xFF000000u | in[i];
+  }
+  update(QRect(destX + left, destY + top, right - left, bottom - top));
 }
 
 std::int64_t PictureSurface::Point(int x, int y) const {

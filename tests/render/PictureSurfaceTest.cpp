@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/ui/HelpWindow.h"
 #include "platform/ui/OpenLink.h"
 #include "platform/ui/PictureSurface.h"
 
@@ -94,6 +98,31 @@ TEST(OpenLink, OnlyWebAndMailAddressesAreOpenable) {
   for (const auto& c : cases) EXPECT_EQ(IsOpenableLink(c.address), c.openable) << c.address;
   EXPECT_EQ(SupportMailLink("help@example.org"), "mailto:help@example.org?subject=about pomavert 1.0");
   EXPECT_FALSE(OpenLink("file:///etc/passwd"));
+}
+
+}  // namespace
+}  // namespace pomavert
+
+namespace pomavert {
+namespace {
+
+TEST(HelpWindow, ShowsTheHelpPageOrReportsThatItIsMissing) {
+  QTemporaryDir folder;
+  QWidget owner;
+  EXPECT_FALSE(ShowHelpWindow(&owner, folder.path() + "/help.html"));
+  EXPECT_EQ(owner.findChildren<QTextBrowser*>().size(), 0);
+
+  QFile page(folder.path() + "/help.html");
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><body><h1>How to play</h1><p>Lines of five vanish.</p></body></html>");
+  page.close();
+  ASSERT_TRUE(ShowHelpWindow(&owner, page.fileName()));
+  ASSERT_TRUE(ShowHelpWindow(&owner, page.fileName()));  // the same window again
+  const auto browsers = owner.findChildren<QTextBrowser*>();
+  ASSERT_EQ(browsers.size(), 1);
+  EXPECT_TRUE(browsers[0]->toPlainText().contains("Lines of five vanish."));
+  EXPECT_TRUE(browsers[0]->window()->isVisible());
+  EXPECT_STREQ(kHelpMissingMessage, "Sorry,can't open the help file.");
 }
 
 }  // namespace
