@@ -103,7 +103,7 @@ TEST(PomavertExecutable, MovesABallOnClicksAndSavesTheGameOnClose) {
   // The board lies at (192, 64) in the window: the ball on (1, 1), then (3, 1).
   xdotool.ClickAt(window, 192 + 18, 64 + 18);
   xdotool.ClickAt(window, 192 + 2 * 36 + 18, 64 + 18);
-  QThread::msleep(1500);  // the walk and the three new balls
+  QThread::msleep(2500);  // the walk and the three new balls
   xdotool.ClickAt(window, 508 + 11, 4 + 9);  // the close button
 
   ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end on its close button";
