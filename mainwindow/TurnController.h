@@ -50,6 +50,7 @@ class TurnController {
 
   bool IsCheckingNewBalls() const { return checkPending_; }
   bool BoardLocked() const { return locked_; }
+  TurnView& View() { return view_; }
 
  private:
   void SelectBall(Cell n);
