@@ -4,6 +4,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 namespace pomavert {
 namespace {
@@ -49,13 +50,6 @@ std::string JoinLines(const IniLines& ini) {
   std::string text;
   for (const auto& line : ini.lines) text += line + ini.lineEnd;
   return text;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
 }
 
 // Letter case in Windows-1252: ASCII, the Latin-1 letters and the four

@@ -5,24 +5,10 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/Rounding.h"
+#include "platform/Text.h"
 
 namespace pomavert {
 namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // A decimal number such as "3", "-2.5", "+4", "1e1"; nothing for other text.
 std::optional<double> ParseNumber(std::string_view text) {

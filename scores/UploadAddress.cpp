@@ -2,18 +2,10 @@
 #include <QUrl>
 
 #include "platform/Clock.h"
+#include "platform/Text.h"
 #include "scores/Upload.h"
 
 namespace pomavert {
-namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
 
 std::string CheckedScoreServer(std::string_view scoreServer) {
   const auto text = TrimBlanks(scoreServer);
