@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "RecordingMusic.h"
 #include "mainwindow/BackgroundMusic.h"
 
 namespace pomavert {
 namespace {
 
-class FakePlayer : public MusicDevice {
- public:
-  std::vector<std::string> played;
-  int stops = 0;
-  bool ended = false;
-  void Play(const std::string& path) override {
-    played.push_back(path.substr(path.find_last_of('/') + 1));
-    ended = false;
-  }
-  bool PieceEnded() const override { return ended; }
-  void Stop() override { ++stops; }
-};
-
 class MusicTest : public ::testing::Test {
  protected:
   GameState state;
-  FakePlayer player;
+  testing::RecordingMusic player;
   bool timerRunning = false;
   BackgroundMusic music{state, player, [this](bool run) { timerRunning = run; }};
 };

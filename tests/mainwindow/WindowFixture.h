@@ -10,23 +10,11 @@
 #include "Installation.h"
 #include "game/GameState.h"
 #include "mainwindow/BackgroundMusic.h"
+#include "RecordingMusic.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Random.h"
 
 namespace pomavert::testing {
-
-class RecordingMusic : public MusicDevice {
- public:
-  std::vector<std::string> played;  // file names
-  int stops = 0;
-  bool ended = false;
-  void Play(const std::string& path) override {
-    played.push_back(path.substr(path.find_last_of('/') + 1));
-    ended = false;
-  }
-  bool PieceEnded() const override { return ended; }
-  void Stop() override { ++stops; }
-};
 
 // The main window on a private installation, with its messages, links and
 // music recorded instead of shown, opened and played.
