@@ -35,6 +35,10 @@ void WatchingEyes::Tick() { FollowPointer(QCursor::pos()); }
 
 void WatchingEyes::FollowPointer(QPoint pointerOnScreen) {
   const QPoint face = mapToGlobal(QPoint(0, 0));
+  // Most ticks find the pointer and the window where they were.
+  if (pointerOnScreen == lastPointer_ && face == lastFace_) return;
+  lastPointer_ = pointerOnScreen;
+  lastFace_ = face;
   imgEye[0]->move(PupilFollowing(kLeftEye, face, pointerOnScreen));
   imgEye[1]->move(PupilFollowing(kRightEye, face, pointerOnScreen));
 }

@@ -22,6 +22,10 @@ class WatchingEyes : public PictureSurface {
 
   std::array<QLabel*, 2> imgEye{};
   QTimer* timEye = nullptr;
+
+ private:
+  QPoint lastPointer_{-1, -1};
+  QPoint lastFace_{-1, -1};
 };
 
 }  // namespace pomavert
