@@ -11,12 +11,12 @@
 
 namespace pomavert::art {
 
-const std::vector<ButtonSpec>& ProgramButtons() {
+const std::vector<ButtonArt>& ProgramButtons() {
   using S = ButtonStyle;
   const QColor main = MainTone();
   const QColor panel = PanelTone();
   const QColor title = TitleTone();
-  static const std::vector<ButtonSpec> buttons{
+  static const std::vector<ButtonArt> buttons{
       {"frmMain", "cmdNewGame", 114, 30, "New Game", S::Action, main},
       {"frmMain", "cmdGameSet", 114, 30, "Options", S::Action, main},
       {"frmMain", "cmdColse", 22, 18, "", S::Close, title},
@@ -44,7 +44,7 @@ const std::vector<ButtonSpec>& ProgramButtons() {
   return buttons;
 }
 
-QString SkinName(const ButtonSpec& button, SkinState state) {
+QString SkinName(const ButtonArt& button, SkinState state) {
   const char* suffix = state == SkinState::Up ? "up" : state == SkinState::Over ? "over" : "down";
   return QStringLiteral("buttons/%1_%2_%3.png").arg(button.window, button.control, suffix);
 }
@@ -124,7 +124,7 @@ QImage KeyCorners(const QImage& painted, const QColor& behind) {
 
 }  // namespace
 
-QImage ButtonSkin(const ButtonSpec& button, SkinState state) {
+QImage ButtonSkin(const ButtonArt& button, SkinState state) {
   QImage canvas = Transparent(button.width, button.height);
   QPainter p(&canvas);
   Smooth(p);

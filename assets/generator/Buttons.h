@@ -14,7 +14,7 @@ enum class ButtonStyle { Action, Close, Minimise, Level };
 // One skinned button of the program: its window, control name (with the
 // index of a control array), size, the words on its face and the tone of
 // the window behind it, toward which the rounded edge is blended.
-struct ButtonSpec {
+struct ButtonArt {
   QString window;
   QString control;
   int width;
@@ -24,11 +24,11 @@ struct ButtonSpec {
   QColor behind;
 };
 
-const std::vector<ButtonSpec>& ProgramButtons();
+const std::vector<ButtonArt>& ProgramButtons();
 
 // "buttons/frmMain_cmdNewGame_up.png" and so on.
-QString SkinName(const ButtonSpec& button, SkinState state);
+QString SkinName(const ButtonArt& button, SkinState state);
 
-QImage ButtonSkin(const ButtonSpec& button, SkinState state);
+QImage ButtonSkin(const ButtonArt& button, SkinState state);
 
 }  // namespace pomavert::art

@@ -77,7 +77,7 @@ void WritePictures(const QDir& pictures) {
       {"toplist.png", TopListBack},
   };
   for (const auto& [name, paint] : built) Check(WritePng(paint(), pictures.filePath(name)), name);
-  for (const ButtonSpec& button : ProgramButtons())
+  for (const ButtonArt& button : ProgramButtons())
     for (SkinState state : {SkinState::Up, SkinState::Over, SkinState::Down}) {
       const QString name = SkinName(button, state);
       Check(WritePng(ButtonSkin(button, state), pictures.filePath(name)), name);
