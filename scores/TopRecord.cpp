@@ -80,26 +80,29 @@ std::int16_t DrawScoreDivisor(RandomSource& random) {
   return static_cast<std::int16_t>(RoundHalfEven(random.Next() * 150.0 + 50.0));
 }
 
-TopRecord MakeTopRecord(std::string_view name, std::int16_t score, std::int32_t seconds,
-                        RandomSource& random) {
-  random.Reseed();
+namespace {
+
+TopRecord BuildRecord(std::string_view name, std::int16_t score, std::int32_t seconds,
+                      std::int16_t sent, RandomSource& random) {
   TopRecord record;
   Scramble(record, score, DrawScoreDivisor(random));
   record.EntryName = FitEntryName(name);
   record.EntryDate = TodayAsOleDate();
   record.PlaySeconds = seconds;
-  record.Sent = kNotSent;
+  record.Sent = sent;
   return record;
 }
 
+}  // namespace
+
+TopRecord MakeTopRecord(std::string_view name, std::int16_t score, std::int32_t seconds,
+                        RandomSource& random) {
+  random.Reseed();
+  return BuildRecord(name, score, seconds, kNotSent, random);
+}
+
 TopRecord MakeResetEntry(RandomSource& random) {
-  TopRecord record;
-  Scramble(record, kResetEntryScore, DrawScoreDivisor(random));
-  record.EntryName = FitEntryName(kResetEntryName);
-  record.EntryDate = TodayAsOleDate();
-  record.PlaySeconds = kResetEntrySeconds;
-  record.Sent = kSent;
-  return record;
+  return BuildRecord(kResetEntryName, kResetEntryScore, kResetEntrySeconds, kSent, random);
 }
 
 }  // namespace pomavert
