@@ -7,6 +7,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/ProgramFolder.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/ui/TerminationSignals.h"
 
 int main(int argc, char** argv) {
   using namespace pomavert;
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
       QMessageBox::critical(nullptr, "Pomavert", error.isEmpty() ? "The game's pictures cannot be read." : error);
     } else {
       QObject::connect(&window, &frmMain::Closed, &app, &QCoreApplication::quit);
+      CloseOnTerminationSignals(&window);
       window.ShowCentred();
       result = app.exec();
     }

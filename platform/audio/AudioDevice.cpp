@@ -14,6 +14,9 @@ DeviceState deviceState = DeviceState::NotTried;
 int session = 0;
 
 bool OpenDevice() {
+  // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads,
+  // and the game could no longer be stopped by them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_MID);
   const std::string soundFont = FindSoundFont();
