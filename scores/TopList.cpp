@@ -1,5 +1,7 @@
 #include "scores/TopList.h"
 
+#include <optional>
+#include <system_error>
 #include <vector>
 
 #include "platform/Files.h"
@@ -40,8 +42,18 @@ RandomSource& TopListRandom() {
   return random;
 }
 
-TopList ReadTopList(const std::filesystem::path& list, RandomSource& random) {
-  const Bytes bytes = ReadWholeFile(list).value_or(Bytes{});
+namespace {
+
+// The file's bytes: none at all for a missing file, nothing when the file is
+// there but cannot be read.
+std::optional<Bytes> ReadTopListBytes(const std::filesystem::path& list) {
+  if (auto bytes = ReadWholeFile(list)) return bytes;
+  std::error_code error;
+  if (!std::filesystem::exists(list, error) && !error) return Bytes{};
+  return std::nullopt;
+}
+
+TopList TopListFromBytes(const Bytes& bytes, RandomSource& random) {
   TopList result;
   for (std::size_t i = 0; i < result.Records.size(); ++i) {
     const std::size_t at = i * kTopRecordSize;
@@ -55,9 +67,19 @@ TopList ReadTopList(const std::filesystem::path& list, RandomSource& random) {
   return result;
 }
 
+}  // namespace
+
+TopList ReadTopList(const std::filesystem::path& list, RandomSource& random) {
+  return TopListFromBytes(ReadTopListBytes(list).value_or(Bytes{}), random);
+}
+
 bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&)>& change,
                     RandomSource& random) {
-  TopList list = ReadTopList(files.List, random);
+  // A file that is there but unreadable is left alone: rewriting it from
+  // reset entries would lose every score it holds.
+  const auto bytes = ReadTopListBytes(files.List);
+  if (!bytes) return false;
+  TopList list = TopListFromBytes(*bytes, random);
   change(list);
   return WriteTopList(files, list);
 }

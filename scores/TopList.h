@@ -49,7 +49,8 @@ TopList ReadTopList(const std::filesystem::path& list, RandomSource& random = To
 // alter them in order, write all 48 to the scratch file, flush it to disk and
 // rename it over the list. The old file is never deleted first, so an
 // interruption leaves either the old or the new file. False when the file
-// could not be replaced (the old one is then unchanged).
+// is there but cannot be read (`change` is then not called) or could not be
+// replaced; the old file is then unchanged.
 bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&)>& change,
                     RandomSource& random = TopListRandom());
 

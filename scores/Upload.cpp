@@ -113,8 +113,10 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
   if (!saved) {
     result.Outcome = UploadOutcome::FileNotSaved;
     result.NotSent = unsentBefore;
-    result.Reason = "The high score file could not be saved, so the scores sent stay marked unsent "
-                    "and will be sent again next time.";
+    result.Reason = result.Sent > 0
+                        ? "The high score file could not be saved, so the scores sent stay marked "
+                          "unsent and will be sent again next time."
+                        : "The high score file could not be read or saved, so nothing was sent.";
   } else if (!failure.empty()) {
     result.Outcome = UploadOutcome::Interrupted;
     result.Reason = failure;

@@ -22,7 +22,7 @@ enum class UploadOutcome {
   Completed,    // every unsent entry was sent and the file rewritten
   Refused,      // nothing was sent and the file was not touched
   Interrupted,  // a request could not be completed; later entries stay unsent
-  FileNotSaved  // the requests went out but the file could not be rewritten
+  FileNotSaved  // the file could not be read or rewritten; it is unchanged
 };
 
 struct UploadResult {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Records.h"
 #include "TempFolder.h"
@@ -184,6 +187,42 @@ TEST_F(TopListFile, ShortOrMissingFileReadsMissingRecordsAsResetEntries) {
     ASSERT_EQ(after.size(), kTopListFileSize);
     for (int n = 1; n <= c.whole && n <= 40; ++n) EXPECT_EQ(RecordBytes(after, n), RecordBytes(full, n));
   }
+}
+
+// Runs `body` without the right to read files of others: as is for an
+// ordinary user, in a child process that gives up root otherwise. The exit
+// status of `body` comes back.
+int RunUnprivileged(const std::function<int()>& body) {
+  if (::geteuid() != 0) return body();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+// A file that is there but cannot be read is not a missing file: rewriting
+// it from reset entries would throw away every score it holds.
+TEST_F(TopListFile, UnreadableFileIsNeverReplaced) {
+  StoreGraded();
+  const Bytes before = FileBytes(files.List);
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  std::filesystem::permissions(files.List, std::filesystem::perms::none);
+
+  const int refused = RunUnprivileged([&] {
+    GameState fresh;
+    const bool inserted = InsertResult(fresh, files, 1, "New", 1000, 1);
+    const bool reset = ResetTopListLevel(fresh, files, 2);
+    return (inserted ? 1 : 0) | (reset ? 2 : 0);
+  });
+  EXPECT_EQ(refused, 0) << "1: insertion went through, 2: reset went through";
+
+  std::filesystem::permissions(files.List, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(FileBytes(files.List), before);
+  EXPECT_FALSE(std::filesystem::exists(files.Scratch));
 }
 
 TEST_F(TopListFile, DamagedScoresShowAndRankAsZero) {
