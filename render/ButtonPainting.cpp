@@ -153,11 +153,12 @@ void ButtonEx::DrawSkinFace(int s, bool showFocus) {
   }
   shapeWanted_ = true;
   // The button takes its skin's size; like any change of size, that paints
-  // the up state.
+  // the up state. A button its window holds at another size keeps it.
   if (face.size() != size()) {
     ++ownResize_;
     resize(face.size());
     --ownResize_;
+    if (size() != face.size()) return;
     surface_ = QImage(face.size(), QImage::Format_ARGB32);
     DrawButton(1);
   }
@@ -218,13 +219,22 @@ void ButtonEx::DrawCaption(int s) {
   }
 }
 
+// The desktop's focus rectangle: every other pixel of the border inverted,
+// so drawing it a second time takes it away again.
 void ButtonEx::DrawHighlight() {
-  QPainter painter(&surface_);
-  QPen pen(ColorOf(kSystemButtonText));
-  pen.setStyle(Qt::DotLine);
-  painter.setPen(pen);
-  painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
-  painter.end();
+  const int w = std::min(width(), surface_.width());
+  const int h = std::min(height(), surface_.height());
+  auto invert = [this](int x, int y) {
+    if ((x + y) % 2 == 0) surface_.setPixel(x, y, surface_.pixel(x, y) ^ 0x00FFFFFFu);
+  };
+  for (int x = 0; x < w; ++x) {
+    invert(x, 0);
+    if (h > 1) invert(x, h - 1);
+  }
+  for (int y = 1; y < h - 1; ++y) {
+    invert(0, y);
+    if (w > 1) invert(w - 1, y);
+  }
   update();
 }
 

@@ -239,6 +239,39 @@ TEST(ButtonExStandard, RaisedAtRestSunkenWhilePressedThinWithBorderStyleThree) {
   EXPECT_EQ(pixel(0, 0), RgbOf(kSystemButtonHighlight) & 0xFFFFFF);
 }
 
+// The focus rectangle inverts every other border pixel; drawn twice it is gone.
+TEST(ButtonExStandard, HighlightIsAnInvertingRectangleThatASecondDrawRemoves) {
+  ButtonEx button;
+  button.SetCaption("");
+  button.SetAppearance(0);  // a plain face: only the highlight is on the border
+  const QImage before = button.FaceImage();
+  const QRgb face = RgbOf(kSystemButtonFace) & 0xFFFFFF;
+  button.DrawHighlight();
+  auto pixel = [&](int x, int y) { return button.FaceImage().pixel(x, y) & 0xFFFFFF; };
+  for (const QPoint p : {QPoint(0, 0), QPoint(2, 0), QPoint(79, 23), QPoint(0, 12), QPoint(79, 1)})
+    EXPECT_EQ(pixel(p.x(), p.y()), face ^ 0xFFFFFFu) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(1, 0), QPoint(0, 1), QPoint(78, 23), QPoint(2, 2)})
+    EXPECT_EQ(pixel(p.x(), p.y()), face) << p.x() << "," << p.y();
+  button.DrawHighlight();
+  EXPECT_EQ(button.FaceImage(), before);
+  button.DrawHighlight();
+  button.ClearHighlight();
+  EXPECT_EQ(button.FaceImage(), before);
+}
+
+// A button that a window holds at a size of its own keeps that size and
+// still shows its skin.
+TEST(ButtonExSkin, ButtonHeldAtAnotherSizeStillShowsItsSkin) {
+  QWidget window;
+  ButtonEx button(&window);
+  button.setFixedSize(80, 24);
+  button.SetAppearance(2);
+  button.SetSkinUp(Skin({78, 26}, kUp));
+  EXPECT_EQ(button.size(), QSize(80, 24));
+  EXPECT_EQ(button.ShownSkin().pixel(5, 5), kUp);
+  EXPECT_EQ(button.ButtonState(), 1);
+}
+
 TEST(ButtonExPicture, FacePictureSitsAtTheMarginAndMovesWhenPressed) {
   ButtonEx button;
   button.SetCaption("");
