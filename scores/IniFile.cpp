@@ -1,6 +1,7 @@
 #include "scores/IniFile.h"
 
 #include <optional>
+#include <system_error>
 
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -25,11 +26,17 @@ struct SectionSpan {
   std::size_t end;     // one past its last line
 };
 
-IniLines LoadLines(const std::filesystem::path& file) {
+// The file's lines; none for a missing file, nothing when the file is there
+// but cannot be read.
+std::optional<IniLines> LoadLinesForWriting(const std::filesystem::path& file) {
   IniLines ini;
   if (file.empty()) return ini;
   const auto bytes = ReadWholeFile(file);
-  if (!bytes) return ini;
+  if (!bytes) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return ini;
+    return std::nullopt;
+  }
   std::string text(bytes->begin(), bytes->end());
   std::size_t start = 0;
   while (start < text.size()) {
@@ -45,6 +52,9 @@ IniLines LoadLines(const std::filesystem::path& file) {
   }
   return ini;
 }
+
+// For reading, an unreadable file is as good as a missing one.
+IniLines LoadLines(const std::filesystem::path& file) { return LoadLinesForWriting(file).value_or(IniLines{}); }
 
 std::string JoinLines(const IniLines& ini) {
   std::string text;
@@ -172,7 +182,10 @@ std::int32_t CIniFile::SaveSetting(std::string_view Section, std::string_view Ke
       key.find('=') != std::string::npos || BreaksLine(section) || BreaksLine(key) || BreaksLine(value))
     return 0;
 
-  IniLines ini = LoadLines(File);
+  // Writing over a file that could not be read would lose all its other lines.
+  auto loaded = LoadLinesForWriting(File);
+  if (!loaded) return 0;
+  IniLines& ini = *loaded;
   const auto span = FindSection(ini, section);
   if (!span) {
     if (!ini.lines.empty() && !TrimBlanks(ini.lines.back()).empty()) ini.lines.emplace_back();
@@ -189,7 +202,9 @@ std::int32_t CIniFile::SaveSetting(std::string_view Section, std::string_view Ke
 }
 
 void CIniFile::DeleteSection(std::string_view Section) {
-  IniLines ini = LoadLines(File);
+  auto loaded = LoadLinesForWriting(File);
+  if (!loaded) return;
+  IniLines& ini = *loaded;
   const auto span = FindSection(ini, Cp1252Name(Section));
   if (!span) return;
   ini.lines.erase(ini.lines.begin() + static_cast<std::ptrdiff_t>(span->header),

@@ -34,7 +34,7 @@ class CIniFile {
   }
 
   // Creates the file, section and key as needed and sets the value.
-  // Nonzero on success, 0 when the file could not be written or a name or
+  // Nonzero on success, 0 when the file could not be read or written, or a name or
   // value would break the file's lines (an empty name, "=" in a key, "]" in
   // a section, a line break anywhere).
   std::int32_t SaveSetting(std::string_view Section, std::string_view Key, std::string_view Value);

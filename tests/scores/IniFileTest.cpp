@@ -158,6 +158,26 @@ TEST_F(IniFileTest, WritesThatWouldBreakTheFileAreRefused) {
   EXPECT_EQ(ini.SaveSetting("Settings", "Sound", "True"), 0);
 }
 
+// A settings file that is there but cannot be read must not be replaced by
+// one that holds only the key being written.
+TEST_F(IniFileTest, UnreadableFileIsNeverReplaced) {
+  Fixture();
+  const std::string before = ReadText(ini.File);
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  std::filesystem::permissions(ini.File, std::filesystem::perms::none);
+
+  const int written = test::RunUnprivileged([&] {
+    CIniFile other = ini;
+    const bool saved = other.SaveSetting("Settings", "Sound", "True") != 0;
+    other.DeleteSection("Other");
+    return saved ? 1 : 0;
+  });
+  EXPECT_EQ(written, 0);
+
+  std::filesystem::permissions(ini.File, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(ReadText(ini.File), before);
+}
+
 TEST_F(IniFileTest, DeleteSectionRemovesItsLinesOnly) {
   Fixture();
   ini.DeleteSection("SETTINGS");

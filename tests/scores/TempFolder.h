@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace pomavert::test {
@@ -23,5 +24,10 @@ class TempFolder {
 
 std::string ReadText(const std::filesystem::path& file);
 void WriteText(const std::filesystem::path& file, const std::string& text);
+
+// Runs `body` without the right to read other users' files: as it is for an
+// ordinary user, in a child process that gives up root otherwise. Returns
+// the exit status of `body`.
+int RunUnprivileged(const std::function<int()>& body);
 
 }  // namespace pomavert::test

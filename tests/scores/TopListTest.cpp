@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Records.h"
 #include "TempFolder.h"
@@ -189,21 +186,6 @@ TEST_F(TopListFile, ShortOrMissingFileReadsMissingRecordsAsResetEntries) {
   }
 }
 
-// Runs `body` without the right to read files of others: as is for an
-// ordinary user, in a child process that gives up root otherwise. The exit
-// status of `body` comes back.
-int RunUnprivileged(const std::function<int()>& body) {
-  if (::geteuid() != 0) return body();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-}
-
 // A file that is there but cannot be read is not a missing file: rewriting
 // it from reset entries would throw away every score it holds.
 TEST_F(TopListFile, UnreadableFileIsNeverReplaced) {
@@ -212,7 +194,7 @@ TEST_F(TopListFile, UnreadableFileIsNeverReplaced) {
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
   std::filesystem::permissions(files.List, std::filesystem::perms::none);
 
-  const int refused = RunUnprivileged([&] {
+  const int refused = test::RunUnprivileged([&] {
     GameState fresh;
     const bool inserted = InsertResult(fresh, files, 1, "New", 1000, 1);
     const bool reset = ResetTopListLevel(fresh, files, 2);
