@@ -127,12 +127,13 @@ void frmMain::BuildControls() {
   picMain = MakeSurface(this, 192, 64, 324, 324);
   picOption = new OptionsPanel(state_, this);
 
-  labMax = new QLabel("Max:", this);
-  labMax->move(248, 40);
-  labMax->hide();
-  Label1 = new QLabel(this);
+  // The best score of the level after its caption; both stay hidden.
+  Label1 = new QLabel("Max:", this);
   Label1->move(200, 40);
   Label1->hide();
+  labMax = new QLabel(this);
+  labMax->move(248, 40);
+  labMax->hide();
 
   timMusic = new QTimer(this);
   timMusic->setTimerType(Qt::PreciseTimer);

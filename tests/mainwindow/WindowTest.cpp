@@ -50,6 +50,8 @@ TEST_F(WindowTest, WithoutSettingsTheGameStartsSilentAtLevelOneAndNew) {
   EXPECT_EQ(state.LineScore[5], 10);
   EXPECT_EQ(state.LineScore[9], 35);
   EXPECT_EQ(window->windowTitle(), "Pomavert 1.10");
+  EXPECT_EQ(window->Label1->text(), "Max:");
+  EXPECT_EQ(window->labMax->text().toInt(), state.MaxScore[1]);
   EXPECT_EQ(window->size(), QSize(530, 390));
   EXPECT_TRUE(window->picMain->isEnabled());
   EXPECT_FALSE(window->picOption->isVisible());
