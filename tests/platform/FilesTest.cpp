@@ -64,5 +64,14 @@ TEST_F(FilesTest, ReadAndRemove) {
   EXPECT_TRUE(RemoveFileIfExists(File("b")));
 }
 
+TEST_F(FilesTest, AFolderOrALargeFileReadsSafely) {
+  fs::create_directory(File("set.ini"));
+  EXPECT_EQ(ReadWholeFile(File("set.ini")), std::nullopt);
+  Bytes big(10000);
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
+  ASSERT_TRUE(WriteFileAtomically(File("big"), big));
+  EXPECT_EQ(ReadWholeFile(File("big")), big);
+}
+
 }  // namespace
 }  // namespace pomavert
