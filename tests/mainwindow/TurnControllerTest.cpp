@@ -185,12 +185,19 @@ TEST_F(TurnTest, WalkRepaintsOnlyTheTwoCellsOfItsStep) {
   random.Feed({CellDraw(9, 9), CellDraw(9, 8), CellDraw(9, 7)});
   Move(4, 4, 4, 7);  // three steps down
   view.Clear();
+  // The first frame repaints nothing; then the four frames of each step
+  // (2/5, 3/5, 4/5 and on the next cell) wipe the cell it leaves and the
+  // cell it enters.
   for (int tick = 0; tick < 4 * 3 + 1; ++tick) {
     const std::size_t before = view.log.size();
     timers.Step(controller);
-    int repaints = 0;
-    for (std::size_t i = before; i < view.log.size(); ++i) repaints += view.log[i].kind == Drawn::Repaint;
-    EXPECT_EQ(repaints, tick == 0 ? 0 : 2) << "tick " << tick;
+    std::vector<std::pair<int, int>> repainted;
+    for (std::size_t i = before; i < view.log.size(); ++i)
+      if (view.log[i].kind == Drawn::Repaint) repainted.emplace_back(view.log[i].a, view.log[i].b);
+    const int leaving = 4 + (tick - 1) / 4;
+    const auto expected = tick == 0 ? std::vector<std::pair<int, int>>{}
+                                    : std::vector<std::pair<int, int>>{{4, leaving}, {4, leaving + 1}};
+    EXPECT_EQ(repainted, expected) << "tick " << tick;
   }
   EXPECT_EQ(view.Of(Drawn::Ball).back().b, 216);
   EXPECT_TRUE(timers.IsRunning(TurnTimer::Move));
@@ -248,6 +255,10 @@ TEST_F(TurnTest, LineRemovalCountsUpFromFrame14AndUnlocksOneTickAfterTheScore) {
   for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].c, static_cast<int>(i / 5) + 1);
   EXPECT_EQ(frames[4].a, 144);  // the completing ball comes last
   EXPECT_EQ(frames[4].b, 0);
+  ExpectEachFrameOnAFreshTile(Drawn::Disappear);
+  // Frame 18 wipes the line and the completing ball before they go.
+  EXPECT_EQ(RepaintsAfterLast(Drawn::Disappear),
+            (std::vector<std::pair<int, int>>{{4, 1}, {3, 1}, {2, 1}, {1, 1}, {5, 1}}));
 
   // The count-up starts with the 14th removal tick.
   int disappearTicks = 0;
@@ -337,8 +348,11 @@ TEST_F(TurnTest, MovedBombBlastsItsNeighboursAndBringsNoNewBalls) {
   EXPECT_EQ(frames[3].a, 144);
   EXPECT_EQ(frames[3].b, 144);
   EXPECT_EQ(frames.back().c, 11);
-  EXPECT_EQ(view.log.back().kind, Drawn::Lock);  // frame 11 is wiped before the unlock
-  EXPECT_EQ(view.log[view.log.size() - 2].kind, Drawn::Repaint);
+  ExpectEachFrameOnAFreshTile(Drawn::Blast);
+  // Frame 11 is wiped in its own tick, before the unlock.
+  EXPECT_EQ(RepaintsAfterLast(Drawn::Blast),
+            (std::vector<std::pair<int, int>>{{4, 5}, {6, 5}, {5, 4}, {5, 5}}));
+  EXPECT_EQ(view.log.back().kind, Drawn::Lock);
 
   EXPECT_EQ(state.Board(4, 5), 0);
   EXPECT_EQ(state.Board(6, 5), 0);

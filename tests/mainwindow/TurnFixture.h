@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameState.h"
@@ -179,6 +180,29 @@ class TurnTest : public ::testing::Test {
     view.Clear();
   }
   void Click(int x, int y) { controller.BoardClick(MouseButton::Left, Mid(x), Mid(y)); }
+
+  // Every strip frame of the given kind is drawn right after its cell's
+  // tile was repainted, so frames never pile up on one another.
+  void ExpectEachFrameOnAFreshTile(Drawn::Kind kind) const {
+    for (std::size_t i = 0; i < view.log.size(); ++i) {
+      const Drawn& d = view.log[i];
+      if (d.kind != kind) continue;
+      ASSERT_GT(i, 0u);
+      const Drawn& before = view.log[i - 1];
+      EXPECT_EQ(before.kind, Drawn::Repaint) << "entry " << i;
+      EXPECT_EQ(before.a, d.a / 36 + 1) << "entry " << i;
+      EXPECT_EQ(before.b, d.b / 36 + 1) << "entry " << i;
+    }
+  }
+  // The cells repainted after the last draw of the given kind, in order.
+  std::vector<std::pair<int, int>> RepaintsAfterLast(Drawn::Kind kind) const {
+    std::vector<std::pair<int, int>> out;
+    for (const Drawn& d : view.log) {
+      if (d.kind == kind) out.clear();
+      if (d.kind == Drawn::Repaint) out.emplace_back(d.a, d.b);
+    }
+    return out;
+  }
   // Selects the ball on `from` and sends it to `to`.
   void Move(int fx, int fy, int tx, int ty) {
     Click(fx, fy);
