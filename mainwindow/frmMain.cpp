@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "assets/WindowLayout.h"
 #include "game/SavedGame.h"
 #include "game/StartGame.h"
 #include "mainwindow/ClickArea.h"
@@ -33,23 +34,22 @@
 namespace pomavert {
 namespace {
 
-constexpr int kWidth = 530;
-constexpr int kHeight = 390;
 constexpr int kMusicInterval = 400;
 constexpr QRgb kWindowGrey = 0xFFCCCCCC;
 
 std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
 
-PictureSurface* MakeSurface(QWidget* parent, int left, int top, int width, int height) {
+QRect ToRect(const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+PictureSurface* MakeSurface(QWidget* parent, const layout::Rect& place) {
   auto* surface = new PictureSurface(parent);
-  surface->SetBounds(left, top, width, height);
+  surface->SetBounds(place.left, place.top, place.width, place.height);
   return surface;
 }
 
-ButtonEx* MakeButton(QWidget* parent, const char* control, int left, int top, const char* tip = nullptr) {
+ButtonEx* MakeButton(QWidget* parent, const char* control, const char* tip = nullptr) {
   auto* button = new ButtonEx(parent);
   LoadStoredButton(*button, "frmMain", control);
-  button->move(left, top);
   if (tip) button->SetToolTipText(tip);
   return button;
 }
@@ -82,12 +82,12 @@ frmMain::frmMain(GameState& state, Services services)
 
   setWindowTitle("Pomavert 1.10");
   setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture("icon.png", {32, 32}))));
-  setFixedSize(kWidth, kHeight);
+  setFixedSize(layout::kMainWindow.width, layout::kMainWindow.height);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(kWindowGrey));
   setPalette(grey);
   setAutoFillBackground(true);
-  background_ = BuiltInPicture("main.png", {kWidth, kHeight});
+  background_ = BuiltInPicture("main.png", size());
 
   BuildControls();
   pictures_.picMain = picMain;
@@ -111,28 +111,28 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
   imgTitle = new ClickArea(this);
-  imgTitle->setGeometry(0, 0, 537, 25);
+  imgTitle->setGeometry(ToRect(layout::kTitleStrip));
   Image1 = new QLabel(this);
-  Image1->setGeometry(0, 0, 26, 25);
-  Image1->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", {26, 25})));
+  Image1->setGeometry(ToRect(layout::kTitleIcon));
+  Image1->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", Image1->size())));
   Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  cmdMin = MakeButton(this, "cmdMin", 480, 4, "Min");
-  cmdColse = MakeButton(this, "cmdColse", 508, 4, "Close");
+  cmdMin = MakeButton(this, "cmdMin", "Min");
+  cmdColse = MakeButton(this, "cmdColse", "Close");
 
-  picScore = MakeSurface(this, 40, 66, 108, 33);
-  picNext = MakeSurface(this, 40, 130, 108, 36);
-  cmdNewGame = MakeButton(this, "cmdNewGame", 40, 180);
-  cmdGameSet = MakeButton(this, "cmdGameSet", 40, 216);
+  picScore = MakeSurface(this, layout::kScore);
+  picNext = MakeSurface(this, layout::kPreview);
+  cmdNewGame = MakeButton(this, "cmdNewGame");
+  cmdGameSet = MakeButton(this, "cmdGameSet");
   picEyes = new WatchingEyes(this);
-  picMain = MakeSurface(this, 192, 64, 324, 324);
+  picMain = MakeSurface(this, layout::kBoard);
   picOption = new OptionsPanel(state_, this);
 
   // The best score of the level after its caption; both stay hidden.
   Label1 = new QLabel("Max:", this);
-  Label1->move(200, 40);
+  Label1->move(layout::kMaxCaption.x, layout::kMaxCaption.y);
   Label1->hide();
   labMax = new QLabel(this);
-  labMax->move(248, 40);
+  labMax->move(layout::kMaxScore.x, layout::kMaxScore.y);
   labMax->hide();
 
   timMusic = new QTimer(this);
