@@ -14,18 +14,18 @@ BoardView::BoardView(GameState& state, BoardPictures& pictures, std::function<vo
 void BoardView::RepaintCell(int x, int y) { PaintCellTile(pictures_, x, y); }
 
 void BoardView::DrawBall(int px, int py, int row, int frame) {
-  DrawSprite(*pictures_.picMain, px, py, kCellPixels, kCellPixels, pictures_.picBall, row, frame,
-             kCellPixels, state_.MaskColor);
+  DrawSprite(*pictures_.picMain, px, py, kCellSize, kCellSize, pictures_.picBall, row, frame,
+             kCellSize, state_.MaskColor);
 }
 
 void BoardView::DrawDisappearFrame(int px, int py, int frame) {
-  DrawStripFrame(*pictures_.picMain, px, py, kCellPixels, kCellPixels, pictures_.picBallDisappear,
+  DrawStripFrame(*pictures_.picMain, px, py, kCellSize, kCellSize, pictures_.picBallDisappear,
                  frame, state_.MaskColor);
 }
 
 void BoardView::DrawBlastFrame(int px, int py, int frame) {
-  DrawSprite(*pictures_.picMain, px, py, kCellPixels, kCellPixels, pictures_.picBomb, 1, frame,
-             kCellPixels, state_.MaskColor);
+  DrawSprite(*pictures_.picMain, px, py, kCellSize, kCellSize, pictures_.picBomb, 1, frame,
+             kCellSize, state_.MaskColor);
 }
 
 // A strip file that cannot be read leaves the strip shown last (at first the

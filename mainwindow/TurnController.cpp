@@ -25,7 +25,7 @@ constexpr const char* kLineSound = "\\Sounds\\5.wav";
 // cell size truncating toward zero, so up to 35 pixels before the board
 // still count as the first cell.
 int CellIndexOf(double pixel) {
-  return static_cast<int>(DivTrunc(RoundHalfEven(pixel), kCellPixels)) + 1;
+  return static_cast<int>(DivTrunc(RoundHalfEven(pixel), kCellSize)) + 1;
 }
 
 }  // namespace
