@@ -48,6 +48,14 @@ TEST(BuiltInPictures, BlastStripBurstsOverElevenFramesOnTheKey) {
   EXPECT_LT(CountNotKey(blast, QRect(360, 0, 36, 36), kSpriteKey), biggest / 2);
 }
 
+// The board's disappear strip is the installation's strip of colour 1.
+TEST(BuiltInPictures, DisappearStripIsTheInstalledStripOfColourOne) {
+  const QImage strip = BuiltInPicture("disappear.png");
+  const QImage installed = InstalledImage("Image/ball1.bmp");
+  ASSERT_EQ(strip.size(), installed.size());
+  EXPECT_EQ(CountDifferent(strip, strip.rect(), installed, installed.rect()), 0);
+}
+
 TEST(BuiltInPictures, DigitStripHoldsTenDifferentDigitsOnTheDisplayColour) {
   const QImage digits = BuiltInPicture("digits.png");
   const QRgb display = qRgb(0, 88, 131);

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "assets/ButtonTable.h"
+#include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/StoredButtons.h"
 
@@ -174,6 +176,24 @@ TEST(ButtonExCaption, AccessKeyIsTheCharacterAfterTheFirstSingleAmpersand) {
   for (const auto& s : steps) {
     button.SetCaption(s.caption);
     EXPECT_EQ(button.AccessKey(), s.key) << s.caption;
+  }
+}
+
+// Every button of the table loads at its place, at its skin's size, showing
+// its own up skin.
+TEST(ButtonExStored, EveryTableButtonLoadsAtItsPlaceWithItsOwnSkins) {
+  for (const layout::ButtonRow& row : layout::kButtonTable) {
+    const std::string name = layout::SkinBaseName(row);
+    SCOPED_TRACE(name);
+    QWidget host;
+    ButtonEx button(&host);
+    ASSERT_TRUE(LoadStoredButton(button, row.window, row.control, row.index));
+    EXPECT_EQ(button.pos(), QPoint(row.left, row.top));
+    EXPECT_EQ(button.size(), QSize(row.width, row.height));
+    const QString skins = "buttons/" + QString::fromStdString(name);
+    EXPECT_EQ(button.ShownSkin(), BuiltInPicture(skins + "_up.png"));
+    button.SetValue(0);
+    EXPECT_EQ(button.ShownSkin(), BuiltInPicture(skins + "_down.png"));
   }
 }
 
