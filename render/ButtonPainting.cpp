@@ -67,7 +67,31 @@ void DrawPrefixText(QPainter& painter, const PrefixText& text, int x, int y, QCo
   painter.fillRect(QRect(left, y + metrics.ascent() + 1, width, 1), colour);
 }
 
+// One of a face's pictures: the one for the pressed, over, disabled or
+// focused face when that is set (an empty picture counts as set), else the
+// one of the up face.
+const PictureRef& ForFace(ButtonFace face, const PictureRef& up, const PictureRef& pressed,
+                          const PictureRef& over, const PictureRef& disabled, const PictureRef& focused) {
+  const PictureRef* chosen = &up;
+  switch (face) {
+    case ButtonFace::Pressed: chosen = &pressed; break;
+    case ButtonFace::Over: chosen = &over; break;
+    case ButtonFace::Disabled: chosen = &disabled; break;
+    case ButtonFace::Focused: chosen = &focused; break;
+    default: break;
+  }
+  return IsSet(*chosen) ? *chosen : up;
+}
+
 }  // namespace
+
+const PictureRef& ButtonEx::SkinOf(ButtonFace face) const {
+  return ForFace(face, skinUp_, skinDown_, skinOver_, skinDisabled_, skinFocus_);
+}
+
+const PictureRef& ButtonEx::FacePictureOf(ButtonFace s) const {
+  return ForFace(s, picture_, pictureDown_, pictureOver_, pictureDisabled_, pictureFocus_);
+}
 
 void ButtonEx::ClearSurface(bool seeThrough) {
   if (surface_.size() != size()) surface_ = QImage(size().expandedTo({1, 1}), QImage::Format_ARGB32);
@@ -82,34 +106,6 @@ ButtonFace ButtonEx::SkinFaceFor(ButtonFace s) const {
   if (!enabled_) return ButtonFace::Disabled;
   if (focusLook_ && s == ButtonFace::Up) return ButtonFace::Focused;
   return s;
-}
-
-// The skin of a face; a face without a skin of its own shows the up skin.
-// An empty picture counts as a skin.
-const PictureRef& ButtonEx::SkinOf(ButtonFace face) const {
-  const PictureRef* skin = &skinUp_;
-  switch (face) {
-    case ButtonFace::Pressed: skin = &skinDown_; break;
-    case ButtonFace::Over: skin = &skinOver_; break;
-    case ButtonFace::Disabled: skin = &skinDisabled_; break;
-    case ButtonFace::Focused: skin = &skinFocus_; break;
-    default: break;
-  }
-  return IsSet(*skin) ? *skin : skinUp_;
-}
-
-// The picture on the face in state s; a state without a picture of its
-// own shows Picture.
-const PictureRef& ButtonEx::FacePictureOf(ButtonFace s) const {
-  const PictureRef* picture = &picture_;
-  switch (s) {
-    case ButtonFace::Pressed: picture = &pictureDown_; break;
-    case ButtonFace::Over: picture = &pictureOver_; break;
-    case ButtonFace::Disabled: picture = &pictureDisabled_; break;
-    case ButtonFace::Focused: picture = &pictureFocus_; break;
-    default: break;
-  }
-  return IsSet(*picture) ? *picture : picture_;
 }
 
 // The button takes the size of the skin it shows. True when the size
