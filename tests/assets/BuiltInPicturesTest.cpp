@@ -7,7 +7,7 @@
 
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Sized {
@@ -125,4 +125,4 @@ TEST(BuiltInPictures, IconAndLinkCursorAreSeeThroughAroundTheirShape) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

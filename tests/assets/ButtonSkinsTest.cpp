@@ -7,7 +7,7 @@
 
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Button {
@@ -93,4 +93,4 @@ TEST(ButtonSkins, WordedButtonsCarryTheirWordsAndLevelButtonsLeaveRoomForTheirDi
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test
