@@ -13,7 +13,7 @@
 
 #include "assets/WindowLayout.h"
 #include "game/SavedGame.h"
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 #include "mainwindow/ClickArea.h"
 #include "mainwindow/EndGame.h"
 #include "mainwindow/OptionsPanel.h"
@@ -95,8 +95,8 @@ frmMain::frmMain(GameState& state, Services services)
   pictures_.picScore = picScore;
   LoadBuiltInBoardPictures(pictures_);
 
-  view_ = std::make_unique<BoardView>(state_, pictures_, [this] { EndTheGame(); });
-  turn_ = std::make_unique<TurnController>(state_, *view_, timers_, *services_.random);
+  painter_ = std::make_unique<TurnPainter>(state_, pictures_);
+  turn_ = std::make_unique<TurnController>(state_, *painter_, TurnEventsOfWindow(), timers_, *services_.random);
   timers_.SetHandler([this](TurnTimer timer) { turn_->Tick(timer); });
   music_ = std::make_unique<BackgroundMusic>(state_, *services_.music, [this](bool run) {
     if (run)
@@ -137,6 +137,16 @@ void frmMain::BuildControls() {
 
   timMusic = new QTimer(this);
   timMusic->setTimerType(Qt::PreciseTimer);
+}
+
+// What the turn tells the window besides drawing.
+TurnEvents frmMain::TurnEventsOfWindow() {
+  TurnEvents events;
+  events.playSound = [this](std::string_view sound) { PlayGameSound(state_, sound); };
+  events.scoreChanged = [this](int shown) { DrawScore(pictures_, static_cast<std::int16_t>(shown)); };
+  events.boardLockChanged = [this](bool locked) { picMain->setEnabled(!locked); };
+  events.gameEnded = [this] { EndGame(state_, Now(), [this](const std::string& text) { ShowMessage(text); }); };
+  return events;
 }
 
 void frmMain::ConnectControls() {
@@ -182,7 +192,8 @@ bool frmMain::Load(QString* error) {
     return false;
   }
   std::error_code ec;
-  StartGame(state_.AutoSaveOn && std::filesystem::exists(SavedGamePath(), ec) ? 1 : 0);
+  StartGame(state_.AutoSaveOn && std::filesystem::exists(SavedGamePath(), ec) ? StartMode::RestoreSaved
+                                                                               : StartMode::NewGame);
   return true;
 }
 
@@ -192,18 +203,18 @@ void frmMain::ShowCentred() {
   show();
 }
 
-void frmMain::StartGame(int mode) {
+void frmMain::StartGame(StartMode mode) {
   const int level = state_.Level;
   if (level >= 1 && level < static_cast<int>(state_.MaxScore.size()))
     labMax->setText(QString::number(state_.MaxScore[level]));
   std::optional<SavedGame> saved;
-  if (mode == 1) saved = ReadSavedGame(SavedGamePath());
-  turn_->StartGame(saved);
+  if (mode == StartMode::RestoreSaved) saved = ReadSavedGame(SavedGamePath());
+  turn_->BeginGame(saved);
 }
 
 void frmMain::NewGame() {
   picOption->hide();
-  StartGame(0);
+  StartGame(StartMode::NewGame);
   PlayGameSound(state_, kSoundNewGame);
 }
 
@@ -213,7 +224,7 @@ void frmMain::SaveOptions() {
   if (state_.PendingLevel != state_.Level) {
     state_.Level = state_.PendingLevel;
     SaveGameLevel(ini_, state_.Level);
-    StartGame(0);
+    StartGame(StartMode::NewGame);
   }
   const bool music = picOption->PendingMusic();
   if (music && !state_.MusicOn)
@@ -259,10 +270,6 @@ void frmMain::StartTitleDrag(int button, int x, int y) {
 void frmMain::DragTitle(int buttons, int x, int y) {
   if (!(buttons & 1)) return;
   move(pos() + QPoint(x, y) - dragStart_);
-}
-
-void frmMain::EndTheGame() {
-  EndGame(state_, Now(), [this](const std::string& text) { ShowMessage(text); });
 }
 
 void frmMain::ShowMessage(const std::string& text) { services_.showMessage(text); }

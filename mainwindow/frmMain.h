@@ -11,9 +11,9 @@
 
 #include "game/GameState.h"
 #include "mainwindow/BackgroundMusic.h"
-#include "mainwindow/BoardView.h"
 #include "mainwindow/QtTurnTimers.h"
 #include "mainwindow/TurnController.h"
+#include "mainwindow/TurnPainter.h"
 #include "platform/Random.h"
 #include "render/BoardDrawing.h"
 #include "scores/IniFile.h"
@@ -55,9 +55,12 @@ class frmMain : public QWidget {
   bool Load(QString* error = nullptr);
   void ShowCentred();
 
-  // Mode 1 restores the saved game, or starts a new one when the file is
-  // missing or not a game; mode 0 starts a new game.
-  void StartGame(int mode);
+  // Which game StartGame lays out.
+  enum class StartMode {
+    NewGame,
+    RestoreSaved,  // the saved game, or a new one when the file is missing or not a game
+  };
+  void StartGame(StartMode mode);
   void NewGame();
   void OpenOptions();
   void SaveOptions();
@@ -99,10 +102,10 @@ class frmMain : public QWidget {
 
  private:
   void BuildControls();
+  TurnEvents TurnEventsOfWindow();
   void ConnectControls();
   void StartTitleDrag(int button, int x, int y);
   void DragTitle(int buttons, int x, int y);
-  void EndTheGame();
   void ShowMessage(const std::string& text);
 
   GameState& state_;
@@ -110,7 +113,7 @@ class frmMain : public QWidget {
   std::unique_ptr<RandomSource> ownRandom_;
   std::unique_ptr<MusicDevice> ownMusic_;
   BoardPictures pictures_;
-  std::unique_ptr<BoardView> view_;
+  std::unique_ptr<TurnPainter> painter_;
   QtTurnTimers timers_;
   std::unique_ptr<TurnController> turn_;
   std::unique_ptr<BackgroundMusic> music_;

@@ -7,7 +7,7 @@
 
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Sized {
@@ -133,4 +133,4 @@ TEST(BuiltInPictures, IconAndLinkCursorAreSeeThroughAroundTheirShape) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -9,7 +9,7 @@
 #include "assets/ButtonTable.h"
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Button {
@@ -107,4 +107,4 @@ TEST(ButtonSkins, WordedButtonsCarryTheirWordsAndLevelButtonsLeaveRoomForTheirDi
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -12,7 +12,7 @@
 #include "Installation.h"
 #include "TurnFixture.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 class VirtualDisplay {
@@ -81,7 +81,7 @@ class RunningGame : public ::testing::Test {
     if (xvfb.isEmpty() || xdotoolPath.isEmpty()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
 
     install.WriteSettings(settings);
-    install.WriteSavedGame(BoardFromRows({"3........", ".........", ".........", ".........", ".........",
+    install.WriteSavedGame(SavedGameWithBoard({"3........", ".........", ".........", ".........", ".........",
                                           ".........", ".........", ".........", "........."},
                                          40));
     display = std::make_unique<VirtualDisplay>(xvfb);
@@ -153,4 +153,4 @@ TEST_F(RunningGame, EndsAndSavesOnTerminationSignal) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test
