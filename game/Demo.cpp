@@ -35,7 +35,9 @@ Options ReadOptions(int argc, char** argv) {
 }
 
 std::string CellName(Cell c) {
-  return "(" + std::to_string(CellX(c)) + "," + std::to_string(CellY(c)) + ")";
+  std::string name(1, '(');
+  name.append(std::to_string(CellX(c))).append(1, ',').append(std::to_string(CellY(c))).append(1, ')');
+  return name;
 }
 
 std::string NextBallsText(const GameState& state) {

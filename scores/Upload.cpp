@@ -19,7 +19,9 @@ struct Answer {
 
 std::string SecondsText(std::chrono::milliseconds limit) {
   const auto tenths = (limit.count() + 50) / 100;
-  return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "");
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10) text.append(1, '.').append(std::to_string(tenths % 10));
+  return text;
 }
 
 // One POST with no body, waited for up to `limit`. While it runs, events

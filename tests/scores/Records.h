@@ -28,7 +28,7 @@ inline TopList GradedList() {
   for (int level = 1; level <= kTopListLevels; ++level)
     for (int rank = 1; rank <= kEntriesPerLevel; ++rank)
       list.Entry(level, rank) =
-          Entry("L" + std::to_string(level) + " #" + std::to_string(rank),
+          Entry(std::string(1, 'L').append(std::to_string(level)).append(" #").append(std::to_string(rank)),
                 static_cast<std::int16_t>(110 - 10 * rank), 100 * rank, kSent, (level * 8 + rank) / 50.0);
   return list;
 }
