@@ -33,3 +33,10 @@ set(POMAVERT_INSTALL_ASSETS Image/mainball1.bmp help.html
 foreach(code 1 2 3 4 5 6 7 8 11 12 13 14 15 16 17 18 20 21)
   list(APPEND POMAVERT_INSTALL_ASSETS Image/ball${code}.bmp)
 endforeach()
+
+# The desktop icons the generator paints into the pictures folder, laid out
+# as the hicolor icon theme.
+set(POMAVERT_ICONS icons/hicolor/scalable/apps/pomavert.svg)
+foreach(size 16 32 48 64 128 256)
+  list(APPEND POMAVERT_ICONS icons/hicolor/${size}x${size}/apps/pomavert.png)
+endforeach()

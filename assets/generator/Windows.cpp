@@ -10,6 +10,7 @@
 #include "assets/WindowLayout.h"
 #include "assets/generator/Art.h"
 #include "assets/generator/Balls.h"
+#include "assets/generator/SmallBall.h"
 
 namespace pomavert::art {
 
@@ -58,19 +59,6 @@ void PaintTitleStrip(QPainter& p, int width, int height, const QString& title) {
   if (!title.isEmpty())
     ShadowedText(p, QRectF(32, 0, width - 32, height), title, Sans(13), kInk,
                  Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-void PaintSmallBall(QPainter& p, QPointF centre, double radius, const QColor& base) {
-  QRadialGradient body(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.4);
-  body.setColorAt(0, Lighter(base, 0.6));
-  body.setColorAt(0.5, base);
-  body.setColorAt(1, Darker(base, 0.45));
-  p.setPen(QPen(Darker(base, 0.55), 0.8));
-  p.setBrush(body);
-  p.drawEllipse(centre, radius, radius);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 200));
-  p.drawEllipse(centre + QPointF(-radius * 0.35, -radius * 0.45), radius * 0.35, radius * 0.22);
 }
 
 void PaintCard(QPainter& p, const QRectF& card, double radius = 8) {
@@ -415,16 +403,6 @@ QImage TopListBack() {
   Caption(p, QRectF(8, 64, 116, 20), QStringLiteral("Best of eight"), 10.5, kSoftInk,
           Qt::AlignLeft | Qt::AlignVCenter, false);
   PaintWell(p, QRectF(10, 88, 369, 201), QColor(120, 160, 230, 150));
-  return image;
-}
-
-QImage ProgramIcon() {
-  QImage image = Transparent(64, 64);
-  QPainter p(&image);
-  Smooth(p);
-  PaintSmallBall(p, QPointF(22, 40), 17, BallColour(2));
-  PaintSmallBall(p, QPointF(43, 42), 15, BallColour(3));
-  PaintSmallBall(p, QPointF(33, 21), 16, BallColour(1));
   return image;
 }
 

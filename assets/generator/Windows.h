@@ -21,7 +21,6 @@ QImage DialogNamePage();  // 305 x 187
 QImage DialogUploadPage();// 305 x 187
 QImage MessageBack();     // 290 x 160
 QImage TopListBack();     // 390 x 300
-QImage ProgramIcon();     // 64 x 64 with alpha
 QImage LinkCursor();      // 32 x 32 with alpha, hot spot (9, 2)
 
 }  // namespace pomavert::art

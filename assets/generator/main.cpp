@@ -1,7 +1,8 @@
 // Writes every picture, sound and piece of music of the game:
 //   pomavert_assetgen --install <folder> --pictures <folder>
 // The installation folder receives Image/, Sounds/ and help.html; the
-// pictures folder receives the PNGs that are built into the program.
+// pictures folder receives the PNGs that are built into the program, and the
+// desktop icons in icons/hicolor/.
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include "assets/generator/Board.h"
 #include "assets/generator/Buttons.h"
 #include "assets/generator/HelpPage.h"
+#include "assets/generator/Icon.h"
 #include "assets/generator/Music.h"
 #include "assets/generator/Sounds.h"
 #include "assets/generator/Windows.h"
@@ -67,7 +69,7 @@ void WritePictures(const QDir& pictures) {
       {"tick.png", Tick},
       {"face.png", Face},
       {"pupil.png", Pupil},
-      {"icon.png", ProgramIcon},
+      {"icon.png", [] { return ProgramIcon(); }},
       {"cursor_link.png", LinkCursor},
       {"title.png", TitleIcon},
       {"dialog_top.png", DialogTop},
@@ -84,6 +86,16 @@ void WritePictures(const QDir& pictures) {
     }
 }
 
+// The desktop's icon theme folders, as the installation copies them.
+void WriteIcons(const QDir& pictures) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QString name = QStringLiteral("icons/hicolor/%1x%1/apps/pomavert.png").arg(size);
+    Check(WritePng(ProgramIcon(size), pictures.filePath(name)), name);
+  }
+  const QString svg = QStringLiteral("icons/hicolor/scalable/apps/pomavert.svg");
+  Check(WriteBytes(ProgramIconSvg(), pictures.filePath(svg)), svg);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,5 +110,6 @@ int main(int argc, char** argv) {
   }
   WriteInstallation(QDir(args[installAt + 1]));
   WritePictures(QDir(args[picturesAt + 1]));
+  WriteIcons(QDir(args[picturesAt + 1]));
   return failures == 0 ? 0 : 1;
 }
