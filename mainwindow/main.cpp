@@ -1,17 +1,58 @@
 // Pomavert: the program starts by loading the main window and ends when it closes.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "assets/Pictures.h"
 #include "game/GameState.h"
 #include "mainwindow/frmMain.h"
+#include "platform/CommandLine.h"
+#include "platform/PlayerData.h"
 #include "platform/ProgramFolder.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/ui/TerminationSignals.h"
 
+namespace {
+
+// Exit codes of the command line: a folder that cannot be played from, and
+// a command line that makes no sense.
+constexpr int kBadFolder = 1;
+constexpr int kBadUsage = 2;
+
+// Answers what needs no window (help, version, a wrong command line or
+// folder); gives the exit code when the program should stop there.
+std::optional<int> AnswerCommandLine(const pomavert::CommandLine& line) {
+  using Action = pomavert::CommandLine::Action;
+  switch (line.action) {
+    case Action::ShowHelp:
+      std::fputs(pomavert::Usage().c_str(), stdout);
+      return 0;
+    case Action::ShowVersion:
+      std::puts("Pomavert " POMAVERT_VERSION);
+      return 0;
+    case Action::Refuse:
+      std::fprintf(stderr, "pomavert: %s\n%s", line.problem.c_str(), pomavert::Usage().c_str());
+      return kBadUsage;
+    case Action::Play:
+      break;
+  }
+  if (!line.folder) return std::nullopt;
+  if (const auto problem = pomavert::FolderProblem(*line.folder)) {
+    std::fprintf(stderr, "pomavert: %s\n", problem->c_str());
+    return kBadFolder;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace pomavert;
-  if (const auto folder = FolderOption(argc, argv)) SetProgramFolder(*folder);
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (const auto exitCode = AnswerCommandLine(line)) return *exitCode;
+  if (line.folder) SetProgramFolder(*line.folder);
+  if (const auto warning = SettleDataFolder(PlayerEnvironmentNow())) std::fprintf(stderr, "%s\n", warning->c_str());
+
   QApplication app(argc, argv);
   LoadBuiltInPictures();
 

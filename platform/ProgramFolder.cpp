@@ -5,24 +5,55 @@
 namespace pomavert {
 namespace {
 
+constexpr std::string_view kDataFolderName = "data";
+
 std::filesystem::path ExecutableFolder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-std::filesystem::path& Folder() {
-  static std::filesystem::path folder = ExecutableFolder();
-  return folder;
+bool HoldsPictures(const std::filesystem::path& folder) {
+  std::error_code ec;
+  return std::filesystem::is_directory(folder / "Image", ec);
+}
+
+struct Folders {
+  std::filesystem::path program;
+  std::filesystem::path data;
+  FolderKind kind = FolderKind::Portable;
+};
+
+Folders FoundFolders() {
+  Folders found;
+  const auto exe = ExecutableFolder();
+  const auto shared = (exe / POMAVERT_SHARED_DATA_FROM_BINARY).lexically_normal();
+  const bool isShared = !HoldsPictures(exe) && HoldsPictures(shared);
+  found.kind = isShared ? FolderKind::Shared : FolderKind::Portable;
+  found.program = isShared ? shared : exe;
+  found.data = found.program / kDataFolderName;
+  return found;
+}
+
+Folders& Current() {
+  static Folders folders = FoundFolders();
+  return folders;
 }
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() { return Folder(); }
+std::filesystem::path ProgramFolder() { return Current().program; }
 
-void SetProgramFolder(const std::filesystem::path& folder) {
-  Folder() = std::filesystem::absolute(folder);
+void SetProgramFolder(const std::filesystem::path& folder, FolderKind kind) {
+  const auto program = std::filesystem::absolute(folder);
+  Current() = {program, program / kDataFolderName, kind};
 }
+
+FolderKind ProgramFolderKind() { return Current().kind; }
+
+std::filesystem::path DataFolder() { return Current().data; }
+
+void SetDataFolder(const std::filesystem::path& folder) { Current().data = std::filesystem::absolute(folder); }
 
 std::optional<std::filesystem::path> FolderOption(int argc, const char* const* argv) {
   constexpr std::string_view kOption = "--folder";
@@ -40,7 +71,10 @@ std::filesystem::path InstallPath(std::string_view relative) {
   for (char& c : rel)
     if (c == '\\') c = '/';
   while (!rel.empty() && rel.front() == '/') rel.erase(rel.begin());
-  return Folder() / rel;
+  if (rel == kDataFolderName) return DataFolder();
+  if (rel.starts_with(kDataFolderName) && rel[kDataFolderName.size()] == '/')
+    return DataFolder() / rel.substr(kDataFolderName.size() + 1);
+  return Current().program / rel;
 }
 
 }  // namespace pomavert
