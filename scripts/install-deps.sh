@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Answer {
@@ -70,4 +70,4 @@ TEST(CommandLine, AnswersWithoutADisplay) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -1,147 +1,42 @@
-// The real program under a virtual X server: a ball is clicked and moved
-// with xdotool, the game is ended by its own close button or by a signal, and
-// the saved game shows the move.
+// The real program on a portable installation folder under a virtual X
+// server: a ball is clicked and moved with xdotool, the game is ended by its
+// own close button or by a signal, and the saved game in the folder's data/
+// shows the move.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
-#include <chrono>
-#include <memory>
-
 #include "Installation.h"
-#include "TurnFixture.h"
+#include "RunningGame.h"
 
 namespace pomavert::test {
 namespace {
 
-class VirtualDisplay {
- public:
-  explicit VirtualDisplay(const QString& xvfb) {
-    server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    if (!server_.waitForStarted(5000)) return;
-    for (int i = 0; i < 100 && !server_.canReadLine(); ++i) server_.waitForReadyRead(100);
-    const QString number = QString::fromUtf8(server_.readLine()).trimmed();
-    if (!number.isEmpty()) display_ = ":" + number;
-  }
-  ~VirtualDisplay() {
-    server_.terminate();
-    if (!server_.waitForFinished(3000)) server_.kill();
-  }
-  const QString& Name() const { return display_; }
-
- private:
-  QProcess server_;
-  QString display_;
-};
-
-class Xdotool {
- public:
-  Xdotool(QString program, QString display) : program_(std::move(program)), display_(std::move(display)) {}
-
-  QString Run(const QStringList& args) const {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
-    p.setProcessEnvironment(env);
-    p.start(program_, args);
-    p.waitForFinished(5000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-  }
-
-  // The id of the visible window with this title, waiting up to ten seconds.
-  QString WaitForWindow(const QString& title) const {
-    for (int i = 0; i < 100; ++i) {
-      const QString ids = Run({"search", "--onlyvisible", "--name", "^" + title + "$"});
-      if (!ids.isEmpty()) return ids.split('\n').last();
-      QThread::msleep(100);
-    }
-    return {};
-  }
-
-  void ClickAt(const QString& window, int x, int y) const {
-    Run({"mousemove", "--window", window, QString::number(x), QString::number(y)});
-    QThread::msleep(150);
-    Run({"click", "1"});
-    QThread::msleep(350);
-  }
-
- private:
-  QString program_;
-  QString display_;
-};
-
-// The game on a temporary installation whose board holds one ball of colour 3
-// on (1, 1) and a score of 40, under its own virtual X server.
-class RunningGame : public ::testing::Test {
+class PortableGame : public RunningGame {
  protected:
   void Launch(const std::string& settings) {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    const QString xdotoolPath = QStandardPaths::findExecutable("xdotool");
-    if (xvfb.isEmpty() || xdotoolPath.isEmpty()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-
     install.WriteSettings(settings);
-    install.WriteSavedGame(SavedGameWithBoard({"3........", ".........", ".........", ".........", ".........",
-                                          ".........", ".........", ".........", "........."},
-                                         40));
-    display = std::make_unique<VirtualDisplay>(xvfb);
-    ASSERT_FALSE(display->Name().isEmpty()) << "the virtual X server did not start";
-    xdotool = std::make_unique<Xdotool>(xdotoolPath, display->Name());
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display->Name());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    game.setProcessEnvironment(env);
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(QString(POMAVERT_TEST_INSTALL_DIR) + "/pomavert",
-               {"--folder", QString::fromStdString(install.Folder().string())});
-    ASSERT_TRUE(game.waitForStarted(5000));
-    window = xdotool->WaitForWindow("Pomavert 1.10");
-    ASSERT_FALSE(window.isEmpty()) << "the game window did not appear";
-  }
-
-  // The board lies at (192, 64) in the window: the ball on (1, 1) to (3, 1).
-  void MoveTheBall() {
-    xdotool->ClickAt(window, 192 + 18, 64 + 18);
-    xdotool->ClickAt(window, 192 + 2 * 36 + 18, 64 + 18);
-    QThread::msleep(2500);  // the walk and the three new balls
-  }
-
-  void ExpectTheMoveSaved() {
-    const auto saved = install.ReadSavedGame();
-    ASSERT_TRUE(saved) << "no saved game after the close";
-    EXPECT_EQ(saved->board[SavedBoardByte(1, 1)], 0);
-    EXPECT_EQ(saved->board[SavedBoardByte(3, 1)], 3);
-    int balls = 0;
-    for (CellCode code : saved->board) balls += code != 0;
-    EXPECT_EQ(balls, 1 + 3);
-    EXPECT_EQ(saved->score, 40);
+    install.WriteSavedGame(OneBallGame());
+    RunningGame::Launch(QString(POMAVERT_TEST_INSTALL_DIR) + "/pomavert",
+                        {"--folder", QString::fromStdString(install.Folder().string())});
   }
 
   TemporaryInstallation install;
-  std::unique_ptr<VirtualDisplay> display;
-  std::unique_ptr<Xdotool> xdotool;
-  QProcess game;
-  QString window;
 };
 
-TEST_F(RunningGame, MovesABallOnClicksAndSavesTheGameOnClose) {
+TEST_F(PortableGame, MovesABallOnClicksAndSavesTheGameInItsOwnFolder) {
   ASSERT_NO_FATAL_FAILURE(Launch("[Settings]\nAutoSave=True\nSound=False\nBackgroundMusic=False\n"));
   if (IsSkipped()) return;
   EXPECT_NE(xdotool->Run({"getwindowgeometry", window}).indexOf("530x390"), -1);
   MoveTheBall();
-  xdotool->ClickAt(window, 508 + 11, 4 + 9);  // the close button
+  ASSERT_NO_FATAL_FAILURE(CloseByItsButton());
 
-  ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end on its close button";
-  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(game.exitCode(), 0);
-  ExpectTheMoveSaved();
+  ExpectTheMoveSaved(install.ReadSavedGame());
+  EXPECT_FALSE(std::filesystem::exists(PlayerData().parent_path()))
+      << "a writable folder keeps its files; nothing goes to the player's data folder";
 }
 
 // A logout or a kill ends the game like its close button, sound device open
 // or not.
-TEST_F(RunningGame, EndsAndSavesOnTerminationSignal) {
+TEST_F(PortableGame, EndsAndSavesOnTerminationSignal) {
   ASSERT_NO_FATAL_FAILURE(Launch("[Settings]\nAutoSave=True\nSound=True\nBackgroundMusic=True\n"));
   if (IsSkipped()) return;
   MoveTheBall();
@@ -149,7 +44,7 @@ TEST_F(RunningGame, EndsAndSavesOnTerminationSignal) {
 
   ASSERT_TRUE(game.waitForFinished(10000)) << "the game ignored SIGTERM";
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-  ExpectTheMoveSaved();
+  ExpectTheMoveSaved(install.ReadSavedGame());
 }
 
 }  // namespace
