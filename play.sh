@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Install what is missing, build a release build and start the game.
+# Install what is missing, build the game (not its tests or benchmarks) and
+# start it. A second run with nothing to rebuild starts the game at once.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DPOMAVERT_BUILD_TESTS=OFF -DPOMAVERT_BUILD_BENCH=OFF
+cmake --build build/release --target pomavert
 exec build/release/install/pomavert "$@"
