@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DPOMAVERT_BUILD_TESTS=OFF -DPOMAVERT_BUILD_BENCH=OFF
+# Configured once; after that the build itself notices a changed CMakeLists.
+if ! grep -qsx 'POMAVERT_BUILD_TESTS:BOOL=OFF' build/release/CMakeCache.txt; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DPOMAVERT_BUILD_TESTS=OFF -DPOMAVERT_BUILD_BENCH=OFF
+fi
 cmake --build build/release --target pomavert
 exec build/release/install/pomavert "$@"

@@ -16,7 +16,7 @@ struct Answer {
 
 // Runs the program with no display at all: anything that needed one would
 // fail with the toolkit's own message instead of the expected line.
-Answer Run(const QStringList& args) {
+Answer RunProgram(const QStringList& args) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   QProcess program;
@@ -61,7 +61,7 @@ TEST(CommandLine, AnswersWithoutADisplay) {
        {1, "", "pomavert: the folder " + empty + " holds no game pictures (Image/mainball1.bmp is missing)"}},
   };
   for (const auto& c : cases) {
-    const Answer got = Run(c.args);
+    const Answer got = RunProgram(c.args);
     const std::string what = c.args.join(' ').toStdString();
     EXPECT_EQ(got.exitCode, c.expected.exitCode) << what;
     EXPECT_EQ(got.firstOut, c.expected.firstOut) << what;
