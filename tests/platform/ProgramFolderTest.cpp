@@ -40,6 +40,13 @@ TEST_F(ProgramFolderTest, InstallPathJoinsEitherSlash) {
   EXPECT_EQ(InstallPath("\\Image\\mainball1.bmp"), std::filesystem::path("/opt/pomavert/Image/mainball1.bmp"));
   EXPECT_EQ(InstallPath("help.html"), std::filesystem::path("/opt/pomavert/help.html"));
 
+  SetDataFolder("/home/ann/.local/share/pomavert/data");
+  EXPECT_EQ(InstallPath("\\data\\s.sav"), std::filesystem::path("/home/ann/.local/share/pomavert/data/s.sav"));
+  EXPECT_EQ(InstallPath("\\dataset\\s.sav"), std::filesystem::path("/opt/pomavert/dataset/s.sav"));
+  EXPECT_EQ(InstallPath("\\Image\\data"), std::filesystem::path("/opt/pomavert/Image/data"));
+  SetProgramFolder("/opt/pomavert");
+  EXPECT_EQ(InstallPath("data/s.sav"), std::filesystem::path("/opt/pomavert/data/s.sav")) << "a new folder brings its own data/";
+
   SetProgramFolder("relative/place");
   EXPECT_TRUE(ProgramFolder().is_absolute());
   EXPECT_EQ(InstallPath("\\Sounds\\1.wav"), std::filesystem::current_path() / "relative/place/Sounds/1.wav");
