@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/SavedGame.h"
 #include "game/GameSetUp.h"
+#include "game/SavedGame.h"
 #include "mainwindow/ClickArea.h"
 #include "mainwindow/EndGame.h"
 #include "mainwindow/OptionsPanel.h"
