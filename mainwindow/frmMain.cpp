@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "assets/WindowLayout.h"
-#include "game/SavedGame.h"
 #include "game/GameSetUp.h"
+#include "game/SavedGame.h"
 #include "mainwindow/ClickArea.h"
 #include "mainwindow/EndGame.h"
 #include "mainwindow/OptionsPanel.h"
