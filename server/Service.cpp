@@ -84,6 +84,7 @@ void ServeScores(httplib::Server& http, ScoreStore& store, RateLimiter& uploads,
   http.set_keep_alive_timeout(limits.KeepAliveSeconds);
   http.set_keep_alive_max_count(100);
   http.set_payload_max_length(limits.BodyBytes);
+  http.set_tcp_nodelay(true);  // an answer goes out in two writes; neither may wait
   http.set_default_headers({{"X-Content-Type-Options", "nosniff"},
                             {"Referrer-Policy", "no-referrer"},
                             {"Content-Security-Policy",
