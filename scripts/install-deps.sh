@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Pomavert need.
+# Installs the Debian packages that building, playing and testing Pomavert
+# and its score server need.
 # As root it installs what is missing; otherwise it prints the one command to run.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ PACKAGES=(
   libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
 )
 
 missing=()

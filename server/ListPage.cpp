@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kStyle = R"(
 :root{--panel:#e0e0e0;--ink:#1b1b2f;--blue:#0000c0;--light-blue:#c0c0ff;--red:#ff0000}
 *{box-sizing:border-box}
-body{margin:0;background:linear-gradient(#c0c0ff,#f0f0ff 18rem);color:var(--ink);
+html{background:#f0f0ff}
+body{margin:0;min-height:100vh;background:linear-gradient(#c0c0ff,#f0f0ff 18rem) no-repeat;color:var(--ink);
  font:16px/1.4 "Liberation Sans",Arial,Helvetica,sans-serif}
 main{max-width:40rem;margin:0 auto;padding:1rem .75rem 2rem}
 header{background:linear-gradient(90deg,var(--light-blue),var(--blue));color:#fff;border-radius:.6rem .6rem 0 0;
