@@ -30,11 +30,17 @@ const std::string kInsert =
     " ON CONFLICT (level, player_name, score, played_on, play_seconds, address) DO NOTHING"
     " RETURNING id";
 
-const std::string kList =
+// All time walks the ranking index; a period takes the days' entries first.
+const std::string kListAllTime =
     "SELECT player_name, score, played_on, play_seconds FROM scores"
-    " WHERE level = $1 AND played_on >= $2"
+    " WHERE level = $1"
     " ORDER BY score DESC, play_seconds, id"
-    " LIMIT $3 OFFSET $4";
+    " LIMIT $2 OFFSET $3";
+const std::string kListSince =
+    "SELECT player_name, score, played_on, play_seconds FROM scores"
+    " WHERE level = $1 AND played_on >= $4"
+    " ORDER BY score DESC, play_seconds, id"
+    " LIMIT $2 OFFSET $3";
 
 std::string WithIdColumn(std::string sql, const std::string& idColumn) {
   if (const auto at = sql.find("{id}"); at != std::string::npos) sql.replace(at, 4, idColumn);
@@ -108,10 +114,13 @@ bool ScoreStore::Add(const Upload& upload) {
 }
 
 ScoreList ScoreStore::List(const ListQuery& query, Day today) {
-  const SqlValue values[] = {std::int64_t{query.Level}, FirstDayOf(query.Within, today),
-                             std::int64_t{kScoresPerPage + 1},
-                             std::int64_t{std::int64_t{query.Page - 1} * kScoresPerPage}};
-  const auto rows = WithConnection([&](SqlConnection& connection) { return connection.Run(kList, values); });
+  const SqlValue values[] = {std::int64_t{query.Level}, std::int64_t{kScoresPerPage + 1},
+                             std::int64_t{std::int64_t{query.Page - 1} * kScoresPerPage},
+                             FirstDayOf(query.Within, today)};
+  const bool allTime = query.Within == Period::All;
+  const auto rows = WithConnection([&](SqlConnection& connection) {
+    return connection.Run(allTime ? kListAllTime : kListSince, std::span(values, allTime ? 3 : 4));
+  });
   ScoreList list;
   list.HasNextPage = rows.size() > kScoresPerPage;
   const int firstRank = (query.Page - 1) * kScoresPerPage + 1;
