@@ -56,8 +56,10 @@ class SqliteConnection : public SqlConnection {
 
   void Bind(sqlite3_stmt* statement, std::span<const SqlValue> parameters) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-      const int index = sqlite3_bind_parameter_index(statement, ("$" + std::to_string(i + 1)).c_str());
-      if (index == 0) throw StoreError("a statement lacks its parameter $" + std::to_string(i + 1));
+      std::string name = "$";
+      name += std::to_string(i + 1);
+      const int index = sqlite3_bind_parameter_index(statement, name.c_str());
+      if (index == 0) throw StoreError("a statement lacks its parameter " + name);
       if (const auto* number = std::get_if<std::int64_t>(&parameters[i]))
         sqlite3_bind_int64(statement, index, *number);
       else {
