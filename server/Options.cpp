@@ -44,7 +44,7 @@ OptionsCheck ReadOptions(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& name = arguments[i];
     if (name == "--help" || name == "-h") {
-      check.Error = "";
+      check.UsageAsked = true;
       return check;
     }
     if (i + 1 >= arguments.size()) {

@@ -17,7 +17,8 @@ struct Options {
 
 struct OptionsCheck {
   std::optional<Options> Accepted;
-  std::string Error;  // for standard error, with the usage
+  bool UsageAsked = false;  // --help
+  std::string Error;        // for standard error, with the usage
 };
 
 OptionsCheck ReadOptions(const std::vector<std::string>& arguments);

@@ -28,11 +28,11 @@ std::string Url(const Options& options, int port) {
 
 int main(int argc, char** argv) {
   const OptionsCheck check = ReadOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (check.UsageAsked) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (!check.Accepted) {
-    if (check.Error.empty()) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
     std::fprintf(stderr, "pomavert-scores: %s\n%s", check.Error.c_str(), kUsage);
     return 2;
   }
