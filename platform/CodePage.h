@@ -10,4 +10,8 @@ namespace pomavert {
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view bytes);
 
+// True when the bytes are well-formed UTF-8: no overlong forms, no
+// surrogates, nothing past U+10FFFF, no cut sequence.
+bool IsValidUtf8(std::string_view bytes);
+
 }  // namespace pomavert

@@ -69,11 +69,6 @@ std::int16_t DecodeScore(const TopRecord& record) {
   return score >= 0 && score <= INT16_MAX ? static_cast<std::int16_t>(score) : 0;
 }
 
-std::string FormatPlayTime(std::int32_t seconds) {
-  return std::to_string(seconds / 3600) + "h" + std::to_string(seconds % 3600 / 60) + "m" +
-         std::to_string(seconds % 60) + "s";
-}
-
 std::string FitEntryName(std::string_view name) { return Cp1252ToUtf8(StoredName(name)); }
 
 std::int16_t DrawScoreDivisor(RandomSource& random) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/PlayTime.h"
 #include "platform/Random.h"
 
 namespace pomavert {
@@ -44,9 +45,6 @@ TopRecord DecodeTopRecord(std::span<const std::uint8_t, kTopRecordSize> bytes);
 // The score a record holds. A damaged record whose fields give a score
 // outside 0..32767 counts as 0.
 std::int16_t DecodeScore(const TopRecord& record);
-
-// "<h>h<m>m<s>s", for example 900 gives "0h15m0s".
-std::string FormatPlayTime(std::int32_t seconds);
 
 // A name as the file keeps it: at most 20 characters of Windows-1252 (a
 // character it lacks becomes '?'), blank padded to 20.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FormEncoding.h"
 #include "scores/TopList.h"
 
 namespace pomavert {
@@ -52,10 +53,6 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
 // address with a host.
 std::string UploadAddress(std::string_view scoreServer, int level, const TopRecord& record,
                           std::string_view address);
-
-// application/x-www-form-urlencoded for one value given as UTF-8: letters,
-// digits and "*-._" stay, a blank becomes "+", every other byte "%XX".
-std::string FormEncode(std::string_view utf8);
 
 // The text without its trailing blanks and NUL characters.
 std::string TrimTrailing(std::string_view text);

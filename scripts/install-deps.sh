@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Pomavert need.
+# Installs the Debian packages that building, playing and testing Pomavert
+# and its score server need.
 # As root it installs what is missing; otherwise it prints the one command to run.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   dpkg-dev file lintian desktop-file-utils appstream
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
 )
 
 # One query for all of them: this runs before every game.

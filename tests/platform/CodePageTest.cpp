@@ -39,5 +39,24 @@ TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
   EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
 }
 
+TEST(CodePage, TellsWellFormedUtf8FromEverythingElse) {
+  struct Case {
+    std::string bytes;
+    bool valid;
+  };
+  for (const Case& c : {Case{"", true}, Case{"Anna", true}, Case{"Zo\xC3\xAB", true},
+                        Case{"\xE2\x82\xAC", true}, Case{"\xF0\x9F\x98\x80", true},
+                        Case{"\xEF\xBF\xBF", true}, Case{"\xF4\x8F\xBF\xBF", true},
+                        Case{"Zo\xEB", false},                 // Windows-1252
+                        Case{"\xC0\xAF", false},               // overlong '/'
+                        Case{"\xE0\x80\xAF", false},           // overlong, three bytes
+                        Case{"\xED\xA0\x80", false},           // a surrogate
+                        Case{"\xF4\x90\x80\x80", false},       // past U+10FFFF
+                        Case{"\xE2\x82", false},               // cut short
+                        Case{"\xE2\x28\xA1", false},           // bad continuation
+                        Case{"\x80", false}, Case{"\xFF", false}})
+    EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << testing::PrintToString(c.bytes);
+}
+
 }  // namespace
 }  // namespace pomavert

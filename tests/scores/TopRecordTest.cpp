@@ -122,15 +122,5 @@ TEST(TopRecord, ResetEntryIsTheSentPlaceholder) {
   EXPECT_EQ(a.Sent, kSent);
 }
 
-TEST(TopRecord, FormatPlayTime) {
-  struct Case {
-    std::int32_t seconds;
-    const char* text;
-  };
-  for (const Case c : {Case{0, "0h0m0s"}, Case{59, "0h0m59s"}, Case{900, "0h15m0s"}, Case{3600, "1h0m0s"},
-                       Case{3725, "1h2m5s"}, Case{86399, "23h59m59s"}, Case{360000, "100h0m0s"}})
-    EXPECT_EQ(FormatPlayTime(c.seconds), c.text) << c.seconds;
-}
-
 }  // namespace
 }  // namespace pomavert

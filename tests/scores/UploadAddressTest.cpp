@@ -6,16 +6,6 @@
 namespace pomavert {
 namespace {
 
-TEST(UploadAddress, FormEncodingOfValues) {
-  struct Case {
-    const char *value, *encoded;
-  };
-  for (const Case c : {Case{"Ann Lee", "Ann+Lee"}, Case{"a&b=c", "a%26b%3Dc"}, Case{"Zoë", "Zo%C3%AB"},
-                       Case{"*-._~+", "*-._%7E%2B"}, Case{"100%", "100%25"}, Case{"/?#\"'", "%2F%3F%23%22%27"},
-                       Case{"\r\n", "%0D%0A"}, Case{"", ""}})
-    EXPECT_EQ(FormEncode(c.value), c.encoded) << c.value;
-}
-
 TEST(UploadAddress, TrimTrailingDropsOnlyTrailingBlanksAndNuls) {
   struct Case {
     std::string text, trimmed;

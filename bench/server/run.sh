@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The score server under wrk: list pages and uploads a second with p50/p99
+# latency, on SQLite and on PostgreSQL, each beside the same HTTP library
+# answering a fixed text. Needs wrk (apt-get install wrk).
+#   bench/server/run.sh [BUILD_DIR] [SECONDS] [ENTRIES]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(realpath "${1:-build/bench}")"
+seconds="${2:-10}"
+entries="${3:-100000}"
+pgbin=/usr/lib/postgresql/15/bin
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -d "$work/pg" ] && as_postgres "$pgbin/pg_ctl" -D "$work/pg" -m fast -w stop >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+as_postgres() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+
+# start NAME COMMAND...: runs a server that prints "listening on URL"; sets $url.
+start() {
+  local name="$1"; shift
+  "$@" > "$work/$name.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do grep -q listening "$work/$name.log" && break; sleep 0.05; done
+  url="$(grep -o 'http://127.0.0.1:[0-9]*' "$work/$name.log")"
+}
+
+# measure LABEL URL [wrk script]: one row of the table, 16 connections
+# (CONNECTIONS=1 measure ... for one client at a time).
+measure() {
+  local out
+  out="$(wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d"${seconds}s" --latency \
+    ${3:+-s "$3"} "$2")"
+  local rate p50 p99 errors
+  rate="$(awk '/Requests\/sec/ {print $2}' <<<"$out")"
+  p50="$(awk '$1 == "50%" {print $2}' <<<"$out")"
+  p99="$(awk '$1 == "99%" {print $2}' <<<"$out")"
+  errors="$(grep -E 'Non-2xx|Socket errors' <<<"$out" | tr '\n' ' ' || true)"
+  printf '| %s | %s | %s | %s | %s |\n' "$1" "$rate" "$p50" "$p99" "${errors:-none}"
+}
+
+if [ "$(id -u)" -eq 0 ]; then chown postgres "$work"; fi
+as_postgres "$pgbin/initdb" -D "$work/pg" -U postgres --auth=trust -E UTF8 >/dev/null
+port=$((20000 + RANDOM % 30000))  # names the unix socket; no TCP port is opened
+as_postgres "$pgbin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w \
+  -o "-c listen_addresses='' -k $work -p $port -c max_connections=100" start >/dev/null
+postgres="postgresql:///postgres?host=$work&port=$port&user=postgres"
+
+echo "Seeding $entries entries into each store..."
+"$build/bench/server/scores_seed" "sqlite:$work/scores.sqlite" "$entries"
+PGOPTIONS="-c synchronous_commit=off" "$build/bench/server/scores_seed" "$postgres" "$entries"
+
+start fixed "$build/bench/server/scores_fixed_text_server"; fixed="$url"
+start sqlite "$build/server/pomavert-scores" --db "sqlite:$work/scores.sqlite" --listen 127.0.0.1:0 \
+  --uploads-per-minute 0; sqlite="$url"
+start postgres "$build/server/pomavert-scores" --db "$postgres" --listen 127.0.0.1:0 \
+  --uploads-per-minute 0; pg="$url"
+
+echo
+echo "wrk -t2 -c16 -d${seconds}s (1 connection: -t1 -c1), $entries entries stored before the first run; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo '| what | requests/s | p50 | p99 | errors |'
+echo '|---|---|---|---|---|'
+measure "fixed text (list address)" "$fixed/pomavert/toplist.asp?level=1"
+measure "list page, SQLite" "$sqlite/pomavert/toplist.asp?level=1"
+measure "list page, PostgreSQL" "$pg/pomavert/toplist.asp?level=1"
+measure "list page 7 days, SQLite" "$sqlite/pomavert/toplist.asp?level=1&period=week"
+measure "list page 7 days, PostgreSQL" "$pg/pomavert/toplist.asp?level=1&period=week"
+CONNECTIONS=1 measure "list page, SQLite, 1 connection" "$sqlite/pomavert/toplist.asp?level=1"
+CONNECTIONS=1 measure "list page, PostgreSQL, 1 connection" "$pg/pomavert/toplist.asp?level=1"
+measure "fixed text (upload)" "$fixed" "$here/upload.lua"
+measure "upload, SQLite" "$sqlite" "$here/upload.lua"
+measure "upload, PostgreSQL" "$pg" "$here/upload.lua"
+echo
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

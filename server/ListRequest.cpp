@@ -1,0 +1,58 @@
+#include "server/ListRequest.h"
+
+#include <array>
+#include <charconv>
+
+namespace pomavert::server {
+namespace {
+
+constexpr std::array kPeriods = {Period::All, Period::Month, Period::Week, Period::Day};
+
+std::optional<int> NumberIn(const std::string* text, int fallback, int lowest, int highest) {
+  if (!text) return fallback;
+  int value = 0;
+  const char* end = text->data() + text->size();
+  const auto [next, error] = std::from_chars(text->data(), end, value);
+  if (text->empty() || error != std::errc() || next != end || value < lowest || value > highest)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<Period> PeriodNamed(const std::string* name) {
+  if (!name) return Period::All;
+  for (const Period period : kPeriods)
+    if (PeriodName(period) == *name) return period;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view PeriodName(Period period) {
+  switch (period) {
+    case Period::Month: return "month";
+    case Period::Week: return "week";
+    case Period::Day: return "day";
+    case Period::All: break;
+  }
+  return "all";
+}
+
+ListRequestCheck ReadListQuery(const QueryFields& fields) {
+  ListRequestCheck check;
+  const auto level = NumberIn(fields.Find("level"), 1, kLowestLevel, kHighestLevel);
+  const auto period = PeriodNamed(fields.Find("period"));
+  const auto page = NumberIn(fields.Find("page"), 1, 1, kLastPage);
+  if (!fields.Error.empty())
+    check.Reason = fields.Error;
+  else if (!level)
+    check.Reason = "the level is not a whole number from 1 to 6";
+  else if (!period)
+    check.Reason = "the period is not all, month, week or day";
+  else if (!page)
+    check.Reason = "the page is not a whole number from 1 to " + std::to_string(kLastPage);
+  else
+    check.Accepted = ListQuery{*level, *period, *page};
+  return check;
+}
+
+}  // namespace pomavert::server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/QueryFields.h"
+#include "server/Scores.h"
+
+namespace pomavert::server {
+
+// Past this page a list is not served (it would only make the store skip
+// half a million rows).
+inline constexpr int kLastPage = 10'000;
+
+struct ListRequestCheck {
+  std::optional<ListQuery> Accepted;
+  std::string Reason;
+};
+
+// level=1..6 (default 1), period=all|month|week|day (default all),
+// page=1..10000 (default 1). Other fields are ignored.
+ListRequestCheck ReadListQuery(const QueryFields& fields);
+
+// "all", "month", "week", "day": the period's name in addresses.
+std::string_view PeriodName(Period period);
+
+}  // namespace pomavert::server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pomavert::server {
+
+struct Options {
+  std::string Database = "sqlite:pomavert-scores.sqlite";
+  std::string Host = "127.0.0.1";  // loopback unless told otherwise
+  int Port = 8080;                  // 0 picks a free port
+  int Threads = 16;
+  int UploadsPerMinute = 60;        // per client; 0 for no limit
+  int UploadBurst = 60;
+};
+
+struct OptionsCheck {
+  std::optional<Options> Accepted;
+  bool UsageAsked = false;  // --help
+  std::string Error;        // for standard error, with the usage
+};
+
+OptionsCheck ReadOptions(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace pomavert::server

@@ -1,0 +1,148 @@
+#include "server/ScoreStore.h"
+
+#include <ctime>
+
+namespace pomavert::server {
+namespace {
+
+// Each step of the schema, in order; a database records how many it has had.
+// "{id}" stands for the database's own row number column.
+const std::vector<std::vector<std::string>> kSchemaSteps = {
+    {
+        "CREATE TABLE scores ("
+        " {id},"
+        " level INTEGER NOT NULL,"
+        " player_name TEXT NOT NULL,"
+        " score INTEGER NOT NULL,"
+        " played_on TEXT NOT NULL,"
+        " play_seconds INTEGER NOT NULL,"
+        " address TEXT NOT NULL,"
+        " uploaded_at TEXT NOT NULL,"
+        " UNIQUE (level, player_name, score, played_on, play_seconds, address))",
+        "CREATE INDEX scores_ranked ON scores (level, score DESC, play_seconds, id)",
+        "CREATE INDEX scores_played_on ON scores (level, played_on)",
+    },
+};
+
+const std::string kInsert =
+    "INSERT INTO scores (level, player_name, score, played_on, play_seconds, address, uploaded_at)"
+    " VALUES ($1, $2, $3, $4, $5, $6, $7)"
+    " ON CONFLICT (level, player_name, score, played_on, play_seconds, address) DO NOTHING"
+    " RETURNING id";
+
+// All time walks the ranking index; a period takes the days' entries first.
+const std::string kListAllTime =
+    "SELECT player_name, score, played_on, play_seconds FROM scores"
+    " WHERE level = $1"
+    " ORDER BY score DESC, play_seconds, id"
+    " LIMIT $2 OFFSET $3";
+const std::string kListSince =
+    "SELECT player_name, score, played_on, play_seconds FROM scores"
+    " WHERE level = $1 AND played_on >= $4"
+    " ORDER BY score DESC, play_seconds, id"
+    " LIMIT $2 OFFSET $3";
+
+std::string WithIdColumn(std::string sql, const std::string& idColumn) {
+  if (const auto at = sql.find("{id}"); at != std::string::npos) sql.replace(at, 4, idColumn);
+  return sql;
+}
+
+std::string UtcTimestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+int WholeNumber(const std::string& text) { return text.empty() ? 0 : std::stoi(text); }
+
+}  // namespace
+
+template <class Work>
+auto ScoreStore::WithConnection(Work work) {
+  std::unique_ptr<SqlConnection> connection;
+  {
+    std::lock_guard<std::mutex> lock(idleLock_);
+    if (!idle_.empty()) {
+      connection = std::move(idle_.back());
+      idle_.pop_back();
+    }
+  }
+  if (!connection) connection = database_->Connect();
+  auto result = work(*connection);  // a failure drops the connection
+  std::lock_guard<std::mutex> lock(idleLock_);
+  idle_.push_back(std::move(connection));
+  return result;
+}
+
+ScoreStore::ScoreStore(std::unique_ptr<SqlDatabase> database) : database_(std::move(database)) {
+  WithConnection([this](SqlConnection& connection) {
+    Migrate(connection);
+    return 0;
+  });
+}
+
+void ScoreStore::Migrate(SqlConnection& connection) {
+  const SqlDialect& dialect = database_->Dialect();
+  for (const auto& statement : dialect.BeginMigration) connection.Run(statement);
+  try {
+    connection.Run("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    const auto rows = connection.Run("SELECT MAX(version) FROM schema_version");
+    const int version = rows.empty() ? 0 : WholeNumber(rows[0][0]);
+    if (version > static_cast<int>(kSchemaSteps.size()))
+      throw StoreError("the database has schema version " + std::to_string(version) +
+                       ", newer than this server knows; run a newer pomavert-scores");
+    for (int step = version; step < static_cast<int>(kSchemaSteps.size()); ++step) {
+      for (const auto& statement : kSchemaSteps[step]) connection.Run(WithIdColumn(statement, dialect.IdColumn));
+      const SqlValue next[] = {std::int64_t{step + 1}};
+      connection.Run("INSERT INTO schema_version (version) VALUES ($1)", next);
+    }
+    connection.Run("COMMIT");
+  } catch (const StoreError&) {
+    if (!connection.Broken()) connection.Run("ROLLBACK");
+    throw;
+  }
+}
+
+bool ScoreStore::Add(const Upload& upload) {
+  const SqlValue values[] = {std::int64_t{upload.Level}, upload.PlayerName,          std::int64_t{upload.Score},
+                             upload.Date,                std::int64_t{upload.PlaySeconds}, upload.Address,
+                             UtcTimestamp()};
+  return WithConnection([&](SqlConnection& connection) { return !connection.Run(kInsert, values).empty(); });
+}
+
+ScoreList ScoreStore::List(const ListQuery& query, Day today) {
+  const SqlValue values[] = {std::int64_t{query.Level}, std::int64_t{kScoresPerPage + 1},
+                             std::int64_t{std::int64_t{query.Page - 1} * kScoresPerPage},
+                             FirstDayOf(query.Within, today)};
+  const bool allTime = query.Within == Period::All;
+  const auto rows = WithConnection([&](SqlConnection& connection) {
+    return connection.Run(allTime ? kListAllTime : kListSince, std::span(values, allTime ? 3 : 4));
+  });
+  ScoreList list;
+  list.HasNextPage = rows.size() > kScoresPerPage;
+  const int firstRank = (query.Page - 1) * kScoresPerPage + 1;
+  for (std::size_t i = 0; i < rows.size() && i < kScoresPerPage; ++i)
+    list.Rows.push_back({firstRank + static_cast<int>(i), rows[i][0], WholeNumber(rows[i][1]), rows[i][2],
+                         WholeNumber(rows[i][3])});
+  return list;
+}
+
+bool ScoreStore::Answers() {
+  try {
+    return WithConnection([](SqlConnection& connection) { return connection.Run("SELECT 1").size() == 1; });
+  } catch (const StoreError&) {
+    return false;
+  }
+}
+
+int ScoreStore::SchemaVersion() {
+  return WithConnection([](SqlConnection& connection) {
+    const auto rows = connection.Run("SELECT MAX(version) FROM schema_version");
+    return rows.empty() ? 0 : WholeNumber(rows[0][0]);
+  });
+}
+
+}  // namespace pomavert::server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "server/Dates.h"
+#include "server/Scores.h"
+#include "server/Sql.h"
+
+namespace pomavert::server {
+
+// One page of an online list.
+struct ScoreList {
+  std::vector<ListedScore> Rows;  // at most kScoresPerPage, best first
+  bool HasNextPage = false;
+};
+
+// The uploaded high scores, in SQLite or PostgreSQL through the same
+// statements. Opening it creates or migrates the schema. Safe to use from
+// many threads: each call borrows a connection of its own.
+class ScoreStore {
+ public:
+  // Throws StoreError when the database cannot be reached or was made by a
+  // newer server.
+  explicit ScoreStore(std::unique_ptr<SqlDatabase> database);
+
+  // Stores an upload once: true when it is new, false when the same six
+  // values are stored already.
+  bool Add(const Upload& upload);
+
+  // The page of a list: ranked by score, then the shorter playing time, then
+  // the earlier upload.
+  ScoreList List(const ListQuery& query, Day today);
+
+  // True when the database answers a query.
+  bool Answers();
+
+  int SchemaVersion();
+
+ private:
+  template <class Work>
+  auto WithConnection(Work work);
+  void Migrate(SqlConnection& connection);
+
+  std::unique_ptr<SqlDatabase> database_;
+  std::mutex idleLock_;
+  std::vector<std::unique_ptr<SqlConnection>> idle_;
+};
+
+}  // namespace pomavert::server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pomavert::server {
+
+inline constexpr int kLowestLevel = 1;
+inline constexpr int kHighestLevel = 6;  // the game's sixth block of high scores
+inline constexpr int kScoresPerPage = 50;
+
+// One high score as the game uploads it, checked.
+struct Upload {
+  int Level = 1;
+  std::string PlayerName;  // UTF-8, trimmed
+  int Score = 0;
+  std::string Date;  // "yyyy-mm-dd", the day the game was played
+  std::int32_t PlaySeconds = 0;
+  std::string Address;  // the player's address: stored, never shown
+};
+
+enum class Period { All, Month, Week, Day };
+
+// Which page of which online list.
+struct ListQuery {
+  int Level = 1;
+  Period Within = Period::All;
+  int Page = 1;
+};
+
+// One row of an online list.
+struct ListedScore {
+  int Rank = 0;
+  std::string PlayerName;
+  int Score = 0;
+  std::string Date;
+  std::int32_t PlaySeconds = 0;
+};
+
+}  // namespace pomavert::server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "server/ScoreStore.h"
+
+namespace pomavert::server {
+
+// The page of a list as JSON:
+// {"level":1,"period":"all","page":1,"perPage":50,"hasMore":false,
+//  "scores":[{"rank":1,"name":"Ann","score":120,"date":"2026-12-01",
+//             "time":"0h15m0s","seconds":900}, ...]}
+std::string RenderScoresJson(const ListQuery& query, const ScoreList& list);
+
+}  // namespace pomavert::server

@@ -1,0 +1,17 @@
+#include "server/Sql.h"
+
+#include "server/PostgresDatabase.h"
+#include "server/SqliteDatabase.h"
+
+namespace pomavert::server {
+
+std::unique_ptr<SqlDatabase> OpenDatabase(const std::string& location) {
+  const std::string sqlite = "sqlite:";
+  if (location.starts_with(sqlite) && location.size() > sqlite.size())
+    return OpenSqliteDatabase(location.substr(sqlite.size()));
+  if (location.starts_with("postgresql://") || location.starts_with("postgres://"))
+    return OpenPostgresDatabase(location);
+  throw StoreError("the database must be sqlite:FILE or postgresql://...");
+}
+
+}  // namespace pomavert::server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pomavert::server {
+
+// A store that cannot be reached or refuses a statement.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+using SqlValue = std::variant<std::int64_t, std::string>;
+using SqlRow = std::vector<std::string>;  // every column as text
+
+// One connection to the database. Statements use $1, $2, ... for their
+// parameters, which both databases understand, and are prepared once per
+// connection.
+class SqlConnection {
+ public:
+  virtual ~SqlConnection() = default;
+  // Runs one statement and returns its rows. Throws StoreError.
+  virtual std::vector<SqlRow> Run(const std::string& sql, std::span<const SqlValue> parameters = {}) = 0;
+  // True after a failure that leaves the connection unusable.
+  virtual bool Broken() const = 0;
+};
+
+// Where the differences between the two databases stay.
+struct SqlDialect {
+  std::string IdColumn;       // an ever-growing row number, the primary key
+  // Begin a transaction that only one process at a time may run.
+  std::vector<std::string> BeginMigration;
+};
+
+class SqlDatabase {
+ public:
+  virtual ~SqlDatabase() = default;
+  virtual std::unique_ptr<SqlConnection> Connect() = 0;
+  virtual const SqlDialect& Dialect() const = 0;
+};
+
+// "sqlite:FILE" or "postgresql://..." (also "postgres://..."). Throws
+// StoreError for anything else.
+std::unique_ptr<SqlDatabase> OpenDatabase(const std::string& location);
+
+}  // namespace pomavert::server

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "../scores/Records.h"
+#include "Backends.h"
+#include "Http.h"
+#include "ServerProcess.h"
+#include "scores/Upload.h"
+#include "server/ScoreStore.h"
+
+namespace pomavert::test {
+namespace {
+
+// Unsent entries on levels 1, 3 and 6 among entries sent long ago; level 1
+// has two of the same score, the faster one further down the file.
+TopList CraftedList() {
+  TopList list = GradedList();
+  list.Entry(1, 1) = Entry("Ann  Lee", 1234, 1234, kNotSent);
+  list.Entry(1, 2) = Entry("Zo\u00EB & <Bo>", 900, 3725, kNotSent);
+  list.Entry(1, 3) = Entry("Quick", 900, 60, kNotSent);
+  list.Entry(1, 4) = Entry("'; DROP TABLE x;--", 12, 5, kNotSent);
+  list.Entry(3, 1) = Entry("Third", 777, 100, kNotSent);
+  list.Entry(6, 8) = Entry("Sixth", 5, 1, kNotSent);
+  return list;
+}
+
+class GameUploadTest : public testing::TestWithParam<Backend> {
+ protected:
+  GameUploadTest()
+      : location_(FreshDatabase(GetParam(), folder_)), server_(location_, folder_ / "access.log") {
+    Store(files_, CraftedList());
+  }
+
+  UploadResult Upload() { return UploadScores(files_, {server_.Address(), "ann@example.org", kUploadTimeLimit}); }
+
+  std::vector<std::string> Listed(int level) {
+    std::vector<std::string> names;
+    for (const auto& row : server::ScoreStore(server::OpenDatabase(location_)).List({level, server::Period::All, 1},
+                                                                                    server::TodayUtc())
+                               .Rows)
+      names.push_back(row.PlayerName + " " + std::to_string(row.Score) + " " + std::to_string(row.PlaySeconds));
+    return names;
+  }
+
+  TempFolder folder_;
+  TopListFiles files_ = TopListFilesIn(folder_.Path());
+  std::string location_;
+  ServerProcess server_;
+};
+
+TEST_P(GameUploadTest, TheGamesUploadArrivesInRankOrderAndOnlyOnce) {
+  const UploadResult first = Upload();
+  EXPECT_EQ(first.Outcome, UploadOutcome::Completed) << first.Reason;
+  EXPECT_EQ(first.Sent, 6);
+  EXPECT_EQ(first.NotSent, 0);
+  for (const auto& record : ReadTopList(files_.List).Records) EXPECT_EQ(record.Sent, kSent);
+
+  const std::vector<std::string> level1 = {"Ann  Lee 1234 1234", "Quick 900 60", "Zo\u00EB & <Bo> 900 3725",
+                                           "'; DROP TABLE x;-- 12 5"};
+  EXPECT_EQ(Listed(1), level1);
+  EXPECT_EQ(Listed(3), std::vector<std::string>{"Third 777 100"});
+  EXPECT_EQ(Listed(6), std::vector<std::string>{"Sixth 5 1"});
+  const Reply page = Get(server_.Port(), "/pomavert/toplist.asp?level=1");
+  const auto ann = page.body.find(">Ann  Lee<"), quick = page.body.find(">Quick<"),
+             zoe = page.body.find(">Zo\u00EB &amp; &lt;Bo&gt;<");
+  EXPECT_TRUE(ann < quick && quick < zoe && zoe != std::string::npos) << page.body;
+  EXPECT_NE(page.body.find(">1h2m5s<"), std::string::npos);
+  EXPECT_NE(page.body.find(">2023-03-15<"), std::string::npos);
+
+  // Nothing is left to send; and entries sent again (an answer that got
+  // lost on the way back) add nothing either.
+  EXPECT_EQ(Upload().Sent, 0);
+  RewriteTopList(files_, [](TopList& list) { list.Entry(1, 2).Sent = list.Entry(3, 1).Sent = kNotSent; });
+  const UploadResult again = Upload();
+  EXPECT_EQ(again.Outcome, UploadOutcome::Completed);
+  EXPECT_EQ(again.Sent, 2);
+  EXPECT_EQ(Listed(1), level1);
+  EXPECT_EQ(Listed(3), std::vector<std::string>{"Third 777 100"});
+}
+
+POMAVERT_ON_BOTH_DATABASES(GameUploadTest);
+
+}  // namespace
+}  // namespace pomavert::test

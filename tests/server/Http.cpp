@@ -1,0 +1,84 @@
+#include "Http.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/FormEncoding.h"
+
+namespace pomavert::test {
+namespace {
+
+Reply FromResult(const httplib::Result& result) {
+  Reply reply;
+  if (!result) return reply;
+  reply.status = result->status;
+  reply.body = result->body;
+  reply.retryAfter = result->get_header_value("Retry-After");
+  reply.contentType = result->get_header_value("Content-Type");
+  return reply;
+}
+
+httplib::Client Client(int port) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_connection_timeout(10);
+  client.set_read_timeout(10);
+  client.set_url_encode(false);  // targets are sent exactly as written
+  return client;
+}
+
+// True once the head and the Content-Length bytes of the body are in.
+bool WholeAnswer(const std::string& answer) {
+  const auto headEnd = answer.find("\r\n\r\n");
+  if (headEnd == std::string::npos) return false;
+  const std::string head = answer.substr(0, headEnd);
+  const auto length = head.find("Content-Length: ");
+  const std::size_t bodyBytes = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
+  return answer.size() >= headEnd + 4 + bodyBytes;
+}
+
+}  // namespace
+
+Reply Get(int port, const std::string& target) { return FromResult(Client(port).Get(target)); }
+
+Reply Post(int port, const std::string& target) { return FromResult(Client(port).Post(target, "", "")); }
+
+std::string RawExchange(int port, const std::string& request) {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string answer;
+  if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::send(sock, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    pollfd wait{sock, POLLIN, 0};
+    char buffer[4096];
+    while (::poll(&wait, 1, 10'000) > 0) {
+      const ssize_t got = ::recv(sock, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      answer.append(buffer, static_cast<std::size_t>(got));
+      if (WholeAnswer(answer)) break;
+    }
+  }
+  ::close(sock);
+  return answer;
+}
+
+std::string UploadTarget(const Fields& fields) {
+  std::string target = "/pomavert/upload.asp";
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    target += (i ? "&" : "?") + fields[i].first + "=" + fields[i].second;
+  return target;
+}
+
+Fields GameFields(const std::string& name, int score, int level) {
+  return {{"level", std::to_string(level)}, {"playername", FormEncode(name)},
+          {"upscore", std::to_string(score)}, {"update", "2026-01-02"},
+          {"uptime", "0h15m0s"},             {"address", FormEncode("player@example.org")}};
+}
+
+}  // namespace pomavert::test

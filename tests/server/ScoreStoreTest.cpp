@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Backends.h"
+#include "server/ScoreStore.h"
+
+namespace pomavert::test {
+namespace {
+
+using namespace server;
+
+class ScoreStoreTest : public testing::TestWithParam<Backend> {
+ protected:
+  ScoreStoreTest() : location_(FreshDatabase(GetParam(), folder_)) {}
+
+  std::unique_ptr<ScoreStore> Open() { return std::make_unique<ScoreStore>(OpenDatabase(location_)); }
+
+  static std::vector<std::string> Names(const ScoreList& list) {
+    std::vector<std::string> names;
+    for (const auto& row : list.Rows) names.push_back(row.PlayerName);
+    return names;
+  }
+
+  const Day today_ = Day(std::chrono::year(2026) / 6 / 30);
+  TempFolder folder_;
+  std::string location_;
+};
+
+TEST_P(ScoreStoreTest, RanksByScoreThenShorterTimeThenEarlierUpload) {
+  auto store = Open();
+  for (const auto& upload : {SampleUpload("slow", 500, 900), SampleUpload("low", 100, 10),
+                             SampleUpload("fast", 500, 300), SampleUpload("other level", 9000, 1, 2),
+                             SampleUpload("top", 800, 2000), SampleUpload("slow later", 500, 900)})
+    ASSERT_TRUE(store->Add(upload));
+
+  const ScoreList list = store->List({1, Period::All, 1}, today_);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"top", "fast", "slow", "slow later", "low"}));
+  EXPECT_FALSE(list.HasNextPage);
+  ASSERT_EQ(list.Rows.size(), 5u);
+  EXPECT_EQ(list.Rows[1].Rank, 2);
+  EXPECT_EQ(list.Rows[1].Score, 500);
+  EXPECT_EQ(list.Rows[1].PlaySeconds, 300);
+  EXPECT_EQ(list.Rows[1].Date, "2026-01-02");
+  EXPECT_EQ(Names(store->List({2, Period::All, 1}, today_)), std::vector<std::string>{"other level"});
+}
+
+TEST_P(ScoreStoreTest, StoresTheSameSixValuesOnceAndAnyDifferenceAsNew) {
+  auto store = Open();
+  const Upload first = SampleUpload();
+  EXPECT_TRUE(store->Add(first));
+  EXPECT_FALSE(store->Add(first));
+
+  std::vector<Upload> others(6, first);
+  others[0].Level = 2;
+  others[1].PlayerName = "Anna";
+  others[2].Score = 101;
+  others[3].Date = "2026-01-03";
+  others[4].PlaySeconds = 901;
+  others[5].Address = "someone@example.org";
+  for (const auto& other : others) EXPECT_TRUE(store->Add(other));
+  for (const auto& other : others) EXPECT_FALSE(store->Add(other));
+
+  std::size_t rows = 0;
+  for (int level = 1; level <= 2; ++level) rows += store->List({level, Period::All, 1}, today_).Rows.size();
+  EXPECT_EQ(rows, 7u);
+}
+
+TEST_P(ScoreStoreTest, KeepsAnyTextExactly) {
+  auto store = Open();
+  const std::vector<std::string> names = {"'; DROP TABLE scores;--", "<b>\"Zo\u00EB\"</b>", "Anna \u6F22\u5B57",
+                                          "50% _off_ \\ $1", "\U0001F600"};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    ASSERT_TRUE(store->Add(SampleUpload(names[i], 1000 - static_cast<int>(i))));
+  EXPECT_EQ(Names(store->List({1, Period::All, 1}, today_)), names);
+}
+
+TEST_P(ScoreStoreTest, ListsFiftyAPageAndRanksAcrossPages) {
+  auto store = Open();
+  for (int i = 0; i < 120; ++i) ASSERT_TRUE(store->Add(SampleUpload("p" + std::to_string(i), 10'000 - i)));
+
+  struct Case {
+    int page;
+    std::size_t rows;
+    int firstRank;
+    bool more;
+  };
+  for (const Case c : {Case{1, 50, 1, true}, Case{2, 50, 51, true}, Case{3, 20, 101, false}, Case{4, 0, 0, false}}) {
+    const ScoreList list = store->List({1, Period::All, c.page}, today_);
+    ASSERT_EQ(list.Rows.size(), c.rows) << "page " << c.page;
+    EXPECT_EQ(list.HasNextPage, c.more) << "page " << c.page;
+    if (c.rows == 0) continue;
+    EXPECT_EQ(list.Rows.front().Rank, c.firstRank);
+    EXPECT_EQ(list.Rows.front().PlayerName, "p" + std::to_string(c.firstRank - 1));
+    EXPECT_EQ(list.Rows.back().Rank, c.firstRank + static_cast<int>(c.rows) - 1);
+  }
+}
+
+TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayed) {
+  auto store = Open();
+  struct Played {
+    const char* date;
+    const char* name;
+  };
+  const Played played[] = {{"2026-07-01", "tomorrow"}, {"2026-06-30", "today"}, {"2026-06-29", "yesterday"},
+                           {"2026-06-24", "6 days ago"}, {"2026-06-23", "7 days ago"},
+                           {"2026-06-01", "29 days ago"}, {"2026-05-31", "30 days ago"},
+                           {"2025-06-30", "a year ago"}};
+  int score = 1000;
+  for (const auto& p : played) ASSERT_TRUE(store->Add(SampleUpload(p.name, score--, 900, 1, p.date)));
+
+  struct Case {
+    Period period;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {Period::Day, {"tomorrow", "today"}},
+      {Period::Week, {"tomorrow", "today", "yesterday", "6 days ago"}},
+      {Period::Month, {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago"}},
+      {Period::All,
+       {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago", "30 days ago", "a year ago"}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Names(store->List({1, c.period, 1}, today_)), c.names) << static_cast<int>(c.period);
+}
+
+TEST_P(ScoreStoreTest, ReopeningKeepsTheScoresAndTheSchema) {
+  Open()->Add(SampleUpload("kept"));
+  auto again = Open();
+  EXPECT_EQ(again->SchemaVersion(), 1);
+  EXPECT_EQ(Names(again->List({1, Period::All, 1}, today_)), std::vector<std::string>{"kept"});
+  EXPECT_TRUE(again->Answers());
+}
+
+TEST_P(ScoreStoreTest, RefusesADatabaseOfANewerServer) {
+  Open();
+  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (2)");
+  EXPECT_THROW(Open(), StoreError);
+}
+
+POMAVERT_ON_BOTH_DATABASES(ScoreStoreTest);
+
+TEST(ScoreStore, RefusesAnUnknownKindOfDatabase) {
+  for (const char* location : {"", "sqlite:", "mysql://host/db", "/tmp/scores.sqlite"})
+    EXPECT_THROW(OpenDatabase(location), StoreError) << location;
+}
+
+}  // namespace
+}  // namespace pomavert::test

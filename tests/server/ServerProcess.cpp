@@ -1,0 +1,68 @@
+#include "ServerProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <regex>
+#include <stdexcept>
+#include <thread>
+
+#include "../scores/TempFolder.h"
+
+namespace pomavert::test {
+
+ServerProcess::ServerProcess(const std::string& database, const std::filesystem::path& logFile,
+                             std::vector<std::string> extraArguments) {
+  std::vector<std::string> arguments = {POMAVERT_SCORES, "--db", database, "--listen", "127.0.0.1:0", "--threads",
+                                        "8"};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  const int log = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (log < 0) throw std::runtime_error("cannot write " + logFile.string());
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::dup2(log, 1);
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(log);
+
+  static const std::regex listening("listening on http://127\\.0\\.0\\.1:([0-9]+)");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::smatch match;
+    const std::string text = ReadText(logFile);
+    if (std::regex_search(text, match, listening)) {
+      port_ = std::stoi(match[1]);
+      return;
+    }
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      throw std::runtime_error("pomavert-scores ended before it listened");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Stop(SIGKILL);
+  throw std::runtime_error("pomavert-scores did not start listening");
+}
+
+ServerProcess::~ServerProcess() {
+  if (pid_ > 0) Stop(SIGKILL);
+}
+
+int ServerProcess::Stop(int signal) {
+  if (pid_ <= 0) return -1;
+  ::kill(pid_, signal);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace pomavert::test

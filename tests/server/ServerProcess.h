@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pomavert::test {
+
+// A pomavert-scores process listening on 127.0.0.1 at a port it picked
+// itself. Its standard output (the access log) goes to a file.
+class ServerProcess {
+ public:
+  // Starts the server on the database and waits until it listens. Throws
+  // when it does not.
+  ServerProcess(const std::string& database, const std::filesystem::path& logFile,
+                std::vector<std::string> extraArguments = {"--uploads-per-minute", "0"});
+  ~ServerProcess();  // SIGKILL, unless it has ended already
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  int Port() const { return port_; }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+  // Sends the signal and waits for the process to end. Returns its exit
+  // status, or 128 + the signal that ended it.
+  int Stop(int signal);
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace pomavert::test
