@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QPixmap>
 
-#include "mainwindow/ClickArea.h"
+#include "render/ClickArea.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/StoredButtons.h"
@@ -17,13 +17,6 @@ ClickArea* MakeArea(QWidget* parent, int left, int top, int width, int height) {
   auto* area = new ClickArea(parent);
   area->setGeometry(left, top, width, height);
   return area;
-}
-
-ButtonEx* MakeButton(QWidget* parent, const char* control, int left, int top) {
-  auto* button = new ButtonEx(parent);
-  LoadStoredButton(*button, "frmMain", control);
-  button->move(left, top);
-  return button;
 }
 
 }  // namespace
@@ -55,9 +48,9 @@ OptionsPanel::OptionsPanel(GameState& state, QWidget* parent) : PictureSurface(p
     connect(imgLink[i], &ClickArea::Click, this, [this, i] { emit LinkRequested(i); });
   }
 
-  cmdHelp = MakeButton(this, "cmdHelp", 16, 240);
-  cmdTopList = MakeButton(this, "cmdTopList", 216, 240);
-  cmdSaveSet = MakeButton(this, "cmdSaveSet", 16, 280);
+  cmdHelp = MakeStoredButton(this, "frmMain", "cmdHelp", {16, 240});
+  cmdTopList = MakeStoredButton(this, "frmMain", "cmdTopList", {216, 240});
+  cmdSaveSet = MakeStoredButton(this, "frmMain", "cmdSaveSet", {16, 280});
   connect(cmdHelp, &ButtonEx::Click, this, &OptionsPanel::HelpRequested);
   connect(cmdTopList, &ButtonEx::Click, this, &OptionsPanel::TopListRequested);
   connect(cmdSaveSet, &ButtonEx::Click, this, &OptionsPanel::SaveRequested);

@@ -3,18 +3,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
-#include <QScreen>
-#include <QWindow>
 #include <cstdio>
 #include <filesystem>
 
 #include "game/SavedGame.h"
 #include "game/StartGame.h"
-#include "mainwindow/ClickArea.h"
-#include "mainwindow/EndGame.h"
+#include "render/ClickArea.h"
+#include "dialogs/EndGame.h"
+#include "dialogs/GameDialogs.h"
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
@@ -26,7 +23,6 @@
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/SoundEffects.h"
-#include "render/StoredButtons.h"
 #include "scores/Settings.h"
 #include "scores/TopList.h"
 
@@ -46,30 +42,16 @@ PictureSurface* MakeSurface(QWidget* parent, int left, int top, int width, int h
   return surface;
 }
 
-ButtonEx* MakeButton(QWidget* parent, const char* control, int left, int top, const char* tip = nullptr) {
-  auto* button = new ButtonEx(parent);
-  LoadStoredButton(*button, "frmMain", control);
-  button->move(left, top);
-  if (tip) button->SetToolTipText(tip);
-  return button;
-}
-
-void ShowPlainMessage(QWidget* owner, const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, "Pomavert", QString::fromStdString(text), QMessageBox::Ok, owner);
-  box.exec();
-}
-
 }  // namespace
 
 frmMain::frmMain(GameState& state) : frmMain(state, Services{}) {}
 
 frmMain::frmMain(GameState& state, Services services)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    : SkinnedWindow(nullptr, "frmMain", "main.png", {kWidth, kHeight}),
       state_(state),
       services_(std::move(services)),
       timers_(this) {
-  if (!services_.showMessage)
-    services_.showMessage = [this](const std::string& text) { ShowPlainMessage(this, text); };
+  if (!services_.messages.Show) services_.messages = GameMessages();
   if (!services_.openLink) services_.openLink = [](const QString& address) { return pomavert::OpenLink(address); };
   if (!services_.random) {
     ownRandom_ = std::make_unique<ClockSeededRandom>();
@@ -82,12 +64,10 @@ frmMain::frmMain(GameState& state, Services services)
 
   setWindowTitle("Pomavert 1.10");
   setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture("icon.png", {32, 32}))));
-  setFixedSize(kWidth, kHeight);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(kWindowGrey));
   setPalette(grey);
   setAutoFillBackground(true);
-  background_ = BuiltInPicture("main.png", {kWidth, kHeight});
 
   BuildControls();
   pictures_.picMain = picMain;
@@ -110,19 +90,18 @@ frmMain::frmMain(GameState& state, Services services)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
-  imgTitle = new ClickArea(this);
-  imgTitle->setGeometry(0, 0, 537, 25);
+  imgTitle = MakeTitleStrip(this, QRect(0, 0, 537, 25));
   Image1 = new QLabel(this);
   Image1->setGeometry(0, 0, 26, 25);
   Image1->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", {26, 25})));
   Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  cmdMin = MakeButton(this, "cmdMin", 480, 4, "Min");
-  cmdColse = MakeButton(this, "cmdColse", 508, 4, "Close");
+  cmdMin = MakeButton(this, "cmdMin", {480, 4}, "Min");
+  cmdColse = MakeButton(this, "cmdColse", {508, 4}, "Close");
 
   picScore = MakeSurface(this, 40, 66, 108, 33);
   picNext = MakeSurface(this, 40, 130, 108, 36);
-  cmdNewGame = MakeButton(this, "cmdNewGame", 40, 180);
-  cmdGameSet = MakeButton(this, "cmdGameSet", 40, 216);
+  cmdNewGame = MakeButton(this, "cmdNewGame", {40, 180});
+  cmdGameSet = MakeButton(this, "cmdGameSet", {40, 216});
   picEyes = new WatchingEyes(this);
   picMain = MakeSurface(this, 192, 64, 324, 324);
   picOption = new OptionsPanel(state_, this);
@@ -148,13 +127,10 @@ void frmMain::ConnectControls() {
   connect(cmdGameSet, &ButtonEx::Click, this, &frmMain::OpenOptions);
   connect(cmdMin, &ButtonEx::Click, this, &frmMain::Minimise);
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
-  connect(imgTitle, &ClickArea::MouseDown, this, &frmMain::StartTitleDrag);
-  connect(imgTitle, &ClickArea::MouseMove, this, &frmMain::DragTitle);
   connect(picOption, &OptionsPanel::SaveRequested, this, &frmMain::SaveOptions);
   connect(picOption, &OptionsPanel::HelpRequested, this, &frmMain::ShowHelp);
   connect(picOption, &OptionsPanel::LinkRequested, this, &frmMain::OpenLink);
-  // The high score window comes with the high score tables; until then
-  // the button does nothing.
+  connect(picOption, &OptionsPanel::TopListRequested, this, &frmMain::ShowTopList);
   connect(timMusic, &QTimer::timeout, this, [this] { music_->Advance(); });
 }
 
@@ -176,6 +152,9 @@ bool frmMain::Load(QString* error) {
   installation_ = ReadInstallationSettings();
   picOption->SetLinkAddresses(QString::fromStdString(installation_.HomePage),
                               QString::fromStdString(installation_.SupportMail));
+  dialogs_ = std::make_unique<GameDialogs>(
+      this, state_,
+      DialogServices{services_.messages, InstalledTopListFiles(), installation_.ScoreServer, services_.openLink});
 
   if (!LoadBallSheet(state_, pictures_.picBall, error)) {
     if (state_.MusicOn) music_->Stop();
@@ -187,8 +166,7 @@ bool frmMain::Load(QString* error) {
 }
 
 void frmMain::ShowCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  CentreOnOwner();
   show();
 }
 
@@ -196,6 +174,7 @@ void frmMain::StartGame(int mode) {
   const int level = state_.Level;
   if (level >= 1 && level < static_cast<int>(state_.MaxScore.size()))
     labMax->setText(QString::number(state_.MaxScore[level]));
+  endPending_ = false;
   std::optional<SavedGame> saved;
   if (mode == 1) saved = ReadSavedGame(SavedGamePath());
   turn_->StartGame(saved);
@@ -247,32 +226,29 @@ void frmMain::OpenLink(int index) {
 
 void frmMain::Minimise() { showMinimized(); }
 
-// The title strip moves the window with the pointer while the left button
-// is held: the pointer keeps the place in the strip where the button went
-// down. Wayland lets only the compositor move windows.
-void frmMain::StartTitleDrag(int button, int x, int y) {
-  dragStart_ = QPoint(x, y);
-  if (button == 1 && QGuiApplication::platformName() == "wayland" && windowHandle())
-    windowHandle()->startSystemMove();
-}
-
-void frmMain::DragTitle(int buttons, int x, int y) {
-  if (!(buttons & 1)) return;
-  move(pos() + QPoint(x, y) - dragStart_);
-}
-
+// The message box and the name page are modal; run inside the tick's timer
+// handler they would nest the turn in their event loops.
 void frmMain::EndTheGame() {
-  EndGame(state_, Now(), [this](const std::string& text) { ShowMessage(text); });
+  endPending_ = true;
+  QMetaObject::invokeMethod(this, &frmMain::RunEndGame, Qt::QueuedConnection);
 }
 
-void frmMain::ShowMessage(const std::string& text) { services_.showMessage(text); }
-
-void frmMain::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, background_);
+void frmMain::RunEndGame() {
+  if (!endPending_ || closed_) return;
+  endPending_ = false;
+  EndGame(state_, Now(), InstalledTopListFiles(),
+          {[this] { picMain->setEnabled(false); },
+           [this](const Message& message) { services_.messages.Show(this, message); },
+           [this] { dialogs_->AskName(); },
+           [this](int score) { labMax->setText(QString::number(score)); }});
 }
 
-// Every way of closing saves first and never refuses; the program then ends.
+void frmMain::ShowTopList() { dialogs_->ShowTopList(); }
+
+void frmMain::ShowMessage(const std::string& text) {
+  services_.messages.Show(this, {QString::fromStdString(text)});
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
@@ -280,8 +256,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     timers_.StopAll();
     picEyes->StopWatching();
   }
-  event->accept();
-  emit Closed();
+  SkinnedWindow::closeEvent(event);
 }
 
 }  // namespace pomavert

@@ -124,4 +124,13 @@ bool LoadStoredButton(ButtonEx& button, const QString& window, const QString& co
   return true;
 }
 
+ButtonEx* MakeStoredButton(QWidget* parent, const QString& window, const QString& control, QPoint at,
+                           const QString& tip, int index) {
+  auto* button = new ButtonEx(parent);
+  LoadStoredButton(*button, window, control, index);
+  button->move(at);
+  if (!tip.isEmpty()) button->SetToolTipText(tip);
+  return button;
+}
+
 }  // namespace pomavert

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QString>
+
+class QWidget;
 
 namespace pomavert {
 
@@ -16,6 +19,11 @@ class ButtonEx;
 // Returns false when the button is not one of the program's.
 bool LoadStoredButton(ButtonEx& button, const QString& window, const QString& control,
                       int index = -1);
+
+// A new stored button on `parent` at `at`, with its tooltip ("" for none).
+// A button the table lacks keeps the control's defaults.
+ButtonEx* MakeStoredButton(QWidget* parent, const QString& window, const QString& control, QPoint at,
+                           const QString& tip = {}, int index = -1);
 
 // The font the program's buttons store: Arial, 9.75 point (13 pixels), bold.
 QFont StoredButtonFont();

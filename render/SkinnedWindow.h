@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace pomavert {
+
+class ButtonEx;
+class ClickArea;
+
+// What every window of the game shares: no frame of the platform's, its own
+// background picture, a title strip that moves it, Escape for its close
+// button and Enter for its default button. A window with an owner is a
+// dialog of that owner: centred on it, modal over it when shown with
+// ShowModal, and kept out of the task bar.
+class SkinnedWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `window` is the game's name of the window ("frmMsg"); its buttons' skins
+  // carry that name. `background` names a built-in picture of `size`.
+  SkinnedWindow(QWidget* owner, const QString& window, const QString& background, QSize size);
+
+  // Centred on the owner, or on the screen without one.
+  void CentreOnOwner();
+  // Shows the window modal, centred on its owner, and returns when it has
+  // closed.
+  void ShowModal();
+  bool IsShownModal() const { return modal_; }
+
+  // A title strip over the window (or over `parent`, a control of it): the
+  // left button dragging it moves the window one to one with the pointer.
+  ClickArea* MakeTitleStrip(QWidget* parent, const QRect& place);
+  // One of the game's stored buttons, by this window's name.
+  ButtonEx* MakeButton(QWidget* parent, const QString& control, QPoint at, const QString& tip = {},
+                       int index = -1);
+
+  // Escape presses the close button; Enter presses the button that has the
+  // focus, else the default button.
+  void SetCloseButton(ButtonEx* button) { closeButton_ = button; }
+  void SetDefaultButton(ButtonEx* button);
+
+  // The pointer went down on, or moved over, the title strip (button masks
+  // as the strip reports them, positions in the strip's pixels).
+  void StartTitleDrag(int button, int x, int y);
+  void DragTitle(int buttons, int x, int y);
+
+ signals:
+  // The window has closed (hidden); a modal show returns.
+  void Closed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  static void Press(ButtonEx* button);
+
+  QString window_;
+  QImage background_;
+  QPoint dragStart_;
+  ButtonEx* closeButton_ = nullptr;  // children of the window
+  ButtonEx* defaultButton_ = nullptr;
+  bool modal_ = false;
+};
+
+}  // namespace pomavert
