@@ -1,6 +1,7 @@
 // The real program under a virtual X server: a ball is clicked and moved
 // with xdotool, the game is ended by its own close button or by a signal, and
-// the saved game shows the move.
+// the saved game shows the move; a game played to its end records the name
+// typed on the name page in the high score file.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -11,6 +12,8 @@
 
 #include "Installation.h"
 #include "TurnFixture.h"
+#include "scores/TopList.h"
+#include "scores/Upload.h"
 
 namespace pomavert::testing {
 namespace {
@@ -49,14 +52,21 @@ class Xdotool {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
   }
 
-  // The id of the visible window with this title, waiting up to ten seconds.
-  QString WaitForWindow(const QString& title) const {
+  // The id of the visible window with this title (and this size, "WxH",
+  // when given), waiting up to ten seconds.
+  QString WaitForWindow(const QString& title, const QString& size = {}) const {
     for (int i = 0; i < 100; ++i) {
       const QString ids = Run({"search", "--onlyvisible", "--name", "^" + title + "$"});
-      if (!ids.isEmpty()) return ids.split('\n').last();
+      for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+        if (size.isEmpty() || Run({"getwindowgeometry", id}).contains(size)) return id;
       QThread::msleep(100);
     }
     return {};
+  }
+
+  void Type(const QString& text) const {
+    Run({"type", "--delay", "40", text});
+    QThread::msleep(200);
   }
 
   void ClickAt(const QString& window, int x, int y) const {
@@ -71,19 +81,36 @@ class Xdotool {
   QString display_;
 };
 
-// The game on a temporary installation whose board holds one ball of colour 3
-// on (1, 1) and a score of 40, under its own virtual X server.
+const SavedGame kOneBall = BoardFromRows(
+    {"3........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+     "........."},
+    40);
+
+// A board with three free cells, (2, 9), (5, 5) and (9, 1), and no line in
+// reach: moving the ball on (1, 9) to (2, 9) lets the three new balls fill
+// it. 120 points in an hour.
+SavedGame AlmostFullBoard() {
+  SavedGame game;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) game.board[SavedBoardByte(x, y)] = static_cast<CellCode>(1 + (x + 2 * y) % 7);
+  for (const auto& [x, y] : {std::pair{2, 9}, {5, 5}, {9, 1}}) game.board[SavedBoardByte(x, y)] = Empty;
+  game.score = 120;
+  game.seconds = 3600;
+  return game;
+}
+
+// The game on a temporary installation with a saved game (by default one
+// ball of colour 3 on (1, 1) and a score of 40), under its own virtual X
+// server.
 class RunningGame : public ::testing::Test {
  protected:
-  void Launch(const std::string& settings) {
+  void Launch(const std::string& settings, const SavedGame& saved = kOneBall) {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     const QString xdotoolPath = QStandardPaths::findExecutable("xdotool");
     if (xvfb.isEmpty() || xdotoolPath.isEmpty()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
 
     install.WriteSettings(settings);
-    install.WriteSavedGame(BoardFromRows({"3........", ".........", ".........", ".........", ".........",
-                                          ".........", ".........", ".........", "........."},
-                                         40));
+    install.WriteSavedGame(saved);
     display = std::make_unique<VirtualDisplay>(xvfb);
     ASSERT_FALSE(display->Name().isEmpty()) << "the virtual X server did not start";
     xdotool = std::make_unique<Xdotool>(xdotoolPath, display->Name());
@@ -150,6 +177,35 @@ TEST_F(RunningGame, EndsAndSavesOnTerminationSignal) {
   ASSERT_TRUE(game.waitForFinished(10000)) << "the game ignored SIGTERM";
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
   ExpectTheMoveSaved();
+}
+
+// The last move fills the board: "Game over!", then the name page; the name
+// typed and Enter put the result first in level 1's table.
+TEST_F(RunningGame, PlaysToTheEndAndRecordsTheNameTyped) {
+  ASSERT_NO_FATAL_FAILURE(
+      Launch("[Settings]\nAutoSave=True\nSound=False\nBackgroundMusic=False\nGameLevel=1\n", AlmostFullBoard()));
+  if (IsSkipped()) return;
+  xdotool->ClickAt(window, 192 + 18, 64 + 8 * 36 + 18);
+  xdotool->ClickAt(window, 192 + 36 + 18, 64 + 8 * 36 + 18);
+
+  const QString box = xdotool->WaitForWindow("Pomavert", "290x160");
+  ASSERT_FALSE(box.isEmpty()) << "no \"Game over!\" box";
+  xdotool->ClickAt(box, 104 + 39, 120 + 13);  // OK
+  const QString dialog = xdotool->WaitForWindow("Pomavert", "305x220");
+  ASSERT_FALSE(dialog.isEmpty()) << "no name page";
+  xdotool->ClickAt(dialog, 65 + 88, 33 + 64 + 12);  // the name box
+  xdotool->Type("Ann Lee");
+  xdotool->Run({"key", "Return"});
+  QThread::msleep(500);
+  xdotool->ClickAt(window, 508 + 11, 4 + 9);  // the close button
+
+  ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end on its close button";
+  const TopList list = ReadTopList(install.Data("toplist.txt"));
+  EXPECT_EQ(list.Entry(1, 1).EntryName, "Ann Lee             ");
+  EXPECT_EQ(DecodeScore(list.Entry(1, 1)), 120);
+  EXPECT_EQ(list.Entry(1, 1).Sent, kNotSent);
+  EXPECT_EQ(TrimTrailing(list.Entry(1, 2).EntryName), kResetEntryName) << "the shipped entries move down";
+  EXPECT_FALSE(install.ReadSavedGame()) << "a finished game is not kept";
 }
 
 }  // namespace
