@@ -22,6 +22,12 @@ QString UnsentText(int notSent) {
                       : QString::number(notSent) + " scores were not sent; they will go with the next upload.";
 }
 
+QString Sentence(const std::string& text) {
+  QString sentence = QString::fromStdString(text);
+  if (!sentence.endsWith('.')) sentence += '.';
+  return sentence;
+}
+
 }  // namespace
 
 void frmDialog::BuildUploadPage() {
@@ -64,7 +70,7 @@ void frmDialog::TellUploadOutcome(const UploadResult& result) {
       return;
     case UploadOutcome::Interrupted:
     case UploadOutcome::FileNotSaved:
-      services_.messages.Show(this, {UnsentText(result.NotSent) + " " + QString::fromStdString(result.Reason)});
+      services_.messages.Show(this, {UnsentText(result.NotSent) + " " + Sentence(result.Reason)});
       return;
   }
 }

@@ -48,6 +48,8 @@ void SkinnedWindow::ShowModal() {
   activateWindow();
   loop.exec(QEventLoop::DialogExec);
   if (self) modal_ = false;
+  // The keys go back to the owner, as they would under a window manager.
+  if (self && parentWidget() && parentWidget()->window()->isVisible()) parentWidget()->window()->activateWindow();
 }
 
 ClickArea* SkinnedWindow::MakeTitleStrip(QWidget* parent, const QRect& place) {
