@@ -1,9 +1,7 @@
 #include "dialogs/frmMsg.h"
 
 #include <QFont>
-#include <QPixmap>
 
-#include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/ClickArea.h"
 
@@ -25,10 +23,7 @@ QFont MessageFont() {
 
 frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", kSize) {
   imgTop = MakeTitleStrip(this, QRect(0, 0, 289, 25));
-  Image1 = new QLabel(this);
-  Image1->setGeometry(0, 0, 26, 25);
-  Image1->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", {26, 25})));
-  Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Image1 = MakeTitleIcon();
   cmdColse = MakeButton(this, "cmdColse", {260, 4}, "Close");
 
   labMsg = new QLabel(this);

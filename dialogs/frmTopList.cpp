@@ -48,10 +48,7 @@ void SetCell(QLabel* label, const QString& text) {
 frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services)
     : SkinnedWindow(owner, "frmTopList", "toplist.png", kSize), state_(state), services_(std::move(services)) {
   Image1 = MakeTitleStrip(this, QRect(0, 0, 390, 25));
-  Image2 = new QLabel(this);
-  Image2->setGeometry(0, 0, 26, 25);
-  Image2->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", {26, 25})));
-  Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Image2 = MakeTitleIcon();
   cmdColse = MakeButton(this, "cmdColse", {360, 4}, "Close");
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
   SetCloseButton(cmdColse);

@@ -91,10 +91,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
   imgTitle = MakeTitleStrip(this, QRect(0, 0, 537, 25));
-  Image1 = new QLabel(this);
-  Image1->setGeometry(0, 0, 26, 25);
-  Image1->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", {26, 25})));
-  Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Image1 = MakeTitleIcon();
   cmdMin = MakeButton(this, "cmdMin", {480, 4}, "Min");
   cmdColse = MakeButton(this, "cmdColse", {508, 4}, "Close");
 

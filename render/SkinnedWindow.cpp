@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
@@ -58,6 +59,14 @@ ClickArea* SkinnedWindow::MakeTitleStrip(QWidget* parent, const QRect& place) {
   connect(strip, &ClickArea::MouseDown, this, &SkinnedWindow::StartTitleDrag);
   connect(strip, &ClickArea::MouseMove, this, &SkinnedWindow::DragTitle);
   return strip;
+}
+
+QLabel* SkinnedWindow::MakeTitleIcon() {
+  auto* icon = new QLabel(this);
+  icon->setGeometry(0, 0, 26, 25);
+  icon->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", {26, 25})));
+  icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return icon;
 }
 
 ButtonEx* SkinnedWindow::MakeButton(QWidget* parent, const QString& control, QPoint at, const QString& tip,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -35,6 +36,8 @@ class SkinnedWindow : public QWidget {
   // A title strip over the window (or over `parent`, a control of it): the
   // left button dragging it moves the window one to one with the pointer.
   ClickArea* MakeTitleStrip(QWidget* parent, const QRect& place);
+  // The game's icon at the left end of the title strip.
+  QLabel* MakeTitleIcon();
   // One of the game's stored buttons, by this window's name.
   ButtonEx* MakeButton(QWidget* parent, const QString& control, QPoint at, const QString& tip = {},
                        int index = -1);
