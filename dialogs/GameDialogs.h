@@ -19,8 +19,6 @@ class GameDialogs {
   void ShowTopList();
   void ShowUploadPage();
 
-  const DialogServices& Services() const { return services_; }
-
  private:
   QWidget* mainWindow_;
   GameState& state_;

@@ -43,12 +43,10 @@ void SkinnedWindow::ShowModal() {
   QPointer<SkinnedWindow> self(this);
   connect(this, &SkinnedWindow::Closed, &loop, &QEventLoop::quit);
   connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-  modal_ = true;
   show();
   raise();
   activateWindow();
   loop.exec(QEventLoop::DialogExec);
-  if (self) modal_ = false;
   // The keys go back to the owner, as they would under a window manager.
   if (self && parentWidget() && parentWidget()->window()->isVisible()) parentWidget()->window()->activateWindow();
 }

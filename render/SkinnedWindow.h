@@ -31,7 +31,6 @@ class SkinnedWindow : public QWidget {
   // Shows the window modal, centred on its owner, and returns when it has
   // closed.
   void ShowModal();
-  bool IsShownModal() const { return modal_; }
 
   // A title strip over the window (or over `parent`, a control of it): the
   // left button dragging it moves the window one to one with the pointer.
@@ -69,7 +68,6 @@ class SkinnedWindow : public QWidget {
   QPoint dragStart_;
   ButtonEx* closeButton_ = nullptr;  // children of the window
   ButtonEx* defaultButton_ = nullptr;
-  bool modal_ = false;
 };
 
 }  // namespace pomavert
