@@ -6,15 +6,22 @@ set(POMAVERT_PICTURES
   icon.png cursor_link.png title.png
   dialog_top.png dialog_name.png dialog_upload.png msg.png toplist.png
 )
-set(POMAVERT_BUTTONS
-  frmMain_cmdNewGame frmMain_cmdGameSet frmMain_cmdColse frmMain_cmdMin
-  frmMain_cmdTopList frmMain_cmdHelp frmMain_cmdSaveSet
-  frmDialog_cmdColse frmDialog_cmdYesNo0 frmDialog_cmdYesNo1 frmDialog_cmdUp
-  frmMsg_cmdColse frmMsg_cmdYesNo0 frmMsg_cmdYesNo1 frmMsg_cmdYesNo2
-  frmTopList_cmdLevel0 frmTopList_cmdLevel1 frmTopList_cmdLevel2 frmTopList_cmdLevel3
-  frmTopList_cmdLevel4 frmTopList_cmdClear frmTopList_cmdUpLoad frmTopList_cmdColse
-)
-foreach(button IN LISTS POMAVERT_BUTTONS)
+
+# Three skins for every row of the button table, named as SkinBaseName
+# names them: window, control and, in a control array, the index.
+set(button_table ${CMAKE_CURRENT_LIST_DIR}/ButtonTable.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${button_table})
+set(button_row "\\{\"(frm[A-Za-z]+)\", \"(cmd[A-Za-z]+)\", (kNotInArray|[0-9]+),")
+file(STRINGS ${button_table} button_rows REGEX "^ *${button_row}")
+if(NOT button_rows)
+  message(FATAL_ERROR "No button rows found in ${button_table}")
+endif()
+foreach(row IN LISTS button_rows)
+  string(REGEX MATCH "${button_row}" _ "${row}")
+  set(button ${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
+  if(NOT CMAKE_MATCH_3 STREQUAL "kNotInArray")
+    string(APPEND button ${CMAKE_MATCH_3})
+  endif()
   foreach(state up over down)
     list(APPEND POMAVERT_PICTURES buttons/${button}_${state}.png)
   endforeach()

@@ -1,6 +1,6 @@
 #include "dialogs/EndGame.h"
 
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 
 namespace pomavert {
 

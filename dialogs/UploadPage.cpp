@@ -37,7 +37,7 @@ void frmDialog::BuildUploadPage() {
   picProcess->SetBounds(68, 84, 169, 20);
   picProcess->SetBackColor(kBarGrey);
   ClearProgressBar(*picProcess);
-  cmdUp = MakeButton(picSkin[1], "cmdUp", {112, 136});
+  cmdUp = MakeButton(picSkin[1], "cmdUp");
   connect(cmdUp, &ButtonEx::Click, this, &frmDialog::UploadPressed);
 }
 

@@ -21,7 +21,7 @@ frmDialog::frmDialog(QWidget* owner, ShowFormType page, GameState& state, Dialog
       state_(state),
       services_(std::move(services)) {
   picTop = MakeTitleStrip(this, QRect(0, 0, 305, 33));
-  cmdColse = MakeButton(picTop, "cmdColse", {276, 4}, "Close");
+  cmdColse = MakeButton(picTop, "cmdColse", "Close");
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
   SetCloseButton(cmdColse);
   BuildUploadPage();
@@ -32,8 +32,8 @@ frmDialog::frmDialog(QWidget* owner, ShowFormType page, GameState& state, Dialog
 void frmDialog::BuildNamePage() {
   picSkin[2] = MakeDialogPage(this, "dialog_name.png");
   txtPlayInfo0 = MakeTextBox(picSkin[2], QRect(65, 64, 177, 24), kNameLength);
-  cmdYesNo[0] = MakeButton(picSkin[2], "cmdYesNo", {64, 136}, {}, 0);
-  cmdYesNo[1] = MakeButton(picSkin[2], "cmdYesNo", {160, 136}, {}, 1);
+  cmdYesNo[0] = MakeButton(picSkin[2], "cmdYesNo", {}, 0);
+  cmdYesNo[1] = MakeButton(picSkin[2], "cmdYesNo", {}, 1);
   connect(cmdYesNo[0], &ButtonEx::Click, this, &frmDialog::AcceptName);
   connect(cmdYesNo[1], &ButtonEx::Click, this, &frmDialog::CancelName);
 }

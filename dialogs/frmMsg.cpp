@@ -24,7 +24,7 @@ QFont MessageFont() {
 frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", kSize) {
   imgTop = MakeTitleStrip(this, QRect(0, 0, 289, 25));
   Image1 = MakeTitleIcon();
-  cmdColse = MakeButton(this, "cmdColse", {260, 4}, "Close");
+  cmdColse = MakeButton(this, "cmdColse", "Close");
 
   labMsg = new QLabel(this);
   labMsg->setGeometry(QRect(QPoint(Message::kDefaultLeft, kTextTop), kTextSize));
@@ -36,9 +36,9 @@ frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", kSize
   ink.setColor(QPalette::WindowText, Qt::white);
   labMsg->setPalette(ink);
 
-  cmdYesNo[0] = MakeButton(this, "cmdYesNo", {48, 120}, {}, 0);
-  cmdYesNo[1] = MakeButton(this, "cmdYesNo", {160, 120}, {}, 1);
-  cmdYesNo[2] = MakeButton(this, "cmdYesNo", {104, 120}, {}, 2);
+  cmdYesNo[0] = MakeButton(this, "cmdYesNo", {}, 0);
+  cmdYesNo[1] = MakeButton(this, "cmdYesNo", {}, 1);
+  cmdYesNo[2] = MakeButton(this, "cmdYesNo", {}, 2);
   connect(cmdYesNo[0], &ButtonEx::Click, this, [this] { Answer(true); });
   connect(cmdYesNo[1], &ButtonEx::Click, this, [this] { Answer(false); });
   connect(cmdYesNo[2], &ButtonEx::Click, this, &QWidget::close);

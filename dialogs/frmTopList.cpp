@@ -49,16 +49,16 @@ frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services
     : SkinnedWindow(owner, "frmTopList", "toplist.png", kSize), state_(state), services_(std::move(services)) {
   Image1 = MakeTitleStrip(this, QRect(0, 0, 390, 25));
   Image2 = MakeTitleIcon();
-  cmdColse = MakeButton(this, "cmdColse", {360, 4}, "Close");
+  cmdColse = MakeButton(this, "cmdColse", "Close");
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
   SetCloseButton(cmdColse);
 
   for (int k = 0; k < 5; ++k) {
-    cmdLevel[k] = MakeButton(this, "cmdLevel", {56 + 40 * k, 32}, {}, k);
+    cmdLevel[k] = MakeButton(this, "cmdLevel", {}, k);
     connect(cmdLevel[k], &ButtonEx::Click, this, [this, k] { ShowLevel(k); });
   }
-  cmdClear = MakeButton(this, "cmdClear", {296, 32});
-  cmdUpLoad = MakeButton(this, "cmdUpLoad", {296, 60});
+  cmdClear = MakeButton(this, "cmdClear");
+  cmdUpLoad = MakeButton(this, "cmdUpLoad");
   connect(cmdClear, &ButtonEx::Click, this, &frmTopList::ClearPressed);
   connect(cmdUpLoad, &ButtonEx::Click, this, &frmTopList::UploadPressed);
 

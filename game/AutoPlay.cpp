@@ -1,9 +1,7 @@
 #include "game/AutoPlay.h"
 
-#include "game/Lines.h"
-#include "game/NextBalls.h"
+#include "game/GameSetUp.h"
 #include "game/PathSearch.h"
-#include "game/StartGame.h"
 
 namespace pomavert {
 namespace {
@@ -20,24 +18,6 @@ bool IsMovable(CellCode c) { return (c >= 1 && c <= 8) || IsBomb(c); }
 int RandomIndex(RandomSource& random, int count) {
   const int i = static_cast<int>(random.Next() * count);
   return i < count ? i : count - 1;
-}
-
-void Notify(const TurnObserver& observe, const GameState& state, TurnStep step) {
-  if (observe) observe(state, step);
-}
-
-// Scores and removes the lines through `c`, if any.
-bool ClearLinesThrough(GameState& state, Cell c) {
-  state.CurrentCell = c;
-  if (!FindLines(state, c)) return false;
-  AddLineScore(state);
-  RemoveLines(state);
-  return true;
-}
-
-bool EndGame(GameState& state) {
-  state.GameOver = true;
-  return false;
 }
 
 }  // namespace
@@ -70,44 +50,20 @@ bool PickRandomMove(GameState& state, RandomSource& random, Cell& from, Cell& to
 }
 
 bool PlayTurn(GameState& state, RandomSource& random, Cell from, Cell to, const TurnObserver& observe) {
-  state.Board[to] = state.Board[from];
-  state.Board[from] = Empty;
-  Notify(observe, state, TurnStep::Moved);
-
-  state.CurrentCell = to;
-  if (IsBomb(state.Board[to])) {
-    FindBlastCells(state);
-    RemoveBlastCells(state);
-    Notify(observe, state, TurnStep::Blasted);
-    return true;
-  }
-  if (ClearLinesThrough(state, to)) {
-    Notify(observe, state, TurnStep::LinesRemoved);
-    return true;
-  }
-
-  if (!PlaceNewBalls(state, random)) return EndGame(state);
-  Notify(observe, state, TurnStep::BallsPlaced);
-  for (int i = 1; i <= 3; ++i) {
-    const Cell c = state.NewCells[i];
-    // An earlier new ball's line may already have taken this one away.
-    if (state.Board[c] != Empty && ClearLinesThrough(state, c))
-      Notify(observe, state, TurnStep::NewLinesRemoved);
-  }
-  if (state.FreeCells <= 0) return EndGame(state);
-  ChooseNextBalls(state, random);
-  Notify(observe, state, TurnStep::NextBallsChosen);
-  return true;
+  MoveBall(state, from, to);
+  if (observe) observe(state, TurnStep::Moved);
+  FinishTurn(state, random, TurnPhase::Moving, observe);
+  return !state.GameOver;
 }
 
 int PlayRandomGame(GameState& state, RandomSource& random, Moment now, const TurnObserver& observe) {
   SetUpNewGame(state, random, now);
-  FinishGameStart(state, random);
+  FinishSetUp(state, random);
   int moves = 0;
   Cell from = 0, to = 0;
   while (!state.GameOver) {
     if (!PickRandomMove(state, random, from, to)) {
-      EndGame(state);
+      state.GameOver = true;
       break;
     }
     ++moves;

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <functional>
-
 #include "game/GameState.h"
+#include "game/Turn.h"
 #include "platform/Random.h"
 
 namespace pomavert {
 
-// Whole turns of the rules without a window: the text demo, the benchmarks and
-// the random-play test drive the game through these. The window's turn
-// controller plays the same steps with animations between them.
-
-enum class TurnStep { Moved, Blasted, LinesRemoved, BallsPlaced, NewLinesRemoved, NextBallsChosen };
-using TurnObserver = std::function<void(const GameState&, TurnStep)>;
+// Whole turns without a window, played by the turn's own steps (game/Turn.h)
+// with no time between them: the text demo, the benchmarks and the
+// random-play test drive the game through these.
 
 // A random legal move: a ball that can move and an empty cell it can reach.
 // Fills Path and PathLength; false when no ball can move anywhere.
@@ -20,7 +16,7 @@ bool PickRandomMove(GameState& state, RandomSource& random, Cell& from, Cell& to
 
 // Plays the move whose Path was just found: the ball goes to `to`, then a bomb
 // blasts, or lines are scored and removed, or three new balls arrive and their
-// lines are removed. Sets GameOver and returns false when the game has ended.
+// lines are removed. Returns false when the game has ended (GameOver is set).
 bool PlayTurn(GameState& state, RandomSource& random, Cell from, Cell to,
               const TurnObserver& observe = {});
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "game/AutoPlay.h"
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 #include "game/TextBoard.h"
 
 using namespace pomavert;
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   GameState state;
   state.Level = PlayableLevel(options.level);
   SetUpNewGame(state, random, Now());
-  FinishGameStart(state, random);
+  FinishSetUp(state, random);
   std::printf("Pomavert, level %d. Digits are balls, letters fixed balls, + and x bombs, # the blocked cell.\n\n",
               state.Level);
   PrintState(state);

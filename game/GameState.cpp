@@ -2,13 +2,13 @@
 
 namespace pomavert {
 
-void FillLineScore(GameState& state) {
-  state.LineScore = {};
-  state.LineScore[5] = 10;
-  state.LineScore[6] = 12;
-  state.LineScore[7] = 16;
-  state.LineScore[8] = 24;
-  state.LineScore[9] = 35;
+void FillLineScore(GameState& state) { state.LineScore = kLineScores; }
+
+std::int16_t CountFreeCells(const BoardGrid& board) {
+  std::int16_t free = 0;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) free = static_cast<std::int16_t>(free + (board(x, y) == Empty));
+  return free;
 }
 
 }  // namespace pomavert

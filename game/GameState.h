@@ -40,6 +40,9 @@ struct BoardGrid {
 
 constexpr int kMaxPath = 81;
 
+// Points of one line by its length 5..9.
+inline constexpr std::array<std::int16_t, 10> kLineScores{0, 0, 0, 0, 0, 10, 12, 16, 24, 35};
+
 // The whole state of the game: board, counters, work lists of the rules,
 // the turn in progress and the mirrors of settings and high score file.
 // Arrays are indexed from 1 as the rules count; element 0 is unused.
@@ -64,7 +67,7 @@ struct GameState {
   // 2 (row), 3 (diagonal \), 4 (diagonal /).
   std::array<std::array<Cell, 9>, 5> LineCells{};
   std::array<std::uint8_t, 5> LineLength{};
-  std::array<std::int16_t, 10> LineScore{0, 0, 0, 0, 0, 10, 12, 16, 24, 35};  // by line length 5..9
+  std::array<std::int16_t, 10> LineScore = kLineScores;  // by line length 5..9
   std::array<Cell, 5> BlastCells{};          // 1..BlastCount
   int BlastCount = 0;
   std::array<Cell, 4> NewCells{};  // 1..3, in placing order
@@ -74,6 +77,7 @@ struct GameState {
   Cell SelectedCell = 0;
   bool BombMoved = false;
   bool CheckingNewBalls = false;
+  std::int16_t CheckedNewBalls = 0;  // how many new balls that check has looked at
   std::uint8_t JumpPhase = 0;
   int MoveStep = 0;  // five ticks per path cell; wide enough for 81 cells
   std::int16_t AnimFrame = 0;
@@ -98,6 +102,9 @@ struct GameState {
 
 // Points of one line by its length, filled at start-up.
 void FillLineScore(GameState& state);
+
+// The empty cells of the board.
+std::int16_t CountFreeCells(const BoardGrid& board);
 
 // The level the rules play: 1..5, anything else plays as level 1.
 constexpr std::int16_t PlayableLevel(int level) {

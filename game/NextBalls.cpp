@@ -36,13 +36,6 @@ Cell RandomEmptyCell(const BoardGrid& board, RandomSource& random) {
   return 0;
 }
 
-int CountEmptyCells(const BoardGrid& board) {
-  int empty = 0;
-  for (int x = 1; x <= 9; ++x)
-    for (int y = 1; y <= 9; ++y) empty += board(x, y) == Empty;
-  return empty;
-}
-
 }  // namespace
 
 void ChooseNextBalls(GameState& state, RandomSource& random) {
@@ -68,7 +61,7 @@ void ChooseNextBalls(GameState& state, RandomSource& random) {
 }
 
 bool PlaceNewBalls(GameState& state, RandomSource& random) {
-  if (state.FreeCells <= 2 || CountEmptyCells(state.Board) <= 2) return false;
+  if (state.FreeCells <= 2 || CountFreeCells(state.Board) <= 2) return false;
   random.Reseed();
   for (int i = 1; i <= 3; ++i) {
     const Cell c = RandomEmptyCell(state.Board, random);

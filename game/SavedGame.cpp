@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 #include "platform/LittleEndian.h"
 
 namespace pomavert {

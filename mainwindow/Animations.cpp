@@ -5,11 +5,11 @@
 namespace pomavert {
 namespace {
 
-int Left(Cell n) { return kCellPixels * (CellX(n) - 1); }
-int Top(Cell n) { return kCellPixels * (CellY(n) - 1); }
+int Left(Cell n) { return kCellSize * (CellX(n) - 1); }
+int Top(Cell n) { return kCellSize * (CellY(n) - 1); }
 
 void DrawSheetCell(TurnView& view, int px, int py, CellCode code, int frame) {
-  view.DrawBall(px, py, SheetCellOf(code).row, frame);
+  view.DrawBall(px, py, SpriteCellOf(code).row, frame);
 }
 
 // Calls draw(cell) for every cell of the lines found, direction by
@@ -30,12 +30,6 @@ void ForEachBlastCell(const GameState& state, Draw draw) {
 }
 
 }  // namespace
-
-SheetCell SheetCellOf(CellCode code) {
-  if (IsFixed(code)) return {code - 10, 6};
-  if (code >= 20) return {code - 10, 1};
-  return {code, 1};
-}
 
 JumpStep JumpStepOf(std::uint8_t phase) {
   switch (phase) {
@@ -82,7 +76,7 @@ void DrawWalkFrame(const GameState& state, TurnView& view) {
   RepaintCell(view, from);
   RepaintCell(view, to);
   const auto along = [f](int a, int b) {
-    return static_cast<int>(RoundHalfEven((a + f * (b - a) / 5.0 - 1) * kCellPixels));
+    return static_cast<int>(RoundHalfEven((a + f * (b - a) / 5.0 - 1) * kCellSize));
   };
   DrawSheetCell(view, along(CellX(from), CellX(to)), along(CellY(from), CellY(to)), code, 1);
 }
@@ -111,7 +105,7 @@ void RepaintBlastCells(const GameState& state, TurnView& view) {
 
 void DrawNewBall(const GameState& state, TurnView& view, int i) {
   const Cell n = state.NewCells[i];
-  const SheetCell sprite = SheetCellOf(state.NextBalls[i]);
+  const SpriteCell sprite = SpriteCellOf(state.NextBalls[i]);
   view.DrawBall(Left(n), Top(n), sprite.row, sprite.frame);
 }
 

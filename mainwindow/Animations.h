@@ -2,20 +2,12 @@
 
 #include "game/GameState.h"
 #include "mainwindow/TurnView.h"
+#include "render/MaskedCopy.h"
 
 namespace pomavert {
 
 // What each tick of a turn draws on the board. Every function repaints only
 // the cells it changes.
-
-constexpr int kCellPixels = 36;
-
-// Row and frame of the ball sheet that show a cell code.
-struct SheetCell {
-  int row;
-  int frame;
-};
-SheetCell SheetCellOf(CellCode code);
 
 // The jump of the selected ball: the frame a phase shows and the phase after it.
 struct JumpStep {

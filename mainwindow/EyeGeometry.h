@@ -2,17 +2,23 @@
 
 #include <QPoint>
 
+#include "assets/WindowLayout.h"
+
 namespace pomavert {
 
 // One eye of the face: its centre and the pupil's rest position (the
-// centre less (2, 2), so the 4 x 4 pupil's middle sits on it), in the
+// centre less half the pupil, so the pupil's middle sits on it), in the
 // face picture's pixels.
 struct Eye {
   QPoint centre;
   QPoint rest;
 };
-inline constexpr Eye kLeftEye{QPoint(52, 81), QPoint(50, 79)};
-inline constexpr Eye kRightEye{QPoint(90, 74), QPoint(88, 72)};
+constexpr Eye EyeAt(layout::Point centre) {
+  const int half = layout::kPupilSize / 2;
+  return {QPoint(centre.x, centre.y), QPoint(centre.x - half, centre.y - half)};
+}
+inline constexpr Eye kLeftEye = EyeAt(layout::kLeftEyeCentre);
+inline constexpr Eye kRightEye = EyeAt(layout::kRightEyeCentre);
 
 // Where the pupil's top-left corner goes when the pointer is (dx, dy) from
 // the eye's centre: at rest on the centre pixel, under the pointer within

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QPixmap>
 
+#include "assets/WindowLayout.h"
 #include "render/ClickArea.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
@@ -11,46 +12,47 @@
 namespace pomavert {
 namespace {
 
-constexpr QSize kSpotSize(29, 28);
+constexpr QSize kSpotSize(layout::kSpotWidth, layout::kSpotHeight);
 
-ClickArea* MakeArea(QWidget* parent, int left, int top, int width, int height) {
+ClickArea* MakeArea(QWidget* parent, const layout::Rect& place) {
   auto* area = new ClickArea(parent);
-  area->setGeometry(left, top, width, height);
+  area->setGeometry(place.left, place.top, place.width, place.height);
   return area;
 }
 
 }  // namespace
 
 OptionsPanel::OptionsPanel(GameState& state, QWidget* parent) : PictureSurface(parent), state_(state) {
-  SetBounds(192, 64, 324, 324);
-  SetBackgroundPicture(BuiltInPicture("options.png", {324, 324}));
+  const layout::Rect place = layout::kOptions;
+  SetBounds(place.left, place.top, place.width, place.height);
+  SetBackgroundPicture(BuiltInPicture("options.png", {place.width, place.height}));
   Clear();
   tick_ = BuiltInPicture("tick.png", kSpotSize);
 
   for (int i = 0; i < 5; ++i) {
-    imgLevelSelect[i] = MakeArea(this, 72 + 48 * i, 56, kSpotSize.width(), kSpotSize.height());
+    imgLevelSelect[i] = MakeArea(this, layout::LevelSpot(i));
     connect(imgLevelSelect[i], &ClickArea::Click, this, [this, i] { TickLevel(i); });
   }
   for (int i = 0; i < 2; ++i) {
-    imgMusicSelect[i] = MakeArea(this, 72, 102 + 42 * i, kSpotSize.width(), kSpotSize.height());
+    imgMusicSelect[i] = MakeArea(this, layout::MusicSpot(i));
     imgMusicSelect[i]->SetPicture(tick_);
     connect(imgMusicSelect[i], &ClickArea::Click, this, [this, i] { ToggleSpot(i); });
   }
-  imgSelect = MakeArea(this, 8, 264, kSpotSize.width(), kSpotSize.height());
+  imgSelect = MakeArea(this, layout::kSelectSpot);
   imgSelect->SetPicture(tick_);
   imgSelect->hide();
 
   const QCursor linkCursor(QPixmap::fromImage(BuiltInPicture("cursor_link.png", {32, 32})), 9, 2);
-  imgLink[2] = MakeArea(this, 40, 192, 97, 17);
-  imgLink[1] = MakeArea(this, 192, 192, 121, 17);
+  imgLink[2] = MakeArea(this, layout::kHomePageLink);
+  imgLink[1] = MakeArea(this, layout::kSupportMailLink);
   for (int i : {1, 2}) {
     imgLink[i]->setCursor(linkCursor);
     connect(imgLink[i], &ClickArea::Click, this, [this, i] { emit LinkRequested(i); });
   }
 
-  cmdHelp = MakeStoredButton(this, "frmMain", "cmdHelp", {16, 240});
-  cmdTopList = MakeStoredButton(this, "frmMain", "cmdTopList", {216, 240});
-  cmdSaveSet = MakeStoredButton(this, "frmMain", "cmdSaveSet", {16, 280});
+  cmdHelp = MakeStoredButton(this, "frmMain", "cmdHelp");
+  cmdTopList = MakeStoredButton(this, "frmMain", "cmdTopList");
+  cmdSaveSet = MakeStoredButton(this, "frmMain", "cmdSaveSet");
   connect(cmdHelp, &ButtonEx::Click, this, &OptionsPanel::HelpRequested);
   connect(cmdTopList, &ButtonEx::Click, this, &OptionsPanel::TopListRequested);
   connect(cmdSaveSet, &ButtonEx::Click, this, &OptionsPanel::SaveRequested);

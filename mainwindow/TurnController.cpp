@@ -1,63 +1,76 @@
 #include "mainwindow/TurnController.h"
 
-#include "game/Lines.h"
-#include "game/NextBalls.h"
+#include "game/GameSetUp.h"
 #include "game/PathSearch.h"
-#include "game/StartGame.h"
 #include "mainwindow/Animations.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Rounding.h"
+#include "render/SoundEffects.h"
 
 namespace pomavert {
 namespace {
 
+constexpr int kFirstMoveStep = 5;
 constexpr int kLastDisappearFrame = 17;
 constexpr int kCountUpFrame = 14;
 constexpr int kRemovalEndFrame = 18;
 constexpr int kBlastSoundFrame = 5;
 constexpr int kBlastEndFrame = 11;
 
-constexpr const char* kNewBallsSound = "\\Sounds\\2.wav";
-constexpr const char* kBlastSound = "\\Sounds\\4.wav";
-constexpr const char* kLineSound = "\\Sounds\\5.wav";
-
 // Column or row of a board pixel: the pixel rounded, then divided by the
 // cell size truncating toward zero, so up to 35 pixels before the board
 // still count as the first cell.
 int CellIndexOf(double pixel) {
-  return static_cast<int>(DivTrunc(RoundHalfEven(pixel), kCellPixels)) + 1;
+  return static_cast<int>(DivTrunc(RoundHalfEven(pixel), kCellSize)) + 1;
+}
+
+bool TakesClicks(TurnPhase phase) { return phase == TurnPhase::Waiting || phase == TurnPhase::Selected; }
+
+template <typename Event, typename... Args>
+void Send(const Event& event, Args... args) {
+  if (event) event(args...);
 }
 
 }  // namespace
 
-TurnController::TurnController(GameState& state, TurnView& view, TurnTimers& timers,
+TurnController::TurnController(GameState& state, TurnView& view, TurnEvents events, TurnTimers& timers,
                                RandomSource& random, ClockFunction clock)
-    : state_(state), view_(view), timers_(timers), random_(random), clock_(std::move(clock)) {}
+    : state_(state),
+      view_(view),
+      events_(std::move(events)),
+      timers_(timers),
+      random_(random),
+      clock_(std::move(clock)) {}
 
-void TurnController::StartGame(const std::optional<SavedGame>& saved) {
+void TurnController::BeginGame(const std::optional<SavedGame>& saved) {
   timers_.StopAll();
-  state_.BombMoved = false;
-  state_.BallSelected = false;
-  state_.CheckingNewBalls = false;
-  checkPending_ = false;
-  removalPending_ = false;
-
   view_.ClearScore();
   if (saved)
     RestoreGame(state_, *saved, clock_());
   else
     SetUpNewGame(state_, random_, clock_());
-  view_.DrawScore(state_.Score);
-
+  Send(events_.scoreChanged, static_cast<int>(state_.Score));
   view_.DrawBoard();
-  FinishGameStart(state_, random_);
+  FinishSetUp(state_, random_);
   view_.DrawNextBalls();
-  Unlock();
+  PublishLock();
 }
 
+TurnPhase TurnController::Phase() const {
+  if (state_.GameOver) return TurnPhase::Over;
+  if (timers_.IsRunning(TurnTimer::Move)) return TurnPhase::Moving;
+  if (state_.CheckingNewBalls || timers_.IsRunning(TurnTimer::NewThree)) return TurnPhase::Arriving;
+  if (timers_.IsRunning(TurnTimer::Disappear))
+    return state_.BombMoved ? TurnPhase::Blasting : TurnPhase::Removing;
+  if (timers_.IsRunning(TurnTimer::Score)) return TurnPhase::Removing;
+  return state_.BallSelected ? TurnPhase::Selected : TurnPhase::Waiting;
+}
+
+bool TurnController::BoardLocked() const { return !TakesClicks(Phase()); }
+
+// ---------------------------------------------------------------- the click
+
 void TurnController::BoardClick(MouseButton button, double x, double y) {
-  if (locked_ || button != MouseButton::Left) return;
-  state_.CheckingNewBalls = false;
+  if (BoardLocked() || button != MouseButton::Left) return;
 
   const int cx = CellIndexOf(x);
   const int cy = CellIndexOf(y);
@@ -66,10 +79,7 @@ void TurnController::BoardClick(MouseButton button, double x, double y) {
   const CellCode code = inside ? state_.Board[n] : Empty;
 
   if (inside && (IsFixed(code) || code == NoMoveCell)) {
-    // Cancels the selection; the ball that jumped comes to rest.
-    if (state_.BallSelected) DrawBallAtRest(state_, view_, state_.SelectedCell);
-    state_.BallSelected = false;
-    timers_.Stop(TurnTimer::BallJump);
+    CancelSelection();
     return;
   }
   if (!state_.BallSelected) {
@@ -83,7 +93,7 @@ void TurnController::BoardClick(MouseButton button, double x, double y) {
     return;
   }
   state_.CurrentCell = n;
-  if (FindPath(state_, state_.SelectedCell, n)) StartMove();
+  if (FindPath(state_, state_.SelectedCell, n)) StartWalk();
 }
 
 void TurnController::SelectBall(Cell n) {
@@ -93,16 +103,22 @@ void TurnController::SelectBall(Cell n) {
   timers_.Start(TurnTimer::BallJump, kBallJumpInterval);
 }
 
-void TurnController::StartMove() {
-  Lock();
-  timers_.Stop(TurnTimer::BallJump);
-  state_.Board[state_.CurrentCell] = state_.Board[state_.SelectedCell];
-  state_.Board[state_.SelectedCell] = Empty;
+// The ball that jumped comes to rest.
+void TurnController::CancelSelection() {
+  if (state_.BallSelected) DrawBallAtRest(state_, view_, state_.SelectedCell);
   state_.BallSelected = false;
-  if (IsBomb(state_.Board[state_.CurrentCell])) state_.BombMoved = true;
-  state_.MoveStep = 5;
-  timers_.Start(TurnTimer::Move, kMoveInterval);
+  timers_.Stop(TurnTimer::BallJump);
 }
+
+void TurnController::StartWalk() {
+  timers_.Stop(TurnTimer::BallJump);
+  MoveBall(state_, state_.SelectedCell, state_.CurrentCell);
+  state_.MoveStep = kFirstMoveStep;
+  timers_.Start(TurnTimer::Move, kMoveInterval);
+  PublishLock();
+}
+
+// ---------------------------------------------------------------- the ticks
 
 void TurnController::Tick(TurnTimer timer) {
   switch (timer) {
@@ -121,38 +137,36 @@ void TurnController::JumpTick() {
 
 void TurnController::WalkTick() {
   if (state_.MoveStep > 5 * state_.PathLength) {
-    EndWalk();
+    timers_.Stop(TurnTimer::Move);
+    ShowWalkEnd();
     return;
   }
   DrawWalkFrame(state_, view_);
   state_.MoveStep += state_.MoveStep % 5 != 0 ? 1 : 2;
 }
 
-void TurnController::EndWalk() {
-  timers_.Stop(TurnTimer::Move);
-  if (state_.BombMoved) {
-    FindBlastCells(state_);
-    state_.AnimFrame = 0;
-    timers_.Start(TurnTimer::Disappear, kBlastInterval);
-    return;
+void TurnController::ShowWalkEnd() {
+  switch (EndWalk(state_, random_)) {
+    case WalkEnd::Blast:
+      state_.AnimFrame = 0;
+      timers_.Start(TurnTimer::Disappear, kBlastInterval);
+      break;
+    case WalkEnd::Lines:
+      StartLineRemoval(state_.Board[state_.CurrentCell]);
+      break;
+    case WalkEnd::NewBalls:
+      state_.NewBallIndex = 1;
+      timers_.Start(TurnTimer::NewThree, kNewThreeInterval);
+      PlaySound(kSoundArrival);
+      break;
+    case WalkEnd::GameOver:
+      StopAtGameOver();
+      break;
   }
-  if (FindLines(state_, state_.CurrentCell)) {
-    AddLineScore(state_);
-    StartLineRemoval(state_.Board[state_.CurrentCell]);
-    return;
-  }
-  if (!PlaceNewBalls(state_, random_)) {
-    EndTheGame();
-    return;
-  }
-  state_.NewBallIndex = 1;
-  timers_.Start(TurnTimer::NewThree, kNewThreeInterval);
-  PlaySound(kNewBallsSound);
 }
 
 void TurnController::StartLineRemoval(CellCode stripCode) {
   state_.AnimFrame = 0;
-  removalPending_ = true;
   view_.LoadDisappearStrip(stripCode);
   timers_.Start(TurnTimer::Disappear, kLineDisappearInterval);
 }
@@ -161,61 +175,55 @@ void TurnController::DisappearTick() {
   const int frame = ++state_.AnimFrame;
   if (state_.BombMoved) {
     DrawBlastFrame(state_, view_, frame);
-    if (frame == kBlastSoundFrame) PlaySound(kBlastSound);
-    if (frame >= kBlastEndFrame) FinishBlast();
+    if (frame == kBlastSoundFrame) PlaySound(kSoundBlast);
+    if (frame >= kBlastEndFrame) EndBlastAnimation();
     return;
   }
   if (frame <= kLastDisappearFrame) DrawDisappearFrame(state_, view_, frame);
   if (frame == kCountUpFrame) {
     state_.ShownScore = state_.PrevScore;
     timers_.Start(TurnTimer::Score, kScoreInterval);
-    PlaySound(kLineSound);
+    PlaySound(kSoundLine);
   }
-  if (frame >= kRemovalEndFrame) FinishLineRemoval();
+  if (frame >= kRemovalEndFrame) EndLineAnimation();
 }
 
-void TurnController::FinishBlast() {
+void TurnController::EndBlastAnimation() {
   RepaintBlastCells(state_, view_);
-  RemoveBlastCells(state_);
-  state_.BombMoved = false;
+  FinishBlast(state_);
   timers_.Stop(TurnTimer::Disappear);
-  Unlock();
+  PublishLock();
 }
 
-void TurnController::FinishLineRemoval() {
+void TurnController::EndLineAnimation() {
   RepaintLineCells(state_, view_);
-  RemoveLines(state_);
-  removalPending_ = false;
+  RemoveScoredLines(state_);
   timers_.Stop(TurnTimer::Disappear);
-  UnlockWhenTurnIsOver();
+  WhenRemovalIsOver();
 }
 
 void TurnController::ScoreTick() {
   if (state_.ShownScore < state_.Score) {
     ++state_.ShownScore;
-    view_.DrawScore(state_.ShownScore);
+    Send(events_.scoreChanged, static_cast<int>(state_.ShownScore));
     return;
   }
-  FinishCountUp();
+  EndCountUp();
 }
 
-void TurnController::FinishCountUp() {
+void TurnController::EndCountUp() {
   timers_.Stop(TurnTimer::Score);
-  UnlockWhenTurnIsOver();
-}
-
-bool TurnController::RemovalOver() const {
-  return !timers_.IsRunning(TurnTimer::Disappear) && !timers_.IsRunning(TurnTimer::Score);
+  WhenRemovalIsOver();
 }
 
 // A removal ends with the later of its two timers: the count-up, except
 // when the score has reached its ceiling and has nothing left to count.
-void TurnController::UnlockWhenTurnIsOver() {
-  if (!RemovalOver()) return;
-  if (checkPending_)
-    ContinueCheckNewBalls();
-  else if (!state_.CheckingNewBalls)
-    Unlock();
+void TurnController::WhenRemovalIsOver() {
+  if (timers_.IsRunning(TurnTimer::Disappear) || timers_.IsRunning(TurnTimer::Score)) return;
+  if (state_.CheckingNewBalls)
+    ContinueArrival();
+  else
+    PublishLock();
 }
 
 void TurnController::NewBallTick() {
@@ -223,77 +231,64 @@ void TurnController::NewBallTick() {
   ++state_.NewBallIndex;
   if (state_.NewBallIndex > 3) {
     timers_.Stop(TurnTimer::NewThree);
-    CheckNewBalls();
+    ContinueArrival();
   }
 }
 
-void TurnController::CheckNewBalls() {
-  state_.CheckingNewBalls = true;
-  checkPending_ = true;
-  checkNext_ = 1;
-  ContinueCheckNewBalls();
+// The line check of the new balls goes on: a ball with lines gets its
+// removal shown, and the check comes back here when it is over.
+void TurnController::ContinueArrival() {
+  switch (CheckNewBalls(state_, random_)) {
+    case NewBallsCheck::Lines:
+      StartLineRemoval(state_.Board[state_.CurrentCell]);
+      break;
+    case NewBallsCheck::NextBalls:
+      PublishLock();
+      view_.DrawNextBalls();
+      break;
+    case NewBallsCheck::GameOver:
+      StopAtGameOver();
+      break;
+  }
 }
 
-// Looks at the new balls in placing order; a ball whose lines are found
-// starts their removal, and the check goes on when it and its count-up are
-// over. A ball already taken by an earlier ball's line is skipped.
-void TurnController::ContinueCheckNewBalls() {
-  while (checkNext_ <= 3) {
-    state_.CurrentCell = state_.NewCells[checkNext_++];
-    const CellCode code = state_.Board[state_.CurrentCell];
-    if (code == Empty) continue;
-    if (FindLines(state_, state_.CurrentCell)) {
-      AddLineScore(state_);
-      StartLineRemoval(code);
-      return;
-    }
-  }
-  checkPending_ = false;
-  state_.CheckingNewBalls = false;
-  Unlock();
-  FinishArrival();
+void TurnController::StopAtGameOver() {
+  PublishLock();
+  Send(events_.gameEnded);
 }
 
-void TurnController::FinishArrival() {
-  if (state_.FreeCells <= 0) {
-    EndTheGame();
-    return;
-  }
-  ChooseNextBalls(state_, random_);
+// ---------------------------------------------------------------- at once
+
+TurnPhase TurnController::FinishTurnNow() {
+  const TurnPhase phase = Phase();
+  if (TakesClicks(phase) || phase == TurnPhase::Over) return phase;
+  timers_.StopAll();
+  FinishTurn(state_, random_, phase);
+  view_.DrawBoard();
+  Send(events_.scoreChanged, static_cast<int>(state_.Score));
   view_.DrawNextBalls();
+  PublishLock();
+  return Phase();
 }
 
 void TurnController::SettleRemovalForSave() {
   if (!timers_.IsRunning(TurnTimer::Disappear)) return;
-  if (state_.BombMoved) {
-    RemoveBlastCells(state_);
-    state_.BombMoved = false;
-  } else if (removalPending_) {
-    RemoveLines(state_);
-    removalPending_ = false;
-  }
+  if (state_.BombMoved)
+    FinishBlast(state_);
+  else
+    RemoveScoredLines(state_);
   timers_.Stop(TurnTimer::Disappear);
 }
 
-void TurnController::PlaySound(const char* relativePath) {
-  if (!state_.SoundOn) return;
-  state_.SoundFile = InstallPath(relativePath).string();
-  view_.PlaySoundEffect(state_.SoundFile);
+// ---------------------------------------------------------------- out
+
+void TurnController::PublishLock() {
+  const bool locked = BoardLocked();
+  if (publishedLock_ == locked) return;
+  publishedLock_ = locked;
+  Send(events_.boardLockChanged, locked);
 }
 
-void TurnController::Lock() {
-  locked_ = true;
-  view_.SetBoardEnabled(false);
-}
-
-void TurnController::Unlock() {
-  locked_ = false;
-  view_.SetBoardEnabled(true);
-}
-
-void TurnController::EndTheGame() {
-  Lock();
-  view_.EndGame();
-}
+void TurnController::PlaySound(std::string_view sound) { Send(events_.playSound, sound); }
 
 }  // namespace pomavert

@@ -5,6 +5,8 @@
 
 #include "game/GameState.h"
 #include "game/SavedGame.h"
+#include "game/Turn.h"
+#include "mainwindow/TurnEvents.h"
 #include "mainwindow/TurnTimers.h"
 #include "mainwindow/TurnView.h"
 #include "platform/Clock.h"
@@ -14,22 +16,48 @@ namespace pomavert {
 
 enum class MouseButton { Left, Right, Middle };
 
-// The turn: the board click and the tick handlers of the five turn timers.
-// Each tick does one step and starts the timer of the next; the board is
-// locked from the start of a move to the end of the turn. The rules keep
-// their state in GameState; the controller keeps only where the line check
-// of the new balls has got to, so that check can wait for a removal without
-// a nested event loop.
+// The turn as the player sees it: the board click and the tick handlers of
+// the five turn timers. What happens next is decided in game/Turn.h; the
+// controller only adds the time: which timer runs and which frame is drawn.
+//
+// The phase is not stored: it follows from the game state and from which
+// timer runs, and the board's lock follows from the phase.
+//
+//   phase     board   recognised by
+//   Waiting   open    no turn timer runs, no ball selected
+//   Selected  open    BallSelected (timBallJump runs)
+//   Moving    locked  timMove runs
+//   Removing  locked  timDisappear (lines) or timScore runs
+//   Blasting  locked  timDisappear runs with BombMoved
+//   Arriving  locked  timNewThree runs, or CheckingNewBalls (with its removals)
+//   Over      locked  GameOver
+//
+//   from      event                                    to
+//   Waiting   click on a ball (not fixed or blocked)   Selected
+//   Selected  click on another ball, or the same one   Selected (jump starts over)
+//   Selected  click on a fixed ball or blocked cell    Waiting
+//   Selected  click on an empty cell a path reaches    Moving
+//   Moving    walk over, a bomb walked                 Blasting
+//   Moving    walk over, a line through the target     Removing
+//   Moving    walk over, no line, room for new balls   Arriving
+//   Moving    walk over, no line, no room              Over
+//   Blasting  frame 11                                 Waiting
+//   Removing  frame 18 and the count-up, both over     Waiting
+//   Arriving  third ball down, a new ball's line       Arriving (its removal and count-up)
+//   Arriving  every new ball checked, room left        Waiting (next balls in the preview)
+//   Arriving  every new ball checked, board full       Over
+//   any       BeginGame                                Waiting
 class TurnController {
  public:
   using ClockFunction = std::function<Moment()>;
 
-  TurnController(GameState& state, TurnView& view, TurnTimers& timers, RandomSource& random,
-                 ClockFunction clock = Now);
+  TurnController(GameState& state, TurnView& view, TurnEvents events, TurnTimers& timers,
+                 RandomSource& random, ClockFunction clock = Now);
 
-  // Begins a game: the saved one when given, else a new one. Abandons
-  // whatever turn is running, a waiting line check of new balls included.
-  void StartGame(const std::optional<SavedGame>& saved);
+  // The turn's half of StartGame: abandons whatever turn is running, a
+  // waiting check of new balls included, and lays out a game, the saved one
+  // when given, else a new one.
+  void BeginGame(const std::optional<SavedGame>& saved);
 
   // A mouse button released over the board; x and y are board pixels and
   // may lie outside it when the press began on the board.
@@ -44,45 +72,42 @@ class TurnController {
   void ScoreTick();
   void NewBallTick();
 
+  TurnPhase Phase() const;
+  bool BoardLocked() const;
+
+  // Plays the rest of the turn under way at once and shows the result, for
+  // closing the window in the middle of a turn. Plays no sound and sends no
+  // gameEnded: the caller sees Over in the phase it returns.
+  TurnPhase FinishTurnNow();
+
   // Finishes in the state a removal or blast already under way, so a game
   // saved now never keeps balls whose line has been scored.
   void SettleRemovalForSave();
 
-  bool IsCheckingNewBalls() const { return checkPending_; }
-  bool BoardLocked() const { return locked_; }
   TurnView& View() { return view_; }
 
  private:
   void SelectBall(Cell n);
-  void StartMove();
-  void EndWalk();
+  void CancelSelection();
+  void StartWalk();
+  void ShowWalkEnd();
   void StartLineRemoval(CellCode stripCode);
-  void FinishBlast();
-  void FinishLineRemoval();
-  void FinishCountUp();
-  bool RemovalOver() const;
-  void UnlockWhenTurnIsOver();
-
-  // The line check of the three new balls, one removal after another.
-  void CheckNewBalls();
-  void ContinueCheckNewBalls();
-  void FinishArrival();
-
-  void PlaySound(const char* relativePath);
-  void Lock();
-  void Unlock();
-  void EndTheGame();
+  void EndBlastAnimation();
+  void EndLineAnimation();
+  void EndCountUp();
+  void WhenRemovalIsOver();
+  void ContinueArrival();
+  void StopAtGameOver();
+  void PublishLock();
+  void PlaySound(std::string_view sound);
 
   GameState& state_;
   TurnView& view_;
+  TurnEvents events_;
   TurnTimers& timers_;
   RandomSource& random_;
   ClockFunction clock_;
-
-  bool checkPending_ = false;  // CheckNewBalls waits for a removal
-  int checkNext_ = 1;          // the new ball it looks at next
-  bool removalPending_ = false;  // lines scored but not yet removed
-  bool locked_ = true;           // the board takes no clicks
+  std::optional<bool> publishedLock_;  // the lock the window was last told
 };
 
 }  // namespace pomavert

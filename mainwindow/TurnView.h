@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "game/GameState.h"
 
 namespace pomavert {
 
-// What the turn needs from the window: the board's drawing primitives, the
-// whole-picture paints, the board lock, sound effects and the end of a game.
-// Positions are pixels of the board picture.
+// What the turn asks to be drawn: the board's drawing primitives and the
+// whole-picture paints. Positions are pixels of the board picture. What
+// the turn tells the window besides drawing is in TurnEvents.
 class TurnView {
  public:
   virtual ~TurnView() = default;
@@ -27,13 +25,6 @@ class TurnView {
   virtual void DrawBoard() = 0;
   virtual void DrawNextBalls() = 0;
   virtual void ClearScore() = 0;
-  virtual void DrawScore(int shown) = 0;
-
-  // The turn's lock: a disabled board drops clicks.
-  virtual void SetBoardEnabled(bool enabled) = 0;
-  virtual void PlaySoundEffect(const std::string& path) = 0;
-  // Ends the game: GameOver, the end time, the locked board, "Game over!".
-  virtual void EndGame() = 0;
 };
 
 }  // namespace pomavert

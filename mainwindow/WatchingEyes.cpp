@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QPixmap>
 
+#include "assets/WindowLayout.h"
 #include "mainwindow/EyeGeometry.h"
 #include "render/BuiltInPictures.h"
 
@@ -14,15 +15,17 @@ constexpr int kEyeInterval = 20;
 }  // namespace
 
 WatchingEyes::WatchingEyes(QWidget* parent) : PictureSurface(parent) {
-  SetBounds(18, 252, 150, 150);
-  SetBackgroundPicture(BuiltInPicture("face.png", {150, 150}));
+  const layout::Rect place = layout::kEyes;
+  SetBounds(place.left, place.top, place.width, place.height);
+  SetBackgroundPicture(BuiltInPicture("face.png", {place.width, place.height}));
   Clear();
-  const QPixmap pupil = QPixmap::fromImage(BuiltInPicture("pupil.png", {4, 4}));
+  const QSize pupilSize(layout::kPupilSize, layout::kPupilSize);
+  const QPixmap pupil = QPixmap::fromImage(BuiltInPicture("pupil.png", pupilSize));
   const std::array<const Eye*, 2> eyes{&kLeftEye, &kRightEye};
   for (int i = 0; i < 2; ++i) {
     imgEye[i] = new QLabel(this);
     imgEye[i]->setPixmap(pupil);
-    imgEye[i]->setGeometry(QRect(eyes[i]->rest, QSize(4, 4)));
+    imgEye[i]->setGeometry(QRect(eyes[i]->rest, pupilSize));
     imgEye[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   timEye = new QTimer(this);

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "assets/WindowLayout.h"
 #include "game/SavedGame.h"
-#include "game/StartGame.h"
-#include "render/ClickArea.h"
 #include "dialogs/EndGame.h"
 #include "dialogs/GameDialogs.h"
+#include "game/GameSetUp.h"
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
@@ -29,16 +29,16 @@
 namespace pomavert {
 namespace {
 
-constexpr int kWidth = 530;
-constexpr int kHeight = 390;
 constexpr int kMusicInterval = 400;
 constexpr QRgb kWindowGrey = 0xFFCCCCCC;
 
 std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
 
-PictureSurface* MakeSurface(QWidget* parent, int left, int top, int width, int height) {
+QRect ToRect(const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+PictureSurface* MakeSurface(QWidget* parent, const layout::Rect& place) {
   auto* surface = new PictureSurface(parent);
-  surface->SetBounds(left, top, width, height);
+  surface->SetBounds(place.left, place.top, place.width, place.height);
   return surface;
 }
 
@@ -47,7 +47,7 @@ PictureSurface* MakeSurface(QWidget* parent, int left, int top, int width, int h
 frmMain::frmMain(GameState& state) : frmMain(state, Services{}) {}
 
 frmMain::frmMain(GameState& state, Services services)
-    : SkinnedWindow(nullptr, "frmMain", "main.png", {kWidth, kHeight}),
+    : SkinnedWindow(nullptr, "frmMain", "main.png", {layout::kMainWindow.width, layout::kMainWindow.height}),
       state_(state),
       services_(std::move(services)),
       timers_(this) {
@@ -75,8 +75,8 @@ frmMain::frmMain(GameState& state, Services services)
   pictures_.picScore = picScore;
   LoadBuiltInBoardPictures(pictures_);
 
-  view_ = std::make_unique<BoardView>(state_, pictures_, [this] { EndTheGame(); });
-  turn_ = std::make_unique<TurnController>(state_, *view_, timers_, *services_.random);
+  painter_ = std::make_unique<TurnPainter>(state_, pictures_);
+  turn_ = std::make_unique<TurnController>(state_, *painter_, TurnEventsOfWindow(), timers_, *services_.random);
   timers_.SetHandler([this](TurnTimer timer) { turn_->Tick(timer); });
   music_ = std::make_unique<BackgroundMusic>(state_, *services_.music, [this](bool run) {
     if (run)
@@ -90,29 +90,39 @@ frmMain::frmMain(GameState& state, Services services)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
-  imgTitle = MakeTitleStrip(this, QRect(0, 0, 537, 25));
+  imgTitle = MakeTitleStrip(this, ToRect(layout::kTitleStrip));
   Image1 = MakeTitleIcon();
-  cmdMin = MakeButton(this, "cmdMin", {480, 4}, "Min");
-  cmdColse = MakeButton(this, "cmdColse", {508, 4}, "Close");
+  cmdMin = MakeButton(this, "cmdMin", "Min");
+  cmdColse = MakeButton(this, "cmdColse", "Close");
 
-  picScore = MakeSurface(this, 40, 66, 108, 33);
-  picNext = MakeSurface(this, 40, 130, 108, 36);
-  cmdNewGame = MakeButton(this, "cmdNewGame", {40, 180});
-  cmdGameSet = MakeButton(this, "cmdGameSet", {40, 216});
+  picScore = MakeSurface(this, layout::kScore);
+  picNext = MakeSurface(this, layout::kPreview);
+  cmdNewGame = MakeButton(this, "cmdNewGame");
+  cmdGameSet = MakeButton(this, "cmdGameSet");
   picEyes = new WatchingEyes(this);
-  picMain = MakeSurface(this, 192, 64, 324, 324);
+  picMain = MakeSurface(this, layout::kBoard);
   picOption = new OptionsPanel(state_, this);
 
   // The best score of the level after its caption; both stay hidden.
   Label1 = new QLabel("Max:", this);
-  Label1->move(200, 40);
+  Label1->move(layout::kMaxCaption.x, layout::kMaxCaption.y);
   Label1->hide();
   labMax = new QLabel(this);
-  labMax->move(248, 40);
+  labMax->move(layout::kMaxScore.x, layout::kMaxScore.y);
   labMax->hide();
 
   timMusic = new QTimer(this);
   timMusic->setTimerType(Qt::PreciseTimer);
+}
+
+// What the turn tells the window besides drawing.
+TurnEvents frmMain::TurnEventsOfWindow() {
+  TurnEvents events;
+  events.playSound = [this](std::string_view sound) { PlayGameSound(state_, sound); };
+  events.scoreChanged = [this](int shown) { DrawScore(pictures_, static_cast<std::int16_t>(shown)); };
+  events.boardLockChanged = [this](bool locked) { picMain->setEnabled(!locked); };
+  events.gameEnded = [this] { EndTheGame(); };
+  return events;
 }
 
 void frmMain::ConnectControls() {
@@ -158,7 +168,8 @@ bool frmMain::Load(QString* error) {
     return false;
   }
   std::error_code ec;
-  StartGame(state_.AutoSaveOn && std::filesystem::exists(SavedGamePath(), ec) ? 1 : 0);
+  StartGame(state_.AutoSaveOn && std::filesystem::exists(SavedGamePath(), ec) ? StartMode::RestoreSaved
+                                                                               : StartMode::NewGame);
   return true;
 }
 
@@ -167,19 +178,19 @@ void frmMain::ShowCentred() {
   show();
 }
 
-void frmMain::StartGame(int mode) {
+void frmMain::StartGame(StartMode mode) {
   const int level = state_.Level;
   if (level >= 1 && level < static_cast<int>(state_.MaxScore.size()))
     labMax->setText(QString::number(state_.MaxScore[level]));
   endPending_ = false;
   std::optional<SavedGame> saved;
-  if (mode == 1) saved = ReadSavedGame(SavedGamePath());
-  turn_->StartGame(saved);
+  if (mode == StartMode::RestoreSaved) saved = ReadSavedGame(SavedGamePath());
+  turn_->BeginGame(saved);
 }
 
 void frmMain::NewGame() {
   picOption->hide();
-  StartGame(0);
+  StartGame(StartMode::NewGame);
   PlayGameSound(state_, kSoundNewGame);
 }
 
@@ -189,7 +200,7 @@ void frmMain::SaveOptions() {
   if (state_.PendingLevel != state_.Level) {
     state_.Level = state_.PendingLevel;
     SaveGameLevel(ini_, state_.Level);
-    StartGame(0);
+    StartGame(StartMode::NewGame);
   }
   const bool music = picOption->PendingMusic();
   if (music && !state_.MusicOn)

@@ -9,9 +9,9 @@
 #include "dialogs/Messages.h"
 #include "game/GameState.h"
 #include "mainwindow/BackgroundMusic.h"
-#include "mainwindow/BoardView.h"
 #include "mainwindow/QtTurnTimers.h"
 #include "mainwindow/TurnController.h"
+#include "mainwindow/TurnPainter.h"
 #include "platform/Random.h"
 #include "render/BoardDrawing.h"
 #include "render/SkinnedWindow.h"
@@ -55,9 +55,12 @@ class frmMain : public SkinnedWindow {
   bool Load(QString* error = nullptr);
   void ShowCentred();
 
-  // Mode 1 restores the saved game, or starts a new one when the file is
-  // missing or not a game; mode 0 starts a new game.
-  void StartGame(int mode);
+  // Which game StartGame lays out.
+  enum class StartMode {
+    NewGame,
+    RestoreSaved,  // the saved game, or a new one when the file is missing or not a game
+  };
+  void StartGame(StartMode mode);
   void NewGame();
   void OpenOptions();
   void SaveOptions();
@@ -97,6 +100,7 @@ class frmMain : public SkinnedWindow {
 
  private:
   void BuildControls();
+  TurnEvents TurnEventsOfWindow();
   void ConnectControls();
   // The turn has ended the game; the end runs once the tick has returned.
   void EndTheGame();
@@ -108,7 +112,7 @@ class frmMain : public SkinnedWindow {
   std::unique_ptr<RandomSource> ownRandom_;
   std::unique_ptr<MusicDevice> ownMusic_;
   BoardPictures pictures_;
-  std::unique_ptr<BoardView> view_;
+  std::unique_ptr<TurnPainter> painter_;
   QtTurnTimers timers_;
   std::unique_ptr<TurnController> turn_;
   std::unique_ptr<BackgroundMusic> music_;

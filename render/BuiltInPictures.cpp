@@ -3,9 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 
-#ifdef POMAVERT_HAVE_PICTURES
 #include "assets/Pictures.h"
-#endif
 
 namespace pomavert {
 
@@ -13,21 +11,15 @@ namespace {
 
 const QString kPrefix = ":/pictures/";
 
-void MakePicturesAvailable() {
-#ifdef POMAVERT_HAVE_PICTURES
-  LoadBuiltInPictures();
-#endif
-}
-
 }  // namespace
 
 bool HasBuiltInPicture(const QString& name) {
-  MakePicturesAvailable();
+  LoadBuiltInPictures();
   return QFile::exists(kPrefix + name);
 }
 
 QImage BuiltInPicture(const QString& name, QSize standInSize) {
-  MakePicturesAvailable();
+  LoadBuiltInPictures();
   QImage picture(kPrefix + name);
   if (!picture.isNull()) return picture.convertToFormat(QImage::Format_RGB32);
   QImage standIn(standInSize, QImage::Format_RGB32);
@@ -36,7 +28,7 @@ QImage BuiltInPicture(const QString& name, QSize standInSize) {
 }
 
 QStringList BuiltInPictureNames() {
-  MakePicturesAvailable();
+  LoadBuiltInPictures();
   QStringList names;
   QDirIterator it(kPrefix, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) names << it.next().mid(kPrefix.size());

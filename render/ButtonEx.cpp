@@ -1,7 +1,6 @@
 #include "render/ButtonEx.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -57,7 +56,7 @@ ButtonEx::ButtonEx(QWidget* parent) : QWidget(parent) {
   ++ownResize_;
   resize(80, 24);
   --ownResize_;
-  DrawButton(value_);
+  DrawButton(static_cast<ButtonFace>(value_));
 }
 
 // ---- Properties -----------------------------------------------------------
@@ -98,7 +97,7 @@ void ButtonEx::UpdateShortcut() {
 void ButtonEx::SetEnabled(bool value) {
   enabled_ = value;
   QWidget::setEnabled(value);
-  if (value) buttonState_ = 1;
+  if (value) buttonState_ = ButtonFace::Up;
   DrawButton(buttonState_);
 }
 
@@ -181,17 +180,16 @@ void ButtonEx::SetToolTipText(const QString& value) {
 
 void ButtonEx::SetTransparentColor(ColorWord value) {
   transparentColor_ = value;
-  shapeKey_ = -1;
   DrawButton(buttonState_);
 }
 
 void ButtonEx::SetValue(int value) {
   value_ = value;
-  DrawButton(value);
+  DrawButton(static_cast<ButtonFace>(value));
 }
 
 void ButtonEx::SetDisplayAsDefault(bool value) {
-  hasFocus_ = value;
+  focusLook_ = value;
   DrawButton(buttonState_);
 }
 
@@ -210,20 +208,20 @@ float ButtonEx::TwipsY(double pixels) const {
 // ---- Pointer, keyboard and host notifications -------------------------------
 
 void ButtonEx::FireMouseEnter() {
-  if (lastHoverEvent_ != "MouseEnter") emit MouseEnter();
-  lastHoverEvent_ = "MouseEnter";
+  if (lastHoverEvent_ != HoverEvent::MouseEnter) emit MouseEnter();
+  lastHoverEvent_ = HoverEvent::MouseEnter;
 }
 
 void ButtonEx::FireMouseExit() {
-  if (lastHoverEvent_ != "MouseExit") emit MouseExit();
-  lastHoverEvent_ = "MouseExit";
+  if (lastHoverEvent_ != HoverEvent::MouseExit) emit MouseExit();
+  lastHoverEvent_ = HoverEvent::MouseExit;
 }
 
 // The pointer has been found outside the button: hover tracking ends.
 void ButtonEx::PointerLeft() {
   hoverTracking_ = false;
   FireMouseExit();
-  if (buttonState_ != 1) DrawButton(1);
+  if (buttonState_ != ButtonFace::Up) DrawButton(ButtonFace::Up);
 }
 
 void ButtonEx::mouseMoveEvent(QMouseEvent* event) {
@@ -233,9 +231,9 @@ void ButtonEx::mouseMoveEvent(QMouseEvent* event) {
     // The first move only starts watching for the pointer to leave.
     hoverTracking_ = true;
   } else if (buttons == 0) {
-    if (buttonState_ != 2) DrawButton(2);
+    if (buttonState_ != ButtonFace::Over) DrawButton(ButtonFace::Over);
   } else if (buttons == 1) {
-    if (buttonState_ != 0) DrawButton(0);
+    if (buttonState_ != ButtonFace::Pressed) DrawButton(ButtonFace::Pressed);
   }
   const bool inside = p.x() >= 0 && p.y() >= 0 && p.x() <= width() && p.y() <= height();
   if (inside) {
@@ -254,9 +252,9 @@ void ButtonEx::leaveEvent(QEvent*) {
 void ButtonEx::mousePressEvent(QMouseEvent* event) {
   const int button = ButtonCodeOf(event->button());
   if (button == 1) {
-    value_ = buttonState_ == 0 ? 1 : 0;
+    value_ = buttonState_ == ButtonFace::Pressed ? 1 : 0;
     pressedInside_ = true;
-    DrawButton(0);
+    DrawButton(ButtonFace::Pressed);
   }
   const QPointF p = event->position();
   emit MouseDown(button, ShiftMaskOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
@@ -265,7 +263,7 @@ void ButtonEx::mousePressEvent(QMouseEvent* event) {
 void ButtonEx::mouseReleaseEvent(QMouseEvent* event) {
   const int button = ButtonCodeOf(event->button());
   const QPointF p = event->position();
-  if (button == 1) DrawButton(1);
+  if (button == 1) DrawButton(ButtonFace::Up);
   emit MouseUp(button, ShiftMaskOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
   if (button != 1) return;
   const bool clicked = pressedInside_ && rect().contains(p.toPoint());
@@ -285,12 +283,12 @@ bool ButtonEx::event(QEvent* event) {
 }
 
 void ButtonEx::focusInEvent(QFocusEvent*) {
-  hasFocus_ = true;
+  focusLook_ = true;
   DrawButton(buttonState_);
 }
 
 void ButtonEx::focusOutEvent(QFocusEvent*) {
-  hasFocus_ = false;
+  focusLook_ = false;
   DrawButton(buttonState_);
 }
 
@@ -298,7 +296,7 @@ void ButtonEx::resizeEvent(QResizeEvent* event) {
   // A size the button gave itself was painted already.
   if (ownResize_ > 0 || event->size() == surface_.size()) return;
   surface_ = QImage(event->size().expandedTo({1, 1}), QImage::Format_ARGB32);
-  DrawButton(1);
+  DrawButton(ButtonFace::Up);
 }
 
 void ButtonEx::paintEvent(QPaintEvent* event) {

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QFont>
 #include <QImage>
-#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -18,12 +17,30 @@ using PictureRef = std::optional<QImage>;
 inline bool IsSet(const PictureRef& picture) { return picture.has_value(); }
 inline bool HasImage(const PictureRef& picture) { return picture && !picture->isNull(); }
 
+// The faces a button paints, by their stored numbers (Value holds one).
+enum class ButtonFace : int {
+  Pressed = 0,  // the left button went down on it, or moves over it held
+  Up = 1,       // at rest
+  Over = 2,     // the pointer moves over it with no button held
+  Disabled = 3,  // Enabled is false (skin look)
+  Focused = 4,  // up, with the keyboard focus or as the default button (skin look)
+};
+
+// The last of MouseEnter and MouseExit raised, so each is raised once per crossing.
+enum class HoverEvent { None, MouseEnter, MouseExit };
+
 // The skinned push button behind every button of the program. It shows one
 // of its skins (up, over, down) or, without skins, a classic 3-D face, and
 // reports the pointer entering and leaving it, moves, presses, releases and
 // clicks as signals.
 //
-// States: 0 pressed, 1 up, 2 over, 3 disabled, 4 focused.
+// The whole rectangle of the button is its own for the pointer, corners
+// included: the see-through corners of a skin are painted clear rather than
+// cut out of the widget, so crossing one is not leaving the button.
+//
+// Enabled and HasFocus are the button's own properties; the toolkit's
+// setEnabled, isEnabled and hasFocus are hidden so that no caller reaches
+// past them by accident.
 class ButtonEx : public QWidget {
   Q_OBJECT
 
@@ -85,11 +102,12 @@ class ButtonEx : public QWidget {
   int Value() const { return value_; }
   void SetValue(int value);
 
-  // The state last painted, the last of MouseEnter / MouseExit raised
-  // ("" before either), and whether the focused look applies.
-  int ButtonState() const { return buttonState_; }
-  const QString& LastHoverEvent() const { return lastHoverEvent_; }
-  bool HasFocus() const { return hasFocus_; }
+  // The state last painted (Disabled in the skin look of a disabled
+  // button, never Focused), the last of MouseEnter / MouseExit raised, and
+  // whether the focused look applies: keyboard focus or the default button.
+  ButtonFace ButtonState() const { return buttonState_; }
+  HoverEvent LastHoverEvent() const { return lastHoverEvent_; }
+  bool HasFocus() const { return focusLook_; }
   // Whether the window shows this button as its default button.
   void SetDisplayAsDefault(bool value);
 
@@ -98,8 +116,9 @@ class ButtonEx : public QWidget {
   void DrawHighlight();
   void Refresh() { update(); }
 
-  // Paints state s (0..4).
-  void DrawButton(int s);
+  // Paints state s. Painting state Pressed right after the pointer left
+  // does nothing.
+  void DrawButton(ButtonFace s);
 
   // What the face shows now (the see-through corners are transparent).
   QImage FaceImage() const;
@@ -130,18 +149,29 @@ class ButtonEx : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  using QWidget::hasFocus;
+  using QWidget::isEnabled;
+  using QWidget::setDisabled;
+  using QWidget::setEnabled;
+
   void FireMouseEnter();
   void FireMouseExit();
   void PointerLeft();
   void ApplyPointerShape();
   void UpdateShortcut();
 
-  void DrawStandardFace(int s);
-  void DrawSkinFace(int s, bool showFocus);
-  void DrawFacePicture(int s);
-  void DrawCaption(int s);
-  void ClearSurface();
-  void ApplyShape();
+  // A paint: first what it leaves (the state, the size), then the drawing.
+  bool UsesSkinLook() const;
+  ButtonFace SkinFaceFor(ButtonFace s) const;
+  const PictureRef& SkinOf(ButtonFace face) const;
+  const PictureRef& FacePictureOf(ButtonFace s) const;
+  bool TakeSkinSize(const QImage& skin);
+  void DrawStandardFace(ButtonFace s);
+  void DrawSkinFace(const QImage& skin);
+  void DrawFacePicture(ButtonFace s);
+  void DrawCaption(ButtonFace s);
+  void ClearSurface(bool seeThrough);
+  void ClearSeeThroughPixels(const QImage& skin);
   void BlitTransparent(const QImage& source, QPoint dest, ColorWord key);
   float TwipsX(double pixels) const;
   float TwipsY(double pixels) const;
@@ -164,21 +194,18 @@ class ButtonEx : public QWidget {
   ColorWord transparentColor_ = 0xFF0000;
   int value_ = 1;
 
-  QString lastHoverEvent_;
-  int buttonState_ = 0;
-  bool hasFocus_ = false;
+  HoverEvent lastHoverEvent_ = HoverEvent::None;
+  ButtonFace buttonState_ = ButtonFace::Pressed;
+  bool focusLook_ = false;  // HasFocus: the keyboard focus, or shown as the default button
   bool hoverTracking_ = false;  // the pointer has moved over the button and not yet left
   bool pressedInside_ = false;
   int shortcutId_ = 0;
   int ownResize_ = 0;
 
-  // The surface: a drawn image over the face, and the picture holder.
+  // The surface: the drawn face, clear where the skin is see-through, and
+  // the picture holder.
   QImage surface_;
-  bool seeThrough_ = false;
   QImage shownSkin_;
-  bool shapeWanted_ = false;
-  qint64 shapeKey_ = -1;
-  QRegion shape_;
   QPoint captionPos_;
   QImage holderPicture_;
   QPoint holderPos_;

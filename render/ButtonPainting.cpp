@@ -1,6 +1,5 @@
 // How a ButtonEx paints a state: the skin look or the classic 3-D look, the
 // picture on the face, the caption, and the focus rectangle.
-#include <QBitmap>
 #include <QPainter>
 
 #include "render/ButtonEx.h"
@@ -68,44 +67,95 @@ void DrawPrefixText(QPainter& painter, const PrefixText& text, int x, int y, QCo
   painter.fillRect(QRect(left, y + metrics.ascent() + 1, width, 1), colour);
 }
 
-}  // namespace
-
-void ButtonEx::ClearSurface() {
-  if (surface_.size() != size()) surface_ = QImage(size().expandedTo({1, 1}), QImage::Format_ARGB32);
-  surface_.fill(seeThrough_ ? QColor(Qt::transparent) : ColorOf(backColor_));
+// One of a face's pictures: the one for the pressed, over, disabled or
+// focused face when that is set (an empty picture counts as set), else the
+// one of the up face.
+const PictureRef& ForFace(ButtonFace face, const PictureRef& up, const PictureRef& pressed,
+                          const PictureRef& over, const PictureRef& disabled, const PictureRef& focused) {
+  const PictureRef* chosen = &up;
+  switch (face) {
+    case ButtonFace::Pressed: chosen = &pressed; break;
+    case ButtonFace::Over: chosen = &over; break;
+    case ButtonFace::Disabled: chosen = &disabled; break;
+    case ButtonFace::Focused: chosen = &focused; break;
+    default: break;
+  }
+  return IsSet(*chosen) ? *chosen : up;
 }
 
-void ButtonEx::DrawButton(int s) {
-  if (lastHoverEvent_ == "MouseExit" && s == 0) return;
-  shownSkin_ = QImage();
-  shapeWanted_ = false;
-  ClearSurface();
-  const bool running = true;  // a running game, never a form designer
-  const bool showFocus = hasFocus_ && running;
-  if (!IsSet(skinUp_) || appearance_ != 2) {
-    DrawStandardFace(s);
+}  // namespace
+
+const PictureRef& ButtonEx::SkinOf(ButtonFace face) const {
+  return ForFace(face, skinUp_, skinDown_, skinOver_, skinDisabled_, skinFocus_);
+}
+
+const PictureRef& ButtonEx::FacePictureOf(ButtonFace s) const {
+  return ForFace(s, picture_, pictureDown_, pictureOver_, pictureDisabled_, pictureFocus_);
+}
+
+void ButtonEx::ClearSurface(bool seeThrough) {
+  if (surface_.size() != size()) surface_ = QImage(size().expandedTo({1, 1}), QImage::Format_ARGB32);
+  surface_.fill(seeThrough ? QColor(Qt::transparent) : ColorOf(backColor_));
+}
+
+bool ButtonEx::UsesSkinLook() const { return IsSet(skinUp_) && appearance_ == 2; }
+
+// A disabled button shows its disabled face whatever is asked; the up face
+// of a focused button is its focused face.
+ButtonFace ButtonEx::SkinFaceFor(ButtonFace s) const {
+  if (!enabled_) return ButtonFace::Disabled;
+  if (focusLook_ && s == ButtonFace::Up) return ButtonFace::Focused;
+  return s;
+}
+
+// The button takes the size of the skin it shows. True when the size
+// changed: like any change of size, that paints the up state. A button its
+// window holds at another size keeps that size.
+bool ButtonEx::TakeSkinSize(const QImage& skin) {
+  if (skin.isNull() || skin.size() == size()) return false;
+  ++ownResize_;
+  resize(skin.size());
+  --ownResize_;
+  return size() == skin.size();
+}
+
+// What a paint leaves is settled first (the state, the size); the drawing
+// after it only fills the surface.
+void ButtonEx::DrawButton(ButtonFace s) {
+  if (lastHoverEvent_ == HoverEvent::MouseExit && s == ButtonFace::Pressed) return;
+  if (UsesSkinLook()) {
+    const QImage skin = *SkinOf(SkinFaceFor(s));
+    if (TakeSkinSize(skin)) {
+      DrawButton(ButtonFace::Up);
+      return;
+    }
+    buttonState_ = enabled_ ? s : ButtonFace::Disabled;
+    shownSkin_ = skin;
+    ClearSurface(true);
+    DrawSkinFace(skin);
   } else {
-    DrawSkinFace(s, showFocus);
+    buttonState_ = s;
+    shownSkin_ = QImage();
+    ClearSurface(false);
+    DrawStandardFace(s);
   }
   DrawFacePicture(s);
   DrawCaption(s);
-  ApplyShape();
+  ClearSeeThroughPixels(shownSkin_);
   update();
 }
 
-void ButtonEx::DrawStandardFace(int s) {
-  seeThrough_ = false;
-  ClearSurface();
+void ButtonEx::DrawStandardFace(ButtonFace s) {
   const bool thin = borderStyle_ == 3 || borderStyle_ == 4;
   const int raised = thin ? kRaisedInner : kEdgeRaised;
   const int sunken = thin ? kSunkenOuter : kEdgeSunken;
   const QRect r(0, 0, width(), height());
   QPainter painter(&surface_);
   switch (s) {
-    case 0:
+    case ButtonFace::Pressed:
       DrawEdge(painter, r, sunken);
       break;
-    case 1:
+    case ButtonFace::Up:
       if (appearance_ == 1) {
         DrawEdge(painter, r, raised);
       } else if (appearance_ == 0 && borderStyle_ == 4) {
@@ -117,68 +167,28 @@ void ButtonEx::DrawStandardFace(int s) {
         painter.fillRect(QRect(0, h - 1, w - 1, 1), grey);
       }
       break;
-    case 2:
+    case ButtonFace::Over:
       DrawEdge(painter, r, raised);
       break;
     default:
-      break;
-  }
-  buttonState_ = s;
-}
-
-void ButtonEx::DrawSkinFace(int s, bool showFocus) {
-  buttonState_ = s;
-  if (!enabled_) {
-    buttonState_ = 3;
-    s = 3;
-  } else if (showFocus && s == 1) {
-    s = 4;
-  }
-  seeThrough_ = true;
-  ClearSurface();
-  QImage face = *skinUp_;
-  switch (s) {
-    case 0: if (IsSet(skinDown_)) face = *skinDown_; break;
-    case 2: if (IsSet(skinOver_)) face = *skinOver_; break;
-    case 3: if (IsSet(skinDisabled_)) face = *skinDisabled_; break;
-    case 4: if (IsSet(skinFocus_)) face = *skinFocus_; break;
-    default: break;
-  }
-  shownSkin_ = face;
-  if (face.isNull()) return;
-  {
-    QPainter painter(&surface_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, face);
-  }
-  shapeWanted_ = true;
-  // The button takes its skin's size; like any change of size, that paints
-  // the up state. A button its window holds at another size keeps it.
-  if (face.size() != size()) {
-    ++ownResize_;
-    resize(face.size());
-    --ownResize_;
-    if (size() != face.size()) return;
-    surface_ = QImage(face.size(), QImage::Format_ARGB32);
-    DrawButton(1);
+      break;  // the focus is not shown in this look
   }
 }
 
-void ButtonEx::DrawFacePicture(int s) {
-  holderPicture_ = HasImage(picture_) ? *picture_ : QImage();
-  if (!enabled_) s = 3;
-  const PictureRef* chosen = &picture_;
-  switch (s) {
-    case 0: if (IsSet(pictureDown_)) chosen = &pictureDown_; break;
-    case 2: if (IsSet(pictureOver_)) chosen = &pictureOver_; break;
-    case 3: if (IsSet(pictureDisabled_)) chosen = &pictureDisabled_; break;
-    case 4: if (IsSet(pictureFocus_)) chosen = &pictureFocus_; break;
-    default: break;
-  }
-  holderPicture_ = HasImage(*chosen) ? **chosen : QImage();
+void ButtonEx::DrawSkinFace(const QImage& skin) {
+  if (skin.isNull()) return;
+  QPainter painter(&surface_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, skin);
+}
+
+void ButtonEx::DrawFacePicture(ButtonFace s) {
+  if (!enabled_) s = ButtonFace::Disabled;
+  const PictureRef& chosen = FacePictureOf(s);
+  holderPicture_ = HasImage(chosen) ? *chosen : QImage();
   if (holderPicture_.isNull()) return;
   const int margin = appearance_ == 2 ? 0 : 6;
-  const int press = s == 0 ? 1 : 0;
+  const int press = s == ButtonFace::Pressed ? 1 : 0;
   const int left = margin + press + pictureOffsetX_;
   const int top = std::max(margin, height() / 2 - holderPicture_.height() / 2) + press + pictureOffsetY_;
   holderPos_ = QPoint(left, top);
@@ -190,9 +200,10 @@ void ButtonEx::BlitTransparent(const QImage& source, QPoint dest, ColorWord key)
   MaskedCopy(surface_, dest.x(), dest.y(), source.width(), source.height(), source, 0, 0, key);
 }
 
-void ButtonEx::DrawCaption(int s) {
+void ButtonEx::DrawCaption(ButtonFace s) {
   const ColorWord colour = borderStyle_ == 4 ? kSystemGrayText : foreColor_;
-  const int shift = IsSet(picture_) && s == 0 ? -1 : 0;
+  const bool pressed = s == ButtonFace::Pressed;
+  const int shift = IsSet(picture_) && pressed ? -1 : 0;
   QPainter painter(&surface_);
   painter.setFont(font_);
   const QFontMetrics metrics = painter.fontMetrics();
@@ -206,7 +217,7 @@ void ButtonEx::DrawCaption(int s) {
   } else {
     x = w / 2 - tw / 2 + shift;
   }
-  const int y = h / 2 - th / 2 + (s == 0 ? 1 : 0);
+  const int y = h / 2 - th / 2 + (pressed ? 1 : 0);
   captionPos_ = QPoint(x, y);
   const PrefixText text = ParsePrefixText(caption_);
   if (text.shown.isEmpty()) return;
@@ -238,35 +249,25 @@ void ButtonEx::DrawHighlight() {
   update();
 }
 
-// The see-through shape of a skin: every pixel of TransparentColor shows
-// what lies behind the button, and the pointer over it is not on the button.
-void ButtonEx::ApplyShape() {
-  if (!shapeWanted_ || shownSkin_.isNull()) {
-    if (!mask().isEmpty()) clearMask();
-    shapeKey_ = -1;
-    shape_ = QRegion();
-    return;
+// The see-through parts of a skin: every pixel of TransparentColor is
+// painted clear, so the window behind shows there. The pointer over such a
+// pixel is still over the button.
+void ButtonEx::ClearSeeThroughPixels(const QImage& skin) {
+  if (skin.isNull()) return;
+  const QImage source = skin.format() == QImage::Format_RGB32 || skin.format() == QImage::Format_ARGB32
+                            ? skin
+                            : skin.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = RgbOf(transparentColor_) & 0x00FFFFFFu;
+  const int w = std::min(surface_.width(), source.width());
+  const int h = std::min(surface_.height(), source.height());
+  for (int y = 0; y < h; ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+    for (int x = 0; x < w; ++x)
+      if ((from[x] & 0x00FFFFFFu) == key) to[x] = qRgba(0, 0, 0, 0);
   }
-  const qint64 key = shownSkin_.cacheKey() ^ (static_cast<qint64>(transparentColor_) << 40);
-  if (key != shapeKey_) {
-    const QImage keyPixels =
-        shownSkin_.createMaskFromColor(RgbOf(transparentColor_), Qt::MaskInColor);
-    shape_ = QRegion(QBitmap::fromImage(keyPixels));
-    shapeKey_ = key;
-  }
-  if (mask() != shape_) setMask(shape_);
 }
 
-QImage ButtonEx::FaceImage() const {
-  QImage face = surface_.copy();
-  if (!shapeWanted_) return face;
-  const QRgb key = RgbOf(transparentColor_) & 0x00FFFFFFu;
-  for (int y = 0; y < std::min(face.height(), shownSkin_.height()); ++y) {
-    for (int x = 0; x < std::min(face.width(), shownSkin_.width()); ++x) {
-      if ((shownSkin_.pixel(x, y) & 0x00FFFFFFu) == key) face.setPixel(x, y, qRgba(0, 0, 0, 0));
-    }
-  }
-  return face;
-}
+QImage ButtonEx::FaceImage() const { return surface_.copy(); }
 
 }  // namespace pomavert

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "assets/WindowLayout.h"
 #include "game/GameState.h"
 #include "platform/ui/ColorWord.h"
 
@@ -11,7 +12,8 @@ class PictureSurface;
 
 // The key colour of the built-in strips and of the preview: RGB(128, 128, 64).
 constexpr ColorWord kBuiltInKey = RgbWord(128, 128, 64);
-constexpr int kCellSize = 36;
+// A board cell and a cell of every sheet and strip.
+using layout::kCellSize;
 
 // The masked copy: every pixel of the w x h source area at (sourceX, sourceY)
 // is copied to (destX, destY) + the same offset, unless it has exactly the
@@ -29,13 +31,16 @@ void DrawSprite(PictureSurface& dest, int destX, int destY, int width, int heigh
 void DrawStripFrame(PictureSurface& dest, int destX, int destY, int width, int height,
                     const QImage& strip, int frame, ColorWord key);
 
-// Where the ball sheet keeps the picture of a cell code.
+// Where the ball sheet keeps the picture of a cell code at rest: a colour
+// ball in frame 1 of its colour's row, a fixed ball in frame 6 of the same
+// row, a bomb in frame 1 of rows 10 and 11. Frames 2 to 4 of a row are the
+// jump of its ball.
 struct SpriteCell {
   int row = 0;
   int frame = 0;
 };
 constexpr SpriteCell SpriteCellOf(CellCode code) {
-  if (code > 10 && code < 20) return {code - 10, 6};
+  if (IsFixed(code)) return {code - 10, 6};
   if (code >= 20) return {code - 10, 1};
   return {code, 1};
 }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "assets/WindowLayout.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/ClickArea.h"
@@ -61,15 +62,15 @@ ClickArea* SkinnedWindow::MakeTitleStrip(QWidget* parent, const QRect& place) {
 
 QLabel* SkinnedWindow::MakeTitleIcon() {
   auto* icon = new QLabel(this);
-  icon->setGeometry(0, 0, 26, 25);
-  icon->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", {26, 25})));
+  const layout::Rect place = layout::kTitleIcon;
+  icon->setGeometry(place.left, place.top, place.width, place.height);
+  icon->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", icon->size())));
   icon->setAttribute(Qt::WA_TransparentForMouseEvents);
   return icon;
 }
 
-ButtonEx* SkinnedWindow::MakeButton(QWidget* parent, const QString& control, QPoint at, const QString& tip,
-                                    int index) {
-  return MakeStoredButton(parent, window_, control, at, tip, index);
+ButtonEx* SkinnedWindow::MakeButton(QWidget* parent, const QString& control, const QString& tip, int index) {
+  return MakeStoredButton(parent, window_, control, tip, index);
 }
 
 void SkinnedWindow::SetDefaultButton(ButtonEx* button) {

@@ -37,9 +37,8 @@ class SkinnedWindow : public QWidget {
   ClickArea* MakeTitleStrip(QWidget* parent, const QRect& place);
   // The game's icon at the left end of the title strip.
   QLabel* MakeTitleIcon();
-  // One of the game's stored buttons, by this window's name.
-  ButtonEx* MakeButton(QWidget* parent, const QString& control, QPoint at, const QString& tip = {},
-                       int index = -1);
+  // One of the game's stored buttons, by this window's name, in its place.
+  ButtonEx* MakeButton(QWidget* parent, const QString& control, const QString& tip = {}, int index = -1);
 
   // Escape presses the close button; Enter presses the button that has the
   // focus, else the default button.

@@ -11,42 +11,9 @@
 
 namespace pomavert::art {
 
-const std::vector<ButtonArt>& ProgramButtons() {
-  using S = ButtonStyle;
-  const QColor main = MainTone();
-  const QColor panel = PanelTone();
-  const QColor title = TitleTone();
-  static const std::vector<ButtonArt> buttons{
-      {"frmMain", "cmdNewGame", 114, 30, "New Game", S::Action, main},
-      {"frmMain", "cmdGameSet", 114, 30, "Options", S::Action, main},
-      {"frmMain", "cmdColse", 22, 18, "", S::Close, title},
-      {"frmMain", "cmdMin", 21, 18, "", S::Minimise, title},
-      {"frmMain", "cmdTopList", 92, 30, "High Scores", S::Action, panel},
-      {"frmMain", "cmdHelp", 92, 30, "Help", S::Action, panel},
-      {"frmMain", "cmdSaveSet", 292, 30, "Save", S::Action, panel},
-      {"frmDialog", "cmdColse", 22, 18, "", S::Close, title},
-      {"frmDialog", "cmdYesNo0", 78, 26, "OK", S::Action, panel},
-      {"frmDialog", "cmdYesNo1", 78, 26, "Cancel", S::Action, panel},
-      {"frmDialog", "cmdUp", 78, 26, "Upload", S::Action, panel},
-      {"frmMsg", "cmdColse", 22, 18, "", S::Close, title},
-      {"frmMsg", "cmdYesNo0", 78, 26, "Yes", S::Action, panel},
-      {"frmMsg", "cmdYesNo1", 78, 26, "No", S::Action, panel},
-      {"frmMsg", "cmdYesNo2", 78, 26, "OK", S::Action, panel},
-      {"frmTopList", "cmdLevel0", 38, 26, "", S::Level, panel},
-      {"frmTopList", "cmdLevel1", 38, 26, "", S::Level, panel},
-      {"frmTopList", "cmdLevel2", 38, 26, "", S::Level, panel},
-      {"frmTopList", "cmdLevel3", 38, 26, "", S::Level, panel},
-      {"frmTopList", "cmdLevel4", 38, 26, "", S::Level, panel},
-      {"frmTopList", "cmdClear", 78, 26, "Clear", S::Action, panel},
-      {"frmTopList", "cmdUpLoad", 78, 26, "Upload", S::Action, panel},
-      {"frmTopList", "cmdColse", 22, 18, "", S::Close, title},
-  };
-  return buttons;
-}
-
-QString SkinName(const ButtonArt& button, SkinState state) {
+QString SkinName(const layout::ButtonRow& button, SkinState state) {
   const char* suffix = state == SkinState::Up ? "up" : state == SkinState::Over ? "over" : "down";
-  return QStringLiteral("buttons/%1_%2_%3.png").arg(button.window, button.control, suffix);
+  return QStringLiteral("buttons/%1_%2.png").arg(QString::fromStdString(layout::SkinBaseName(button)), suffix);
 }
 
 namespace {
@@ -55,19 +22,30 @@ struct Tones {
   QColor top, bottom, border, ink;
 };
 
-Tones ToneOf(ButtonStyle style, SkinState state) {
+using layout::ButtonLook;
+
+QColor GroundTone(layout::ButtonGround ground) {
+  switch (ground) {
+    case layout::ButtonGround::Main: return MainTone();
+    case layout::ButtonGround::Panel: return PanelTone();
+    case layout::ButtonGround::Title: return TitleTone();
+  }
+  return MainTone();
+}
+
+Tones ToneOf(ButtonLook look, SkinState state) {
   Tones t;
-  switch (style) {
-    case ButtonStyle::Action:
+  switch (look) {
+    case ButtonLook::Action:
       t = {QColor(64, 156, 222), QColor(22, 92, 160), QColor(10, 44, 86), QColor(255, 255, 255)};
       break;
-    case ButtonStyle::Close:
+    case ButtonLook::Close:
       t = {QColor(236, 98, 86), QColor(176, 36, 30), QColor(96, 14, 12), QColor(255, 255, 255)};
       break;
-    case ButtonStyle::Minimise:
+    case ButtonLook::Minimise:
       t = {QColor(120, 134, 160), QColor(64, 76, 102), QColor(26, 32, 48), QColor(255, 255, 255)};
       break;
-    case ButtonStyle::Level:
+    case ButtonLook::Level:
       t = {QColor(250, 251, 253), QColor(196, 206, 222), QColor(70, 84, 110), QColor(0, 0, 0)};
       break;
   }
@@ -124,11 +102,11 @@ QImage KeyCorners(const QImage& painted, const QColor& behind) {
 
 }  // namespace
 
-QImage ButtonSkin(const ButtonArt& button, SkinState state) {
+QImage ButtonSkin(const layout::ButtonRow& button, SkinState state) {
   QImage canvas = Transparent(button.width, button.height);
   QPainter p(&canvas);
   Smooth(p);
-  const Tones tones = ToneOf(button.style, state);
+  const Tones tones = ToneOf(button.look, state);
   const double radius = button.height <= 18 ? 4.0 : 7.0;
   const QRectF body = QRectF(0, 0, button.width, button.height).adjusted(0.5, 0.5, -0.5, -0.5);
 
@@ -158,16 +136,16 @@ QImage ButtonSkin(const ButtonArt& button, SkinState state) {
   }
 
   const QRectF face = QRectF(0, state == SkinState::Down ? 1 : 0, button.width, button.height);
-  switch (button.style) {
-    case ButtonStyle::Action:
-      ShadowedText(p, face, button.words, Sans(button.width > 100 ? 14 : 13), tones.ink);
+  switch (button.look) {
+    case ButtonLook::Action:
+      ShadowedText(p, face, QString::fromUtf8(button.words), Sans(button.width > 100 ? 14 : 13), tones.ink);
       break;
-    case ButtonStyle::Close: PaintCloseCross(p, face, tones.ink); break;
-    case ButtonStyle::Minimise: PaintMinimiseBar(p, face, tones.ink); break;
-    case ButtonStyle::Level: break;  // the button writes its own digit
+    case ButtonLook::Close: PaintCloseCross(p, face, tones.ink); break;
+    case ButtonLook::Minimise: PaintMinimiseBar(p, face, tones.ink); break;
+    case ButtonLook::Level: break;  // the button writes its own digit
   }
   p.end();
-  return KeyCorners(canvas, button.behind);
+  return KeyCorners(canvas, GroundTone(button.ground));
 }
 
 }  // namespace pomavert::art

@@ -1,34 +1,19 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QString>
 
-#include <vector>
+#include "assets/ButtonTable.h"
 
 namespace pomavert::art {
 
 enum class SkinState { Up, Over, Down };
-enum class ButtonStyle { Action, Close, Minimise, Level };
-
-// One skinned button of the program: its window, control name (with the
-// index of a control array), size, the words on its face and the tone of
-// the window behind it, toward which the rounded edge is blended.
-struct ButtonArt {
-  QString window;
-  QString control;
-  int width;
-  int height;
-  QString words;
-  ButtonStyle style;
-  QColor behind;
-};
-
-const std::vector<ButtonArt>& ProgramButtons();
 
 // "buttons/frmMain_cmdNewGame_up.png" and so on.
-QString SkinName(const ButtonArt& button, SkinState state);
+QString SkinName(const layout::ButtonRow& button, SkinState state);
 
-QImage ButtonSkin(const ButtonArt& button, SkinState state);
+// A skin of the button's size, its words on it, its corners pure blue and
+// its rounded rim blended toward the ground around it.
+QImage ButtonSkin(const layout::ButtonRow& button, SkinState state);
 
 }  // namespace pomavert::art

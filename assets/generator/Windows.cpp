@@ -7,12 +7,18 @@
 
 #include <cmath>
 
+#include "assets/WindowLayout.h"
 #include "assets/generator/Art.h"
 #include "assets/generator/Balls.h"
 
 namespace pomavert::art {
 
 namespace {
+
+using namespace layout;
+
+QRectF ToRectF(const Rect& r) { return QRectF(r.left, r.top, r.width, r.height); }
+QRect ToRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 const QColor kInk(236, 242, 252);
 const QColor kSoftInk(176, 194, 224);
@@ -118,30 +124,33 @@ void PaintTitleBalls(QPainter& p, double top) {
 }  // namespace
 
 QImage TitleIcon() {
-  QImage image(26, 25, QImage::Format_RGB32);
+  QImage image(kTitleIcon.width, kTitleIcon.height, QImage::Format_RGB32);
   QPainter p(&image);
   Smooth(p);
-  PaintTitleStrip(p, 26, 25, QString());
+  PaintTitleStrip(p, kTitleIcon.width, kTitleIcon.height, QString());
   PaintTitleBalls(p, 0);
   return image;
 }
 
 QImage MainBackground() {
-  QImage image = Backdrop(530, 390);
+  QImage image = Backdrop(kMainWindow.width, kMainWindow.height);
   QPainter p(&image);
   Smooth(p);
-  PaintTitleStrip(p, 530, 25, QStringLiteral("Pomavert 1.10"));
+  PaintTitleStrip(p, kMainWindow.width, kTitleStrip.height, QStringLiteral("Pomavert 1.10"));
   p.drawImage(0, 0, TitleIcon());
 
   // Left column: score, next balls and the two buttons on one card.
   PaintCard(p, QRectF(28.5, 36.5, 132, 214));
-  Caption(p, QRectF(40, 44, 108, 18), QStringLiteral("SCORE"), 12, kSoftInk);
-  PaintWell(p, QRectF(40, 66, 108, 33), QColor(70, 170, 230, 140));
-  Caption(p, QRectF(40, 108, 108, 18), QStringLiteral("NEXT"), 12, kSoftInk);
-  PaintWell(p, QRectF(40, 130, 108, 36), QColor(120, 150, 200, 120));
+  // Each display under its caption, in a well.
+  const auto captionAbove = [](const Rect& r) { return QRectF(r.left, r.top - 22, r.width, 18); };
+  Caption(p, captionAbove(kScore), QStringLiteral("SCORE"), 12, kSoftInk);
+  PaintWell(p, ToRectF(kScore), QColor(70, 170, 230, 140));
+  Caption(p, captionAbove(kPreview), QStringLiteral("NEXT"), 12, kSoftInk);
+  PaintWell(p, ToRectF(kPreview), QColor(120, 150, 200, 120));
 
-  // The board's frame and the name of the game above it.
-  const QRectF frame(186.5, 58.5, 336, 340);
+  // The board's frame, running off the bottom edge, and the name of the
+  // game above it.
+  const QRectF frame = ToRectF(kBoard).adjusted(-5.5, -5.5, 6.5, 10.5);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 90));
   p.drawRoundedRect(frame.translated(0, 3), 9, 9);
@@ -172,8 +181,8 @@ QImage MainBackground() {
 }
 
 QImage Face() {
-  const QImage backdrop = Backdrop(530, 402);
-  QImage image = backdrop.copy(18, 252, 150, 150);
+  const QImage backdrop = Backdrop(kMainWindow.width, kEyes.top + kEyes.height);
+  QImage image = backdrop.copy(ToRect(kEyes));
   QPainter p(&image);
   Smooth(p);
   // A big glossy ball with a friendly face, head tilted a little.
@@ -205,9 +214,12 @@ QImage Face() {
   p.drawEllipse(QPointF(0, 0), 17, 8);
   p.restore();
 
-  // Eye whites with a dark rim, brows, cheeks and a smile.
-  const QPointF eyes[2] = {QPointF(53.5, 82.5), QPointF(91.5, 75.5)};
-  for (const QPointF& eye : eyes) {
+  // Eye whites with a dark rim, brows, cheeks and a smile. The pupil's
+  // corner moves up to 8 pixels around the eye's centre and the pupil
+  // reaches 4 pixels right and down of its corner, so the white is centred
+  // 1.5 pixels right and down of the eye's centre.
+  for (const Point& centre : {kLeftEyeCentre, kRightEyeCentre}) {
+    const QPointF eye = QPointF(centre.x, centre.y) + QPointF(1.5, 1.5);
     QRadialGradient white(eye + QPointF(-3, -4), 18);
     white.setColorAt(0, QColor(255, 255, 255));
     white.setColorAt(1, QColor(214, 224, 236));
@@ -237,7 +249,7 @@ QImage Face() {
 }
 
 QImage Pupil() {
-  QImage image(4, 4, QImage::Format_RGB32);
+  QImage image(kPupilSize, kPupilSize, QImage::Format_RGB32);
   image.fill(QColor(20, 28, 48));
   const QColor soft(120, 130, 150);
   image.setPixelColor(0, 0, soft);
@@ -249,8 +261,6 @@ QImage Pupil() {
 }
 
 namespace {
-
-const int kLevelSpotX[5] = {72, 120, 168, 216, 264};
 
 void PaintSpotBox(QPainter& p, int x, int y) {
   const QRectF box(x + 4.5, y + 4.5, 20, 19);
@@ -271,41 +281,49 @@ QImage FlatPanel(int width, int height) {
 }  // namespace
 
 QImage OptionsPanel() {
-  QImage image = FlatPanel(324, 324);
+  const int width = kOptions.width;
+  QImage image = FlatPanel(width, kOptions.height);
   QPainter p(&image);
   Smooth(p);
   QLinearGradient header(QPointF(0, 0), QPointF(0, 34));
   header.setColorAt(0, QColor(58, 80, 132));
   header.setColorAt(1, PanelTone());
-  p.fillRect(QRectF(0, 0, 324, 34), header);
+  p.fillRect(QRectF(0, 0, width, 34), header);
   p.setPen(QPen(QColor(110, 150, 220), 1.0));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, 323, 323));
-  Caption(p, QRectF(0, 4, 324, 26), QStringLiteral("Options"), 17, kAccent, Qt::AlignCenter);
+  p.drawRect(QRectF(0.5, 0.5, width - 1, kOptions.height - 1));
+  Caption(p, QRectF(0, 4, width, 26), QStringLiteral("Options"), 17, kAccent, Qt::AlignCenter);
 
-  Caption(p, QRectF(12, 56, 60, 28), QStringLiteral("Level"), 13, kInk);
+  // Each row's name on the left of its spots, the level's number above its spot.
+  const auto rowName = [](const Rect& spot) { return QRectF(12, spot.top, 60, 28); };
+  const auto besideSpot = [](const Rect& spot) { return QRectF(110, spot.top, 200, 28); };
+  Caption(p, rowName(LevelSpot(0)), QStringLiteral("Level"), 13, kInk);
   for (int i = 0; i < 5; ++i) {
-    Caption(p, QRectF(kLevelSpotX[i], 37, 29, 18), QString::number(i + 1), 12, kSoftInk, Qt::AlignCenter);
-    PaintSpotBox(p, kLevelSpotX[i], 56);
+    const Rect spot = LevelSpot(i);
+    Caption(p, QRectF(spot.left, spot.top - 19, spot.width, 18), QString::number(i + 1), 12, kSoftInk,
+            Qt::AlignCenter);
+    PaintSpotBox(p, spot.left, spot.top);
   }
-  Caption(p, QRectF(12, 102, 60, 28), QStringLiteral("Music"), 13, kInk);
-  PaintSpotBox(p, 72, 102);
-  Caption(p, QRectF(110, 102, 200, 28), QStringLiteral("Background music"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
-  Caption(p, QRectF(12, 144, 60, 28), QStringLiteral("Sound"), 13, kInk);
-  PaintSpotBox(p, 72, 144);
-  Caption(p, QRectF(110, 144, 200, 28), QStringLiteral("Sound effects"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
+  const Rect music = MusicSpot(0);
+  Caption(p, rowName(music), QStringLiteral("Music"), 13, kInk);
+  PaintSpotBox(p, music.left, music.top);
+  Caption(p, besideSpot(music), QStringLiteral("Background music"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
+  const Rect sound = MusicSpot(1);
+  Caption(p, rowName(sound), QStringLiteral("Sound"), 13, kInk);
+  PaintSpotBox(p, sound.left, sound.top);
+  Caption(p, besideSpot(sound), QStringLiteral("Sound effects"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
 
   p.setPen(QPen(QColor(100, 136, 200, 110), 1.0));
   p.drawLine(QPointF(12, 183.5), QPointF(312, 183.5));
-  Underlined(p, QRectF(40, 192, 97, 17), QStringLiteral("Home page"));
-  Underlined(p, QRectF(192, 192, 121, 17), QStringLiteral("Support mail"));
+  Underlined(p, ToRectF(kHomePageLink), QStringLiteral("Home page"));
+  Underlined(p, ToRectF(kSupportMailLink), QStringLiteral("Support mail"));
   p.setPen(QPen(QColor(100, 136, 200, 110), 1.0));
   p.drawLine(QPointF(12, 225.5), QPointF(312, 225.5));
   return image;
 }
 
 QImage Tick() {
-  QImage image = FlatPanel(29, 28);
+  QImage image = FlatPanel(kSpotWidth, kSpotHeight);
   QPainter p(&image);
   Smooth(p);
   PaintSpotBox(p, 0, 0);

@@ -77,7 +77,7 @@ void WritePictures(const QDir& pictures) {
       {"toplist.png", TopListBack},
   };
   for (const auto& [name, paint] : built) Check(WritePng(paint(), pictures.filePath(name)), name);
-  for (const ButtonArt& button : ProgramButtons())
+  for (const pomavert::layout::ButtonRow& button : pomavert::layout::kButtonTable)
     for (SkinState state : {SkinState::Up, SkinState::Over, SkinState::Down}) {
       const QString name = SkinName(button, state);
       Check(WritePng(ButtonSkin(button, state), pictures.filePath(name)), name);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/ButtonTable.h"
+#include "assets/WindowLayout.h"
 #include "game/GameState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/PictureSurface.h"
@@ -147,31 +149,17 @@ void AddStrips(Sheet& sheet, const QImage& back, const BoardPictures& built) {
 
 void AddButtons(Sheet& sheet) {
   sheet.Heading("Buttons: up, over, down, disabled");
-  const struct {
-    const char* window;
-    const char* control;
-    int first, last;
-  } buttons[] = {{"frmMain", "cmdNewGame", -1, -1}, {"frmMain", "cmdGameSet", -1, -1},
-                 {"frmMain", "cmdColse", -1, -1},   {"frmMain", "cmdMin", -1, -1},
-                 {"frmMain", "cmdTopList", -1, -1}, {"frmMain", "cmdHelp", -1, -1},
-                 {"frmMain", "cmdSaveSet", -1, -1}, {"frmDialog", "cmdColse", -1, -1},
-                 {"frmDialog", "cmdYesNo", 0, 1},   {"frmDialog", "cmdUp", -1, -1},
-                 {"frmMsg", "cmdColse", -1, -1},    {"frmMsg", "cmdYesNo", 0, 2},
-                 {"frmTopList", "cmdLevel", 0, 4},  {"frmTopList", "cmdClear", -1, -1},
-                 {"frmTopList", "cmdUpLoad", -1, -1}, {"frmTopList", "cmdColse", -1, -1}};
-  for (const auto& b : buttons) {
-    for (int index = b.first; index <= b.last; ++index) {
-      ButtonEx button;
-      LoadStoredButton(button, b.window, b.control, index);
-      const QString name = ButtonSkinBase(b.window, b.control, index);
-      for (int value : {1, 2, 0}) {
-        button.SetValue(value);
-        sheet.Place(OverChequer(button.FaceImage()), value == 1 ? name : QString());
-      }
-      button.SetEnabled(false);
-      sheet.Place(OverChequer(button.FaceImage()), QString());
-      sheet.NewRow();
+  for (const layout::ButtonRow& row : layout::kButtonTable) {
+    ButtonEx button;
+    LoadStoredButton(button, row.window, row.control, row.index);
+    const QString name = QString::fromStdString(layout::SkinBaseName(row));
+    for (int value : {1, 2, 0}) {
+      button.SetValue(value);
+      sheet.Place(OverChequer(button.FaceImage()), value == 1 ? name : QString());
     }
+    button.SetEnabled(false);
+    sheet.Place(OverChequer(button.FaceImage()), QString());
+    sheet.NewRow();
   }
 }
 
@@ -179,9 +167,9 @@ void AddBoard(Sheet& sheet, const QImage& back) {
   (void)back;
   sheet.Heading("A board, the preview and the score, as the game draws them");
   PictureSurface main, next, score;
-  main.SetBounds(0, 0, 324, 324);
-  next.SetBounds(0, 0, 108, 36);
-  score.SetBounds(0, 0, 108, 33);
+  main.SetBounds(0, 0, layout::kBoard.width, layout::kBoard.height);
+  next.SetBounds(0, 0, layout::kPreview.width, layout::kPreview.height);
+  score.SetBounds(0, 0, layout::kScore.width, layout::kScore.height);
   BoardPictures pictures;
   pictures.picMain = &main;
   pictures.picNext = &next;

@@ -7,7 +7,7 @@
 
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Sized {
@@ -46,6 +46,14 @@ TEST(BuiltInPictures, BlastStripBurstsOverElevenFramesOnTheKey) {
   EXPECT_GT(biggestFrame, 2) << "the burst grows before it fades";
   EXPECT_LT(biggestFrame, 10);
   EXPECT_LT(CountNotKey(blast, QRect(360, 0, 36, 36), kSpriteKey), biggest / 2);
+}
+
+// The board's disappear strip is the installation's strip of colour 1.
+TEST(BuiltInPictures, DisappearStripIsTheInstalledStripOfColourOne) {
+  const QImage strip = BuiltInPicture("disappear.png");
+  const QImage installed = InstalledImage("Image/ball1.bmp");
+  ASSERT_EQ(strip.size(), installed.size());
+  EXPECT_EQ(CountDifferent(strip, strip.rect(), installed, installed.rect()), 0);
 }
 
 TEST(BuiltInPictures, DigitStripHoldsTenDifferentDigitsOnTheDisplayColour) {
@@ -125,4 +133,4 @@ TEST(BuiltInPictures, IconAndLinkCursorAreSeeThroughAroundTheirShape) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

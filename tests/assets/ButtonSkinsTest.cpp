@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "assets/ButtonTable.h"
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Button {
@@ -34,6 +36,18 @@ QImage Skin(const Button& button, const char* state) {
 }
 
 bool IsSkinKey(QRgb p) { return (p & 0xFFFFFF) == (kSkinKey & 0xFFFFFF); }
+
+// The table the generator paints from and the windows load from holds
+// exactly the program's buttons, at their sizes.
+TEST(ButtonSkins, ButtonTableListsEveryButtonAtItsSize) {
+  ASSERT_EQ(std::size(layout::kButtonTable), std::size(kButtons));
+  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+    const layout::ButtonRow& row = layout::kButtonTable[i];
+    EXPECT_EQ(layout::SkinBaseName(row), kButtons[i].name);
+    EXPECT_EQ(row.width, kButtons[i].width) << kButtons[i].name;
+    EXPECT_EQ(row.height, kButtons[i].height) << kButtons[i].name;
+  }
+}
 
 TEST(ButtonSkins, HaveTheButtonsSizeAndPureBlueCornersOnly) {
   for (const Button& button : kButtons)
@@ -93,4 +107,4 @@ TEST(ButtonSkins, WordedButtonsCarryTheirWordsAndLevelButtonsLeaveRoomForTheirDi
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -13,7 +13,7 @@
 
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Piece {
@@ -163,4 +163,4 @@ TEST(MusicPieces, AreTwoDifferentPieces) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -5,7 +5,7 @@
 
 #include "assets/Pictures.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 QString InstallPath(const QString& relative) {
   return QStringLiteral(POMAVERT_INSTALL_DIR) + QLatin1Char('/') + relative;
@@ -60,4 +60,4 @@ int CountDifferent(const QImage& a, const QRect& areaA, const QImage& b, const Q
   return count;
 }
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 inline const QRgb kSpriteKey = qRgb(128, 128, 64);
 inline const QRgb kSkinKey = qRgb(0, 0, 255);
@@ -24,4 +24,4 @@ QRgb AverageNotKey(const QImage& image, const QRect& area, QRgb key);
 // The pixels that differ between two areas of the same size.
 int CountDifferent(const QImage& a, const QRect& areaA, const QImage& b, const QRect& areaB);
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

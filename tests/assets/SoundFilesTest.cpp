@@ -11,7 +11,7 @@
 
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 std::uint32_t Read32(const QByteArray& b, int at) {
@@ -88,4 +88,4 @@ TEST(SoundEffects, AreShortAudible16BitPcmAndDistinct) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

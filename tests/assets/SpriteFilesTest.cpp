@@ -10,7 +10,7 @@
 
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 const std::vector<int> kStripCodes{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
@@ -144,4 +144,4 @@ TEST(DisappearStrips, FollowTheColourOfTheirBall) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -13,7 +13,7 @@
 #include "game/GameState.h"
 #include "platform/Files.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 // A high score file of graded tables in a temporary folder, a game state
 // whose thresholds come from it, and the messages recorded instead of shown:
@@ -54,4 +54,4 @@ class DialogTest : public ::testing::Test {
   std::vector<std::string> links;
 };
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -4,7 +4,7 @@
 #include "dialogs/EndGame.h"
 #include "scores/Upload.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -113,4 +113,4 @@ TEST_F(EndOfGame, AFileThatCannotBeWrittenIsReported) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

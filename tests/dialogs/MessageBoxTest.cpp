@@ -8,7 +8,7 @@
 #include "dialogs/frmMsg.h"
 #include "render/ButtonEx.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 void Press(ButtonEx* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10)); }
@@ -105,4 +105,4 @@ TEST(MessageBox, GameMessagesShowTheBoxModalOverItsOwnerAndReturnTheAnswer) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 // The visible top-level window of type T, or null.
 template <class T>
@@ -36,4 +36,4 @@ void WhenShown(std::function<void(T&)> act) {
   timer->start(10);
 }
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -5,7 +5,7 @@
 #include "platform/ui/PictureSurface.h"
 #include "render/ButtonEx.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 void Press(ButtonEx* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10)); }
@@ -77,4 +77,4 @@ TEST_F(NamePage, TakesAtMostTwentyCharacters) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

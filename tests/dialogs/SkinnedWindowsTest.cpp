@@ -13,7 +13,7 @@
 #include "dialogs/frmTopList.h"
 #include "render/ClickArea.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -91,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -7,7 +7,7 @@
 #include "render/ButtonEx.h"
 #include "scores/InstallationSettings.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 void Press(ButtonEx* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10)); }
@@ -123,4 +123,4 @@ TEST_F(TopListWindow, UploadButtonClosesTheWindowForTheUploadPage) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -10,7 +10,7 @@
 #include "scores/Gradient.h"
 #include "scores/InstallationSettings.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 using test::TestServer;
@@ -146,4 +146,4 @@ TEST(ProgressBar, StepsFillTheBarFromTheLeft) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

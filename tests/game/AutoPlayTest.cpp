@@ -4,7 +4,7 @@
 
 #include "BoardText.h"
 #include "game/AutoPlay.h"
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 
 namespace pomavert {
 namespace {
@@ -63,7 +63,7 @@ TEST(RandomPlay, TwoThousandGamesKeepEveryRule) {
     referee.level = state.Level;
     referee.lastScore = 0;
     SetUpNewGame(state, random, Now());
-    FinishGameStart(state, random);
+    FinishSetUp(state, random);
     referee.CheckBoard(state);
 
     Cell from = 0, to = 0;

@@ -6,7 +6,7 @@
 
 #include "BoardText.h"
 #include "game/SavedGame.h"
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 
 namespace pomavert {
 namespace {

@@ -9,7 +9,7 @@ namespace {
 class MusicTest : public ::testing::Test {
  protected:
   GameState state;
-  testing::RecordingMusic player;
+  test::RecordingMusic player;
   bool timerRunning = false;
   BackgroundMusic music{state, player, [this](bool run) { timerRunning = run; }};
 };

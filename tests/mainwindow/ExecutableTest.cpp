@@ -15,7 +15,7 @@
 #include "scores/TopList.h"
 #include "scores/Upload.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 class VirtualDisplay {
@@ -81,7 +81,7 @@ class Xdotool {
   QString display_;
 };
 
-const SavedGame kOneBall = BoardFromRows(
+const SavedGame kOneBall = SavedGameWithBoard(
     {"3........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
      "........."},
     40);
@@ -209,4 +209,4 @@ TEST_F(RunningGame, PlaysToTheEndAndRecordsTheNameTyped) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

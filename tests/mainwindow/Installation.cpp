@@ -6,7 +6,7 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 namespace fs = std::filesystem;
 
@@ -44,4 +44,4 @@ std::optional<SavedGame> TemporaryInstallation::ReadSavedGame() const {
   return pomavert::ReadSavedGame(Data("s.sav"));
 }
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -7,7 +7,7 @@
 
 #include "game/SavedGame.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 // A private copy of the built installation (pictures, sounds, help page,
 // installation settings, high score file) in a temporary folder, made the
@@ -29,4 +29,4 @@ class TemporaryInstallation {
   QTemporaryDir dir_;
 };
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -5,7 +5,7 @@
 
 #include "mainwindow/BackgroundMusic.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 // A music device that records the pieces it is asked to play.
 class RecordingMusic : public MusicDevice {
@@ -21,4 +21,4 @@ class RecordingMusic : public MusicDevice {
   void Stop() override { ++stops; }
 };
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

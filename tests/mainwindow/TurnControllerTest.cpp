@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "TurnFixture.h"
+#include "game/TextBoard.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
-
-using Rows = std::array<const char*, 9>;
 
 // ---------------------------------------------------------------- selection
 
@@ -13,7 +14,7 @@ TEST_F(TurnTest, SelectedBallJumpsThroughItsSevenPhases) {
   Start({".........", ".........", ".3.......", ".........", ".........", ".........", ".........",
          ".........", "........."});
   Click(2, 3);
-  ASSERT_TRUE(timers.IsRunning(TurnTimer::BallJump));
+  ASSERT_EQ(controller.Phase(), TurnPhase::Selected);
   EXPECT_EQ(timers.Interval(TurnTimer::BallJump), 60);
   for (int i = 0; i < 8; ++i) controller.JumpTick();
 
@@ -32,7 +33,7 @@ TEST_F(TurnTest, SelectedBallJumpsThroughItsSevenPhases) {
 
 TEST_F(TurnTest, ClickingBallsMovesTheSelectionAndFixedBallsCancelIt) {
   Start({".........", ".4.......", ".........", ".........", ".........", ".....5...", ".........",
-         ".......c.", "........."});
+         ".......C.", "........."});
   Click(2, 2);
   controller.JumpTick();
   controller.JumpTick();
@@ -49,34 +50,32 @@ TEST_F(TurnTest, ClickingBallsMovesTheSelectionAndFixedBallsCancelIt) {
   EXPECT_EQ(rest.c, 4);
   EXPECT_EQ(rest.d, 1);
   EXPECT_EQ(state.SelectedCell, 66);
-  EXPECT_TRUE(state.BallSelected);
+  EXPECT_EQ(controller.Phase(), TurnPhase::Selected);
 
   view.Clear();
   Click(8, 8);  // a fixed ball cancels, and the jumping ball is shown at rest
-  EXPECT_FALSE(state.BallSelected);
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
   EXPECT_FALSE(timers.IsRunning(TurnTimer::BallJump));
   ASSERT_EQ(view.Of(Drawn::Ball).size(), 1u);
   EXPECT_EQ(view.Of(Drawn::Ball)[0].a, 180);
   EXPECT_EQ(view.Of(Drawn::Ball)[0].d, 1);
 
   Click(8, 8);  // a fixed ball is never selected
-  EXPECT_FALSE(state.BallSelected);
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
 }
 
 TEST_F(TurnTest, WalledOffTargetKeepsTheBallSelectedAndTheBlockedCellCancels) {
-  Start({"12.......", "3........", ".........", ".........", "....X....", ".........", ".........",
+  Start({"12.......", "3........", ".........", ".........", "....#....", ".........", ".........",
          ".........", "........."});
   Click(1, 1);
   Click(6, 6);
-  EXPECT_TRUE(state.BallSelected);
+  EXPECT_EQ(controller.Phase(), TurnPhase::Selected);
   EXPECT_TRUE(timers.IsRunning(TurnTimer::BallJump));
-  EXPECT_FALSE(timers.IsRunning(TurnTimer::Move));
-  EXPECT_FALSE(controller.BoardLocked());
   EXPECT_TRUE(view.Sounds().empty());
   EXPECT_EQ(state.Board(1, 1), 1);
 
   Click(5, 5);  // the blocked cell
-  EXPECT_FALSE(state.BallSelected);
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
   EXPECT_FALSE(timers.IsRunning(TurnTimer::BallJump));
 }
 
@@ -96,7 +95,7 @@ TEST_P(BoardClickGeometry, SelectsTheCellTheReleaseFallsIn) {
          ".........", "........4"});
   const ClickCase& c = GetParam();
   controller.BoardClick(c.button, c.x, c.y);
-  EXPECT_EQ(state.BallSelected, c.selected != 0) << c.what;
+  EXPECT_EQ(controller.Phase(), c.selected ? TurnPhase::Selected : TurnPhase::Waiting) << c.what;
   if (c.selected) {
     EXPECT_EQ(state.SelectedCell, c.selected) << c.what;
   }
@@ -121,15 +120,13 @@ TEST_F(TurnTest, ReleaseLeftOfTheBoardMovesToColumnOneOnlyWithin35Pixels) {
          ".........", "........."});
   Click(5, 1);
   controller.BoardClick(MouseButton::Left, -36, Mid(3));
-  EXPECT_TRUE(state.BallSelected);
-  EXPECT_FALSE(timers.IsRunning(TurnTimer::Move));
+  EXPECT_EQ(controller.Phase(), TurnPhase::Selected);
 
   controller.BoardClick(MouseButton::Left, -10, Mid(3));
-  EXPECT_TRUE(timers.IsRunning(TurnTimer::Move));
+  EXPECT_EQ(controller.Phase(), TurnPhase::Moving);
   EXPECT_EQ(state.CurrentCell, 13);
   EXPECT_EQ(state.Board(1, 3), 2);
   EXPECT_EQ(state.Board(5, 1), 0);
-  EXPECT_TRUE(controller.BoardLocked());
   EXPECT_FALSE(view.boardEnabled);
 }
 
@@ -150,7 +147,7 @@ TEST_P(NeighbourWalk, ShowsFiveFramesAndEndsOnTheSixthTick) {
          ".........", "........."});
   random.Feed({CellDraw(9, 9), CellDraw(9, 8), CellDraw(9, 7)});
   Move(w.fromX, 4, w.toX, 4);
-  ASSERT_TRUE(timers.IsRunning(TurnTimer::Move));
+  ASSERT_EQ(controller.Phase(), TurnPhase::Moving);
   EXPECT_EQ(timers.Interval(TurnTimer::Move), 15);
   view.Clear();
 
@@ -158,11 +155,11 @@ TEST_P(NeighbourWalk, ShowsFiveFramesAndEndsOnTheSixthTick) {
   for (int tick = 1; tick <= 5; ++tick) {
     steps.push_back(state.MoveStep);
     ASSERT_EQ(timers.Step(controller), TurnTimer::Move);
-    EXPECT_TRUE(timers.IsRunning(TurnTimer::Move)) << "tick " << tick;
+    EXPECT_EQ(controller.Phase(), TurnPhase::Moving) << "tick " << tick;
   }
   EXPECT_EQ(steps, (std::vector<int>{5, 7, 8, 9, 10}));
   ASSERT_EQ(timers.Step(controller), TurnTimer::Move);
-  EXPECT_FALSE(timers.IsRunning(TurnTimer::Move));
+  EXPECT_EQ(controller.Phase(), TurnPhase::Arriving);
   EXPECT_EQ(timers.Now(), 6 * 15);
 
   std::vector<int> xs;
@@ -200,9 +197,9 @@ TEST_F(TurnTest, WalkRepaintsOnlyTheTwoCellsOfItsStep) {
     EXPECT_EQ(repainted, expected) << "tick " << tick;
   }
   EXPECT_EQ(view.Of(Drawn::Ball).back().b, 216);
-  EXPECT_TRUE(timers.IsRunning(TurnTimer::Move));
+  EXPECT_EQ(controller.Phase(), TurnPhase::Moving);
   timers.Step(controller);
-  EXPECT_FALSE(timers.IsRunning(TurnTimer::Move));
+  EXPECT_EQ(controller.Phase(), TurnPhase::Arriving);
 }
 
 TEST_F(TurnTest, ClicksWhileTheBoardIsLockedAreDropped) {
@@ -211,7 +208,7 @@ TEST_F(TurnTest, ClicksWhileTheBoardIsLockedAreDropped) {
   random.Feed({CellDraw(9, 9), CellDraw(9, 8), CellDraw(9, 7)});
   Move(1, 1, 1, 5);
   Click(5, 1);
-  EXPECT_FALSE(state.BallSelected);
+  EXPECT_EQ(controller.Phase(), TurnPhase::Moving);
   EXPECT_FALSE(timers.IsRunning(TurnTimer::BallJump));
 }
 
@@ -223,7 +220,7 @@ TEST_F(TurnTest, LineRemovalCountsUpFromFrame14AndUnlocksOneTickAfterTheScore) {
   const auto freeBefore = state.FreeCells;
   Move(5, 2, 5, 1);
   for (int i = 0; i < 6; ++i) timers.Step(controller);
-  ASSERT_TRUE(timers.IsRunning(TurnTimer::Disappear));
+  ASSERT_EQ(controller.Phase(), TurnPhase::Removing);
   EXPECT_EQ(timers.Interval(TurnTimer::Disappear), 25);
   ASSERT_EQ(view.Of(Drawn::Strip).size(), 1u);
   EXPECT_EQ(view.Of(Drawn::Strip)[0].a, 1);
@@ -291,7 +288,7 @@ TEST_F(TurnTest, LineRemovalCountsUpFromFrame14AndUnlocksOneTickAfterTheScore) {
   for (int x = 1; x <= 5; ++x) EXPECT_EQ(state.Board(x, 1), 0);
   EXPECT_EQ(state.FreeCells, freeBefore + 5);
   EXPECT_TRUE(view.Of(Drawn::Next).empty());
-  EXPECT_FALSE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
 }
 
 TEST_F(TurnTest, ScoreAtItsCeilingStillWaitsForTheRemovalBeforeUnlocking) {
@@ -302,7 +299,7 @@ TEST_F(TurnTest, ScoreAtItsCeilingStillWaitsForTheRemovalBeforeUnlocking) {
   while (timers.AnyRunning()) {
     timers.Step(controller);
     if (timers.IsRunning(TurnTimer::Disappear)) {
-      EXPECT_TRUE(controller.BoardLocked());
+      EXPECT_EQ(controller.Phase(), TurnPhase::Removing);
     }
     ASSERT_LT(timers.Now(), 5000);
   }
@@ -311,19 +308,19 @@ TEST_F(TurnTest, ScoreAtItsCeilingStillWaitsForTheRemovalBeforeUnlocking) {
   for (const Drawn& d : view.Of(Drawn::Score)) shown.push_back(d.a);
   EXPECT_EQ(shown, (std::vector<int>{32766, 32767}));
   for (int x = 1; x <= 5; ++x) EXPECT_EQ(state.Board(x, 1), 0);
-  EXPECT_FALSE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
 }
 
 // ---------------------------------------------------------------- blast
 
 TEST_F(TurnTest, MovedBombBlastsItsNeighboursAndBringsNoNewBalls) {
-  Start({".........", ".........", ".........", "....3....", "PPPP.2...", "....P....", ".........",
+  Start({".........", ".........", ".........", "....3....", "++++.2...", "....+....", ".........",
          ".........", "........."});
   const auto freeBefore = state.FreeCells;
   const auto next = state.NextBalls;
   Move(5, 6, 5, 5);  // completes a row of five bombs, but bombs blast
   for (int i = 0; i < 6; ++i) timers.Step(controller);
-  ASSERT_TRUE(timers.IsRunning(TurnTimer::Disappear));
+  ASSERT_EQ(controller.Phase(), TurnPhase::Blasting);
   EXPECT_EQ(timers.Interval(TurnTimer::Disappear), 50);
   EXPECT_TRUE(view.Of(Drawn::Strip).empty());
 
@@ -364,31 +361,30 @@ TEST_F(TurnTest, MovedBombBlastsItsNeighboursAndBringsNoNewBalls) {
   EXPECT_FALSE(state.BombMoved);
   EXPECT_EQ(state.NextBalls, next);
   EXPECT_TRUE(view.Of(Drawn::Next).empty());
-  EXPECT_FALSE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
 }
 
 TEST_F(TurnTest, NewGameDuringABlastMakesTheNextMoveAnOrdinaryOne) {
-  Start({".........", ".........", ".........", ".........", ".........", "....D....", ".........",
+  Start({".........", ".........", ".........", ".........", ".........", "....x....", ".........",
          ".........", "........."});
   Move(5, 6, 5, 5);
   for (int i = 0; i < 6 + 3; ++i) timers.Step(controller);
-  ASSERT_TRUE(state.BombMoved);
+  ASSERT_EQ(controller.Phase(), TurnPhase::Blasting);
   ASSERT_EQ(state.AnimFrame, 3);
 
   // A new game: three colours, three cells, three colours.
   random.Feed({0, 0, 0, CellDraw(1, 1), CellDraw(2, 2), CellDraw(3, 3), 0, 0, 0});
-  controller.StartGame(std::nullopt);
+  controller.BeginGame(std::nullopt);
   EXPECT_FALSE(state.BombMoved);
   EXPECT_FALSE(timers.AnyRunning());
-  EXPECT_FALSE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
   EXPECT_EQ(state.FreeCells, 78);
   EXPECT_EQ(state.Board(1, 1), 1);
 
   random.Feed({CellDraw(9, 9), CellDraw(9, 8), CellDraw(9, 7)});
   Move(1, 1, 1, 2);
   for (int i = 0; i < 6; ++i) timers.Step(controller);
-  EXPECT_FALSE(timers.IsRunning(TurnTimer::Disappear));
-  EXPECT_TRUE(timers.IsRunning(TurnTimer::NewThree));
+  EXPECT_EQ(controller.Phase(), TurnPhase::Arriving);
 }
 
 // ---------------------------------------------------------------- new balls
@@ -416,7 +412,7 @@ TEST_F(ArrivalTest, ThreeBallsArriveOnePerTickAndTheTurnEndsWithTheNextPreview) 
   Start({".........", ".........", ".........", ".........", ".........", ".........", ".........",
          ".........", "5........"});
   MoveAndPlace({0, 2, 13, PlusBomb}, {{{5, 5}, {6, 6}, {7, 7}}});
-  ASSERT_TRUE(timers.IsRunning(TurnTimer::NewThree));
+  ASSERT_EQ(controller.Phase(), TurnPhase::Arriving);
   EXPECT_EQ(timers.Interval(TurnTimer::NewThree), 140);
   EXPECT_EQ(view.Sounds(), (std::vector<std::string>{"2.wav"}));
   view.Clear();
@@ -430,7 +426,7 @@ TEST_F(ArrivalTest, ThreeBallsArriveOnePerTickAndTheTurnEndsWithTheNextPreview) 
   EXPECT_EQ(std::make_tuple(balls[2].a, balls[2].b, balls[2].c, balls[2].d), std::make_tuple(216, 216, 10, 1));
   EXPECT_TRUE(view.Of(Drawn::Repaint).empty());  // the cells were empty
   EXPECT_FALSE(timers.AnyRunning());
-  EXPECT_FALSE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
   EXPECT_EQ(view.Of(Drawn::Next).size(), 1u);
   EXPECT_EQ(view.log.back().kind, Drawn::Next);
 }
@@ -471,9 +467,7 @@ TEST_F(ArrivalTest, TwoNewBallsCompletingTwoLinesScoreTwiceInPlacingOrder) {
   for (int x = 1; x <= 5; ++x) EXPECT_EQ(state.Board(x, 1), 0);
   for (int y = 1; y <= 5; ++y) EXPECT_EQ(state.Board(9, y), 0);
   EXPECT_EQ(state.Board(3, 7), 3);
-  EXPECT_FALSE(state.CheckingNewBalls);
-  EXPECT_FALSE(controller.IsCheckingNewBalls());
-  EXPECT_FALSE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
 }
 
 TEST_F(ArrivalTest, TwoNewBallsInOneLineScoreItOnce) {
@@ -506,15 +500,15 @@ TEST_F(ArrivalTest, NewGameAbandonsAWaitingCheckOfNewBalls) {
     timers.Step(controller);
     ASSERT_LT(timers.Now(), 10000);
   }
-  ASSERT_TRUE(controller.IsCheckingNewBalls());
+  ASSERT_TRUE(state.CheckingNewBalls);
+  ASSERT_EQ(controller.Phase(), TurnPhase::Arriving);
 
   // The new game has a column of four under the cell of the second new ball.
-  controller.StartGame(BoardFromRows({".........", ".........", ".........", ".........", "........2",
+  controller.BeginGame(SavedGameWithBoard({".........", ".........", ".........", ".........", "........2",
                                       "........2", "........2", "........2", "2.......2"}));
-  EXPECT_FALSE(controller.IsCheckingNewBalls());
   EXPECT_FALSE(state.CheckingNewBalls);
   EXPECT_FALSE(timers.AnyRunning());
-  EXPECT_FALSE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
   view.Clear();
   timers.RunTurn(controller);
   EXPECT_TRUE(view.log.empty());
@@ -546,8 +540,7 @@ TEST_F(ArrivalTest, ThreeFreeCellsFillTheBoardAndEndTheGameAfterTheThirdBall) {
   EXPECT_EQ(view.Of(Drawn::Ball).size(), 5u + 3);  // the walk's frames, then three arrivals
   ASSERT_EQ(view.Of(Drawn::End).size(), 1u);
   EXPECT_EQ(view.log.back().kind, Drawn::End);
-  EXPECT_TRUE(state.GameOver);
-  EXPECT_TRUE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Over);
   EXPECT_TRUE(view.Of(Drawn::Next).empty());
 }
 
@@ -557,19 +550,127 @@ TEST_F(ArrivalTest, TwoFreeCellsEndTheGameBeforeAnyBallArrives) {
   EXPECT_EQ(view.Of(Drawn::End).size(), 1u);
   EXPECT_TRUE(view.Sounds().empty());
   EXPECT_FALSE(timers.AnyRunning());
-  EXPECT_TRUE(controller.BoardLocked());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Over);
   EXPECT_EQ(state.Board(5, 5), 0);
 }
 
-TEST_F(TurnTest, SoundsStaySilentWithTheSettingOff) {
-  state.SoundOn = false;
-  Start({"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
-         ".........", "........."});
-  Move(5, 2, 5, 1);
-  timers.RunTurn(controller);
-  EXPECT_EQ(state.Score, 10);
-  EXPECT_TRUE(view.Sounds().empty());
+// ---------------------------------------------------------------- whole turns
+
+// One move from a board of its own, with the coming balls and the draws
+// that place them.
+struct TurnCase {
+  const char* what;
+  Rows rows;
+  std::array<CellCode, 4> next;
+  std::vector<double> draws;
+  std::array<int, 4> move;  // from x, y to x, y
+  std::vector<TurnPhase> phases;  // the phases the turn goes through, from the move on
+};
+
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.what; }
+
+void PlayUpToTheMove(TurnRig& rig, const TurnCase& c) {
+  rig.controller.BeginGame(SavedGameWithBoard(c.rows));
+  rig.state.NextBalls = c.next;
+  rig.random.Feed(c.draws);
+  rig.controller.BoardClick(MouseButton::Left, Mid(c.move[0]), Mid(c.move[1]));
+  rig.controller.BoardClick(MouseButton::Left, Mid(c.move[2]), Mid(c.move[3]));
 }
+
+void ExpectSameGame(const GameState& a, const GameState& b, const std::string& where) {
+  EXPECT_EQ(FormatBoard(a.Board), FormatBoard(b.Board)) << where;
+  EXPECT_EQ(a.Score, b.Score) << where;
+  EXPECT_EQ(a.FreeCells, b.FreeCells) << where;
+  EXPECT_EQ(a.NextBalls, b.NextBalls) << where;
+  EXPECT_EQ(a.GameOver, b.GameOver) << where;
+  EXPECT_EQ(a.BombMoved, b.BombMoved) << where;
+  EXPECT_EQ(a.CheckingNewBalls, b.CheckingNewBalls) << where;
+}
+
+class WholeTurn : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(WholeTurn, GoesThroughItsPhasesWithTheLockFollowingThem) {
+  const TurnCase& c = GetParam();
+  TurnRig rig;
+  PlayUpToTheMove(rig, c);
+  std::vector<TurnPhase> phases{rig.controller.Phase()};
+  while (rig.timers.AnyRunning()) {
+    rig.timers.Step(rig.controller);
+    const TurnPhase phase = rig.controller.Phase();
+    if (phase != phases.back()) phases.push_back(phase);
+    ASSERT_EQ(rig.view.boardEnabled, !rig.controller.BoardLocked()) << "at " << rig.timers.Now() << " ms";
+    ASSERT_LT(rig.timers.Now(), 10000);
+  }
+  EXPECT_EQ(phases, c.phases);
+  EXPECT_EQ(rig.view.Of(Drawn::End).size(), phases.back() == TurnPhase::Over ? 1u : 0u);
+}
+
+// Closing the window must not lose what the turn under way would still do.
+TEST_P(WholeTurn, FinishedAtOnceFromAnyTickLeavesWhatTheAnimationLeaves) {
+  const TurnCase& c = GetParam();
+  TurnRig animated;
+  PlayUpToTheMove(animated, c);
+  const int ticks = animated.timers.RunTurn(animated.controller);
+  ASSERT_GT(ticks, 0);
+
+  for (int k = 0; k <= ticks; ++k) {
+    TurnRig rig;
+    PlayUpToTheMove(rig, c);
+    for (int i = 0; i < k; ++i) rig.timers.Step(rig.controller);
+    const std::size_t sounds = rig.view.Sounds().size();
+    EXPECT_EQ(rig.controller.FinishTurnNow(), animated.controller.Phase()) << "after tick " << k;
+    ExpectSameGame(rig.state, animated.state, "after tick " + std::to_string(k));
+    EXPECT_FALSE(rig.timers.AnyRunning()) << "after tick " << k;
+    EXPECT_EQ(rig.view.Sounds().size(), sounds) << "after tick " << k;
+    EXPECT_EQ(rig.view.boardEnabled, animated.view.boardEnabled) << "after tick " << k;
+    if (HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, WholeTurn,
+    ::testing::Values(
+        TurnCase{"a line",
+                 {"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........."},
+                 {0, 1, 1, 1},
+                 {},
+                 {5, 2, 5, 1},
+                 {TurnPhase::Moving, TurnPhase::Removing, TurnPhase::Waiting}},
+        TurnCase{"a blast",
+                 {".........", ".........", ".........", "....3....", "++++.2...", "....+....", ".........",
+                  ".........", "........."},
+                 {0, 1, 1, 1},
+                 {},
+                 {5, 6, 5, 5},
+                 {TurnPhase::Moving, TurnPhase::Blasting, TurnPhase::Waiting}},
+        TurnCase{"two new balls with a line each",
+                 {"1111....2", "........2", "........2", "........2", ".........", ".........", ".........",
+                  ".........", "5........"},
+                 {0, 1, 2, 3},
+                 {CellDraw(5, 1), CellDraw(9, 5), CellDraw(3, 7)},
+                 {1, 9, 2, 9},
+                 {TurnPhase::Moving, TurnPhase::Arriving, TurnPhase::Waiting}},
+        TurnCase{"new balls filling the board",
+                 {"45671234.", "671234567", "123456712", "345671234", "5671.3456", "712345671", "234567123",
+                  "456712345", "6.1234567"},
+                 {0, 8, 8, 8},
+                 {CellDraw(1, 9), CellDraw(5, 5), CellDraw(9, 1)},
+                 {1, 9, 2, 9},
+                 {TurnPhase::Moving, TurnPhase::Arriving, TurnPhase::Over}},
+        TurnCase{"no room for new balls",
+                 {"456712345", "671234567", "123456712", "345671234", "5671.3456", "712345671", "234567123",
+                  "456712345", "6.1234567"},
+                 {0, 8, 8, 8},
+                 {CellDraw(1, 9), CellDraw(5, 5), CellDraw(9, 1)},
+                 {1, 9, 2, 9},
+                 {TurnPhase::Moving, TurnPhase::Over}}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 // ---------------------------------------------------------------- saving mid-turn
 
@@ -579,7 +680,7 @@ TEST_F(TurnTest, SettlingForSaveFinishesARemovalUnderWay) {
   const auto freeBefore = state.FreeCells;
   Move(5, 2, 5, 1);
   for (int i = 0; i < 6 + 5; ++i) timers.Step(controller);
-  ASSERT_TRUE(timers.IsRunning(TurnTimer::Disappear));
+  ASSERT_EQ(controller.Phase(), TurnPhase::Removing);
   controller.SettleRemovalForSave();
   EXPECT_EQ(state.Score, 10);
   for (int x = 1; x <= 5; ++x) EXPECT_EQ(state.Board(x, 1), 0);
@@ -587,7 +688,7 @@ TEST_F(TurnTest, SettlingForSaveFinishesARemovalUnderWay) {
 }
 
 TEST_F(TurnTest, SettlingForSaveFinishesABlastUnderWay) {
-  Start({".........", ".........", ".........", "....3....", "...1.2...", "....P....", ".........",
+  Start({".........", ".........", ".........", "....3....", "...1.2...", "....+....", ".........",
          ".........", "........."});
   Move(5, 6, 5, 5);
   for (int i = 0; i < 6 + 2; ++i) timers.Step(controller);
@@ -600,4 +701,4 @@ TEST_F(TurnTest, SettlingForSaveFinishesABlastUnderWay) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

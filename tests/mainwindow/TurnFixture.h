@@ -8,14 +8,23 @@
 #include <utility>
 #include <vector>
 
+#include "BoardText.h"
 #include "game/GameState.h"
 #include "game/SavedGame.h"
 #include "mainwindow/TurnController.h"
 #include "platform/Random.h"
 
-namespace pomavert::testing {
+namespace pomavert {
 
-// One call the controller made on the view.
+// Phases by name in test messages.
+inline void PrintTo(TurnPhase phase, std::ostream* out) {
+  static const char* const names[] = {"Waiting", "Selected", "Moving", "Removing", "Blasting", "Arriving", "Over"};
+  *out << names[static_cast<int>(phase)];
+}
+
+namespace test {
+
+// One call the controller made on the view, or one event it sent.
 struct Drawn {
   enum Kind { Repaint, Ball, Disappear, Blast, Strip, Board, Next, ClearScore, Score, Lock, Sound, End };
   Kind kind;
@@ -23,11 +32,23 @@ struct Drawn {
   std::string text;
 };
 
+// What the turn drew and told, in one log in the order it happened.
 class RecordingView : public TurnView {
  public:
   std::vector<Drawn> log;
   bool boardEnabled = false;
-  GameState* state = nullptr;  // EndGame sets GameOver on it
+
+  TurnEvents Events() {
+    TurnEvents events;
+    events.playSound = [this](std::string_view sound) { Add(Drawn::Sound, 0, 0, 0, 0, std::string(sound)); };
+    events.scoreChanged = [this](int shown) { Add(Drawn::Score, shown); };
+    events.boardLockChanged = [this](bool locked) {
+      boardEnabled = !locked;
+      Add(Drawn::Lock, !locked);
+    };
+    events.gameEnded = [this] { Add(Drawn::End); };
+    return events;
+  }
 
   void RepaintCell(int x, int y) override { Add(Drawn::Repaint, x, y); }
   void DrawBall(int px, int py, int row, int frame) override {
@@ -43,16 +64,6 @@ class RecordingView : public TurnView {
   void DrawBoard() override { Add(Drawn::Board); }
   void DrawNextBalls() override { Add(Drawn::Next); }
   void ClearScore() override { Add(Drawn::ClearScore); }
-  void DrawScore(int shown) override { Add(Drawn::Score, shown); }
-  void SetBoardEnabled(bool enabled) override {
-    boardEnabled = enabled;
-    Add(Drawn::Lock, enabled);
-  }
-  void PlaySoundEffect(const std::string& path) override { Add(Drawn::Sound, 0, 0, 0, 0, path); }
-  void EndGame() override {
-    if (state) state->GameOver = true;
-    Add(Drawn::End);
-  }
 
   std::vector<Drawn> Of(Drawn::Kind kind) const {
     std::vector<Drawn> out;
@@ -60,10 +71,10 @@ class RecordingView : public TurnView {
       if (d.kind == kind) out.push_back(d);
     return out;
   }
-  // The file names of the sounds played, "2.wav" and so on.
+  // The file names of the sounds asked for, "2.wav" and so on.
   std::vector<std::string> Sounds() const {
     std::vector<std::string> out;
-    for (const Drawn& d : Of(Drawn::Sound)) out.push_back(d.text.substr(d.text.find_last_of('/') + 1));
+    for (const Drawn& d : Of(Drawn::Sound)) out.push_back(d.text.substr(d.text.find_last_of("\\/") + 1));
     return out;
   }
   void Clear() { log.clear(); }
@@ -140,43 +151,32 @@ class SimulatedTimers : public TurnTimers {
   long sequence_ = 0;
 };
 
-// A board written as nine rows of nine characters: '.' empty, '1'..'8'
-// colour balls, 'a'..'h' fixed balls 11..18, 'P' and 'D' the bombs 20 and
-// 21, 'X' the blocked cell.
-inline SavedGame BoardFromRows(const std::array<const char*, 9>& rows, std::int16_t score = 0) {
-  SavedGame game;
-  for (int y = 1; y <= 9; ++y)
-    for (int x = 1; x <= 9; ++x) {
-      const char ch = rows[y - 1][x - 1];
-      CellCode code = Empty;
-      if (ch >= '1' && ch <= '8') code = static_cast<CellCode>(ch - '0');
-      if (ch >= 'a' && ch <= 'h') code = static_cast<CellCode>(ch - 'a' + 11);
-      if (ch == 'P') code = PlusBomb;
-      if (ch == 'D') code = DiagonalBomb;
-      if (ch == 'X') code = NoMoveCell;
-      game.board[9 * (x - 1) + (y - 1)] = code;
-    }
-  game.score = score;
-  return game;
-}
-
 // The number a draw needs so that PlaceNewBalls puts a ball on (x, y).
 inline double CellDraw(int x, int y) { return ((x - 1) * 9 + (y - 1) + 0.25) / 8100.0; }
 
 // Board pixel at the middle of cell (x, y).
 inline double Mid(int v) { return 36.0 * (v - 1) + 18; }
 
-class TurnTest : public ::testing::Test {
- protected:
-  TurnTest() : controller(state, view, timers, random, [] { return Moment{} + std::chrono::hours(1000); }) {
+// A turn controller on recorded drawing and simulated timers.
+struct TurnRig {
+  TurnRig()
+      : controller(state, view, view.Events(), timers, random, [] { return Moment{} + std::chrono::hours(1000); }) {
     FillLineScore(state);
     state.SoundOn = true;
     state.Level = 1;
-    view.state = &state;
   }
 
-  void Start(const std::array<const char*, 9>& rows, std::int16_t score = 0) {
-    controller.StartGame(BoardFromRows(rows, score));
+  GameState state;
+  RecordingView view;
+  SimulatedTimers timers;
+  ScriptedRandom random;
+  TurnController controller;
+};
+
+class TurnTest : public ::testing::Test, protected TurnRig {
+ protected:
+  void Start(const Rows& rows, std::int16_t score = 0) {
+    controller.BeginGame(SavedGameWithBoard(rows, score));
     view.Clear();
   }
   void Click(int x, int y) { controller.BoardClick(MouseButton::Left, Mid(x), Mid(y)); }
@@ -208,12 +208,7 @@ class TurnTest : public ::testing::Test {
     Click(fx, fy);
     Click(tx, ty);
   }
-
-  GameState state;
-  RecordingView view;
-  SimulatedTimers timers;
-  ScriptedRandom random;
-  TurnController controller;
 };
 
-}  // namespace pomavert::testing
+}  // namespace test
+}  // namespace pomavert

@@ -14,7 +14,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/Random.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 // The main window on a private installation, with its messages, links and
 // music recorded instead of shown, opened and played.
@@ -64,4 +64,4 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<frmMain> window;
 };
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -19,12 +19,12 @@
 #include "render/ButtonEx.h"
 #include "scores/TopList.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const SavedGame kSaved = BoardFromRows(
+const SavedGame kSaved = SavedGameWithBoard(
     {"1111.....", "....1....", ".........", "..5......", ".........", ".........", ".........", ".........",
      "........2"},
     50);
@@ -193,13 +193,22 @@ TEST_F(WindowTest, ClosingMidWalkSavesTheBallWhereItIsGoing) {
 
 // ---------------------------------------------------------------- a real turn
 
-TEST_F(WindowTest, ALineGoesOnRealTimersAndTheBoardOpensAgain) {
+// The line's sound goes through the sound setting.
+struct SoundCase {
+  const char* setting;
+  const char* played;  // the file name of the last effect, "" for none
+};
+
+class ALineOnRealTimers : public WindowTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(ALineOnRealTimers, GoesAndTheBoardOpensAgain) {
   install.WriteSavedGame(kSaved);
-  Open("[Settings]\nAutoSave=True\nSound=False\n");
+  Open(std::string("[Settings]\nAutoSave=True\nSound=") + GetParam().setting + "\n");
   ClickCell(*window, 5, 2);
   ClickCell(*window, 5, 1);
   EXPECT_FALSE(window->picMain->isEnabled());
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->picMain->isEnabled(); }, 5000));
+  EXPECT_EQ(fs::path(state.SoundFile).filename().string(), GetParam().played);
   EXPECT_EQ(state.Score, 60);
   for (int x = 1; x <= 5; ++x) EXPECT_EQ(state.Board(x, 1), 0);
   // The cells show their tiles again: (5, 1) has tile 0, (4, 1) tile 1.
@@ -208,8 +217,11 @@ TEST_F(WindowTest, ALineGoesOnRealTimersAndTheBoardOpensAgain) {
   EXPECT_EQ(window->picMain->Image().copy(108, 0, 36, 36), back.copy(36, 0, 36, 36));
 }
 
+INSTANTIATE_TEST_SUITE_P(SoundSetting, ALineOnRealTimers,
+                         ::testing::Values(SoundCase{"False", ""}, SoundCase{"True", "5.wav"}));
+
 TEST_F(WindowTest, TheWalkingBallIsDrawnTwoFifthsOfTheWayOn) {
-  install.WriteSavedGame(BoardFromRows({".........", ".........", ".........", "...1.....", ".........",
+  install.WriteSavedGame(SavedGameWithBoard({".........", ".........", ".........", "...1.....", ".........",
                                         ".........", ".........", ".........", "........."}));
   Open("[Settings]\nAutoSave=True\n");
   window->Turn().BoardClick(MouseButton::Left, 4 * 36 - 18, 4 * 36 - 18);
@@ -447,4 +459,4 @@ TEST_F(WindowTest, HighScoresButtonOpensTheTableAndTheUploadPage) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

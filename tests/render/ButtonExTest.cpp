@@ -6,16 +6,33 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "assets/ButtonTable.h"
+#include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/StoredButtons.h"
 
+// Readable failures: a log as its words, a face by its name.
+inline void PrintTo(const QStringList& log, std::ostream* out) {
+  *out << "{" << log.join(", ").toStdString() << "}";
+}
+
 namespace pomavert {
+
+inline void PrintTo(ButtonFace face, std::ostream* out) {
+  static const char* const kNames[] = {"Pressed", "Up", "Over", "Disabled", "Focused"};
+  const int n = static_cast<int>(face);
+  *out << (n >= 0 && n < 5 ? kNames[n] : "face ") << (n >= 0 && n < 5 ? "" : std::to_string(n));
+}
+
 namespace {
 
+// A plain skin with the four corner pixels pure blue, the see-through colour.
 QImage Skin(QSize size, QRgb colour) {
   QImage skin(size, QImage::Format_RGB32);
   skin.fill(colour);
-  skin.setPixel(0, 0, qRgb(0, 0, 255));
+  for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
+                              QPoint(size.width() - 1, size.height() - 1)})
+    skin.setPixel(corner, qRgb(0, 0, 255));
   return skin;
 }
 
@@ -62,13 +79,32 @@ struct ButtonFixture : ::testing::Test {
 
 TEST_F(ButtonFixture, LoadsShowingTheUpSkinAtItsSize) {
   EXPECT_EQ(button->size(), QSize(78, 26));
-  EXPECT_EQ(button->ButtonState(), 1);
+  EXPECT_EQ(button->ButtonState(), ButtonFace::Up);
   EXPECT_EQ(Shown(), kUp);
-  // The blue corner is see-through: not drawn and not part of the button.
+  // The blue corner is see-through: the window behind shows there.
   EXPECT_EQ(qAlpha(button->FaceImage().pixel(0, 0)), 0);
   EXPECT_EQ(qAlpha(button->FaceImage().pixel(1, 0)), 255);
-  EXPECT_FALSE(button->mask().contains(QPoint(0, 0)));
-  EXPECT_TRUE(button->mask().contains(QPoint(1, 0)));
+  const QImage shot = window.grab().toImage();
+  EXPECT_EQ(shot.pixel(button->pos()), window.palette().color(QPalette::Window).rgb());
+  EXPECT_EQ(shot.pixel(button->pos() + QPoint(1, 0)), kUp);
+}
+
+// The see-through corners still belong to the button: a pointer crossing
+// one keeps the hover face and raises no exit and no second enter.
+TEST_F(ButtonFixture, PointerOverASeeThroughCornerStaysOnTheButton) {
+  for (const QPoint corner : {QPoint(0, 0), QPoint(77, 0), QPoint(0, 25), QPoint(77, 25)}) {
+    SCOPED_TRACE(QString("corner %1,%2").arg(corner.x()).arg(corner.y()).toStdString());
+    MoveOver({30, 12});
+    MoveOver({31, 12});
+    ASSERT_EQ(Shown(), kOver);
+    TakeLog();
+    MoveOver(corner);
+    EXPECT_EQ(Shown(), kOver);
+    MoveOver({31, 12});
+    EXPECT_EQ(TakeLog(), QStringList({"MouseMove 0", "MouseMove 0"}));
+    EXPECT_EQ(button->ButtonState(), ButtonFace::Over);
+    MoveOff();
+  }
 }
 
 TEST_F(ButtonFixture, HoverShowsTheOverSkinAndEnterExitAlternate) {
@@ -78,7 +114,7 @@ TEST_F(ButtonFixture, HoverShowsTheOverSkinAndEnterExitAlternate) {
   MoveOver({30, 12});
   EXPECT_EQ(TakeLog(), QStringList({"MouseMove 0"}));
   EXPECT_EQ(Shown(), kOver);
-  EXPECT_EQ(button->ButtonState(), 2);
+  EXPECT_EQ(button->ButtonState(), ButtonFace::Over);
 
   MoveOff();
   EXPECT_EQ(TakeLog(), QStringList({"MouseExit"}));
@@ -138,11 +174,11 @@ TEST_F(ButtonFixture, PressWithNoMoveSinceTheExitPaintsNothing) {
   MoveOver();
   MoveOff();
   TakeLog();
-  ASSERT_EQ(button->LastHoverEvent(), "MouseExit");
+  ASSERT_EQ(button->LastHoverEvent(), HoverEvent::MouseExit);
   // Straight to the button: the window system would move the pointer first.
   QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
   EXPECT_EQ(TakeLog(), QStringList({"MouseDown 1"}));
-  EXPECT_EQ(button->ButtonState(), 1);
+  EXPECT_EQ(button->ButtonState(), ButtonFace::Up);
   EXPECT_EQ(Shown(), kUp);
   QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
 }
@@ -150,7 +186,7 @@ TEST_F(ButtonFixture, PressWithNoMoveSinceTheExitPaintsNothing) {
 TEST_F(ButtonFixture, ValueTwoShowsTheOverFaceWithNoPointer) {
   button->SetValue(2);
   EXPECT_EQ(Shown(), kOver);
-  EXPECT_EQ(button->ButtonState(), 2);
+  EXPECT_EQ(button->ButtonState(), ButtonFace::Over);
   button->SetValue(0);
   EXPECT_EQ(Shown(), kDown);
 }
@@ -161,7 +197,7 @@ TEST_F(ButtonFixture, FocusStillShowsTheUpSkinWithoutAFocusSkin) {
   EXPECT_EQ(Shown(), kUp);
   button->SetSkinFocus(Skin({78, 26}, qRgb(1, 1, 1)));
   EXPECT_EQ(Shown(), qRgb(1, 1, 1));
-  EXPECT_EQ(button->ButtonState(), 1);
+  EXPECT_EQ(button->ButtonState(), ButtonFace::Up);
 }
 
 TEST(ButtonExCaption, AccessKeyIsTheCharacterAfterTheFirstSingleAmpersand) {
@@ -174,6 +210,24 @@ TEST(ButtonExCaption, AccessKeyIsTheCharacterAfterTheFirstSingleAmpersand) {
   for (const auto& s : steps) {
     button.SetCaption(s.caption);
     EXPECT_EQ(button.AccessKey(), s.key) << s.caption;
+  }
+}
+
+// Every button of the table loads at its place, at its skin's size, showing
+// its own up skin.
+TEST(ButtonExStored, EveryTableButtonLoadsAtItsPlaceWithItsOwnSkins) {
+  for (const layout::ButtonRow& row : layout::kButtonTable) {
+    const std::string name = layout::SkinBaseName(row);
+    SCOPED_TRACE(name);
+    QWidget host;
+    ButtonEx button(&host);
+    ASSERT_TRUE(LoadStoredButton(button, row.window, row.control, row.index));
+    EXPECT_EQ(button.pos(), QPoint(row.left, row.top));
+    EXPECT_EQ(button.size(), QSize(row.width, row.height));
+    const QString skins = "buttons/" + QString::fromStdString(name);
+    EXPECT_EQ(button.ShownSkin(), BuiltInPicture(skins + "_up.png"));
+    button.SetValue(0);
+    EXPECT_EQ(button.ShownSkin(), BuiltInPicture(skins + "_down.png"));
   }
 }
 
@@ -206,11 +260,11 @@ TEST(ButtonExStored, LevelButtonCentresItsDigitAndDisabledShowsUpSkinGreyed) {
   EXPECT_GT(countColour(qRgb(255, 0, 0)), 0);
   button.SetEnabled(false);
   EXPECT_EQ(button.ShownSkin(), upSkin);
-  EXPECT_EQ(button.ButtonState(), 3);
+  EXPECT_EQ(button.ButtonState(), ButtonFace::Disabled);
   EXPECT_EQ(countColour(qRgb(255, 0, 0)), 0);
   EXPECT_GT(countColour(RgbOf(kSystemButtonShadow)), 0);
   button.SetEnabled(true);
-  EXPECT_EQ(button.ButtonState(), 1);
+  EXPECT_EQ(button.ButtonState(), ButtonFace::Up);
 }
 
 // Without skins the button draws a classic face: raised at rest and when
@@ -269,7 +323,7 @@ TEST(ButtonExSkin, ButtonHeldAtAnotherSizeStillShowsItsSkin) {
   button.SetSkinUp(Skin({78, 26}, kUp));
   EXPECT_EQ(button.size(), QSize(80, 24));
   EXPECT_EQ(button.ShownSkin().pixel(5, 5), kUp);
-  EXPECT_EQ(button.ButtonState(), 1);
+  EXPECT_EQ(button.ButtonState(), ButtonFace::Up);
 }
 
 TEST(ButtonExPicture, FacePictureSitsAtTheMarginAndMovesWhenPressed) {

@@ -1,18 +1,13 @@
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "game/NextBalls.h"
+#include "game/Turn.h"
 
 namespace pomavert {
 namespace {
-
-void AbandonTurn(GameState& state) {
-  state.BallSelected = false;
-  state.BombMoved = false;
-  state.CheckingNewBalls = false;
-}
 
 // Level 5's blocked cell: on column 2 or 8 or on row 2 or 7, never on the outer ring.
 void PlaceBlockedCell(GameState& state, RandomSource& random) {
@@ -24,13 +19,6 @@ void PlaceBlockedCell(GameState& state, RandomSource& random) {
     case 2: state.Board(k, 2) = NoMoveCell; break;
     default: state.Board(k, 7) = NoMoveCell; break;
   }
-}
-
-std::int16_t CountFreeCells(const BoardGrid& board) {
-  std::int16_t free = 0;
-  for (int x = 1; x <= 9; ++x)
-    for (int y = 1; y <= 9; ++y) free = static_cast<std::int16_t>(free + (board(x, y) == Empty));
-  return free;
 }
 
 }  // namespace
@@ -57,7 +45,7 @@ void RestoreGame(GameState& state, const SavedGame& saved, Moment now) {
   state.StartTime = MinusSeconds(now, saved.seconds);
 }
 
-void FinishGameStart(GameState& state, RandomSource& random) {
+void FinishSetUp(GameState& state, RandomSource& random) {
   ChooseNextBalls(state, random);
   state.GameOver = false;
 }

@@ -6,7 +6,8 @@
 
 namespace pomavert {
 
-// The rule half of starting a game; the window stops its timers and draws.
+// The rule half of StartGame, laying out a game new or restored, and of
+// closing the window; the window stops its timers and draws.
 
 // A new game: empty board, the blocked cell at level 5, the first three
 // balls placed, score 0, the clock started.
@@ -15,8 +16,8 @@ void SetUpNewGame(GameState& state, RandomSource& random, Moment now);
 // The saved game back on the board, the clock set back by its playing time.
 void RestoreGame(GameState& state, const SavedGame& saved, Moment now);
 
-// What both starts end with: the coming three drawn, GameOver cleared.
-void FinishGameStart(GameState& state, RandomSource& random);
+// What both set-ups end with: the coming three drawn, GameOver cleared.
+void FinishSetUp(GameState& state, RandomSource& random);
 
 // Whether closing keeps the game: only with auto-save on, the game not over
 // and more than three cells free.

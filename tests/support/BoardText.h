@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/GameState.h"
+#include "game/SavedGame.h"
 
 namespace pomavert::test {
 
@@ -15,6 +16,9 @@ BoardGrid ParseBoard(const Rows& rows);
 
 // A game state holding that board, with FreeCells counted and LineScore filled.
 GameState StateWithBoard(const Rows& rows);
+
+// A saved game holding that board and score, as the window restores it.
+SavedGame SavedGameWithBoard(const Rows& rows, std::int16_t score = 0);
 
 int CountEmpty(const BoardGrid& board);
 int CountCode(const BoardGrid& board, CellCode code);

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "BoardText.h"
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 
 namespace pomavert {
 namespace {
@@ -52,7 +52,7 @@ TEST(SetUpNewGame, StartsFreshOnEveryLevel) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(state.Board[state.NewCells[i]], state.NextBalls[i]);
 
     const auto placed = state.NextBalls;
-    FinishGameStart(state, random);
+    FinishSetUp(state, random);
     EXPECT_FALSE(state.GameOver);
     EXPECT_NE(state.NextBalls, placed) << "the coming three are drawn anew (level " << level << ")";
   }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <functional>
-
 #include "game/GameState.h"
 #include "mainwindow/TurnView.h"
 #include "render/BoardDrawing.h"
 
 namespace pomavert {
 
-// The turn's drawing on the main window's pictures, through the masked copy.
-class BoardView : public TurnView {
+// Paints what the turn shows on the main window's board, preview and score
+// pictures, through the masked copy.
+class TurnPainter : public TurnView {
  public:
-  BoardView(GameState& state, BoardPictures& pictures, std::function<void()> endGame);
+  TurnPainter(const GameState& state, BoardPictures& pictures);
 
   void RepaintCell(int x, int y) override;
   void DrawBall(int px, int py, int row, int frame) override;
@@ -21,15 +20,10 @@ class BoardView : public TurnView {
   void DrawBoard() override;
   void DrawNextBalls() override;
   void ClearScore() override;
-  void DrawScore(int shown) override;
-  void SetBoardEnabled(bool enabled) override;
-  void PlaySoundEffect(const std::string& path) override;
-  void EndGame() override;
 
  private:
-  GameState& state_;
+  const GameState& state_;
   BoardPictures& pictures_;
-  std::function<void()> endGame_;
 };
 
 }  // namespace pomavert

@@ -39,6 +39,15 @@ GameState StateWithBoard(const Rows& rows) {
   return state;
 }
 
+SavedGame SavedGameWithBoard(const Rows& rows, std::int16_t score) {
+  const BoardGrid board = ParseBoard(rows);
+  SavedGame game;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) game.board[SavedBoardByte(x, y)] = board(x, y);
+  game.score = score;
+  return game;
+}
+
 int CountEmpty(const BoardGrid& board) { return CountCode(board, Empty); }
 
 int CountCode(const BoardGrid& board, CellCode code) {
