@@ -5,6 +5,7 @@
 #include "platform/ui/ColorWord.h"
 #include "platform/ui/PictureSurface.h"
 #include "render/BuiltInPictures.h"
+#include "render/SkinnedWindow.h"
 #include "render/StoredButtons.h"
 
 namespace pomavert {
@@ -12,14 +13,11 @@ namespace {
 
 constexpr ColorWord kWellColour = 0xC0E0E9;  // red E9, green E0, blue C0
 
-constexpr QRect kPage(0, 33, 305, 187);
-
 }  // namespace
 
 PictureSurface* MakeDialogPage(QWidget* parent, const char* picture) {
-  auto* page = new PictureSurface(parent);
-  page->SetBounds(kPage.left(), kPage.top(), kPage.width(), kPage.height());
-  page->SetBackgroundPicture(BuiltInPicture(picture, kPage.size()));
+  auto* page = SkinnedWindow::MakeSurface(parent, layout::kDialogPage);
+  page->SetBackgroundPicture(BuiltInPicture(picture, SizeOf(layout::kDialogPage)));
   page->Clear();
   page->hide();
   return page;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "assets/WindowLayout.h"
+
 class QWidget;
 
 namespace pomavert {
@@ -11,8 +13,7 @@ namespace pomavert {
 // edge of the text in pixels from the box's left edge.
 struct Message {
   QString Text;
-  int Left = kDefaultLeft;
-  static constexpr int kDefaultLeft = 24;
+  int Left = layout::kMessageText.left;
 };
 
 // The messages of the game, each with its place.

@@ -32,9 +32,8 @@ QString Sentence(const std::string& text) {
 
 void frmDialog::BuildUploadPage() {
   picSkin[1] = MakeDialogPage(this, "dialog_upload.png");
-  txtAddress = MakeTextBox(picSkin[1], QRect(68, 33, 169, 24));
-  picProcess = new PictureSurface(picSkin[1]);
-  picProcess->SetBounds(68, 84, 169, 20);
+  txtAddress = MakeTextBox(picSkin[1], ToRect(layout::kAddressBox));
+  picProcess = MakeSurface(picSkin[1], layout::kProgressBar);
   picProcess->SetBackColor(kBarGrey);
   ClearProgressBar(*picProcess);
   cmdUp = MakeButton(picSkin[1], "cmdUp");

@@ -10,17 +10,16 @@
 namespace pomavert {
 namespace {
 
-constexpr QSize kSize(305, 220);
 constexpr int kNameLength = 20;
 
 }  // namespace
 
 frmDialog::frmDialog(QWidget* owner, ShowFormType page, GameState& state, DialogServices services)
-    : SkinnedWindow(owner, "frmDialog", "dialog_top.png", kSize),
+    : SkinnedWindow(owner, "frmDialog", "dialog_top.png", SizeOf(layout::kDialog)),
       page_(page),
       state_(state),
       services_(std::move(services)) {
-  picTop = MakeTitleStrip(this, QRect(0, 0, 305, 33));
+  picTop = MakeTitleStrip(this, ToRect(layout::kDialogTitle));
   cmdColse = MakeButton(picTop, "cmdColse", "Close");
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
   SetCloseButton(cmdColse);
@@ -31,7 +30,7 @@ frmDialog::frmDialog(QWidget* owner, ShowFormType page, GameState& state, Dialog
 
 void frmDialog::BuildNamePage() {
   picSkin[2] = MakeDialogPage(this, "dialog_name.png");
-  txtPlayInfo0 = MakeTextBox(picSkin[2], QRect(65, 64, 177, 24), kNameLength);
+  txtPlayInfo0 = MakeTextBox(picSkin[2], ToRect(layout::kNameBox), kNameLength);
   cmdYesNo[0] = MakeButton(picSkin[2], "cmdYesNo", {}, 0);
   cmdYesNo[1] = MakeButton(picSkin[2], "cmdYesNo", {}, 1);
   connect(cmdYesNo[0], &ButtonEx::Click, this, &frmDialog::AcceptName);

@@ -8,9 +8,6 @@
 namespace pomavert {
 namespace {
 
-constexpr QSize kSize(290, 160);
-constexpr int kTextTop = 40;
-constexpr QSize kTextSize(241, 65);
 
 QFont MessageFont() {
   QFont font("Arial");
@@ -21,13 +18,13 @@ QFont MessageFont() {
 
 }  // namespace
 
-frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", kSize) {
-  imgTop = MakeTitleStrip(this, QRect(0, 0, 289, 25));
+frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", SizeOf(layout::kMessageBox)) {
+  imgTop = MakeTitleStrip(this, ToRect(layout::kMessageTitle));
   Image1 = MakeTitleIcon();
   cmdColse = MakeButton(this, "cmdColse", "Close");
 
   labMsg = new QLabel(this);
-  labMsg->setGeometry(QRect(QPoint(Message::kDefaultLeft, kTextTop), kTextSize));
+  labMsg->setGeometry(ToRect(layout::kMessageText));
   labMsg->setFont(MessageFont());
   labMsg->setWordWrap(true);
   labMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -48,7 +45,7 @@ frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", kSize
 
 void frmMsg::SetMessage(bool yesNo, const Message& message) {
   blYesNo = yesNo;
-  labMsg->move(message.Left, kTextTop);
+  labMsg->move(message.Left, layout::kMessageText.top);
   labMsg->setText(message.Text);
 }
 

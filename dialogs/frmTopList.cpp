@@ -16,7 +16,6 @@
 namespace pomavert {
 namespace {
 
-constexpr QSize kSize(390, 300);
 constexpr ColorWord kListGrey = 0xE0E0E0;
 constexpr ColorWord kShownCaption = 255;  // red
 constexpr ColorWord kOtherCaption = 0;    // black
@@ -46,8 +45,8 @@ void SetCell(QLabel* label, const QString& text) {
 }  // namespace
 
 frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services)
-    : SkinnedWindow(owner, "frmTopList", "toplist.png", kSize), state_(state), services_(std::move(services)) {
-  Image1 = MakeTitleStrip(this, QRect(0, 0, 390, 25));
+    : SkinnedWindow(owner, "frmTopList", "toplist.png", SizeOf(layout::kTopListWindow)), state_(state), services_(std::move(services)) {
+  Image1 = MakeTitleStrip(this, ToRect(layout::kTopListTitle));
   Image2 = MakeTitleIcon();
   cmdColse = MakeButton(this, "cmdColse", "Close");
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
@@ -66,7 +65,7 @@ frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services
   QFont linkFont = StoredButtonFont();
   linkFont.setUnderline(true);
   link->setFont(linkFont);
-  link->setGeometry(128, 68, 116, 16);
+  link->setGeometry(ToRect(layout::kOnlineLink));
   QPalette blue = link->palette();
   blue.setColor(QPalette::WindowText, ColorOf(0xFF0000));
   link->setPalette(blue);
@@ -86,8 +85,7 @@ frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services
 }
 
 void frmTopList::BuildPage(int page) {
-  auto* pic = new PictureSurface(this);
-  pic->SetBounds(10, 88, 369, 201);
+  auto* pic = MakeSurface(this, layout::kTopListPage);
   pic->SetBackColor(kListGrey);
   pic->Clear();
   picList[page] = pic;

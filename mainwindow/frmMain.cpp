@@ -34,20 +34,12 @@ constexpr QRgb kWindowGrey = 0xFFCCCCCC;
 
 std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
 
-QRect ToRect(const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
-
-PictureSurface* MakeSurface(QWidget* parent, const layout::Rect& place) {
-  auto* surface = new PictureSurface(parent);
-  surface->SetBounds(place.left, place.top, place.width, place.height);
-  return surface;
-}
-
 }  // namespace
 
 frmMain::frmMain(GameState& state) : frmMain(state, Services{}) {}
 
 frmMain::frmMain(GameState& state, Services services)
-    : SkinnedWindow(nullptr, "frmMain", "main.png", {layout::kMainWindow.width, layout::kMainWindow.height}),
+    : SkinnedWindow(nullptr, "frmMain", "main.png", SizeOf(layout::kMainWindow)),
       state_(state),
       services_(std::move(services)),
       timers_(this) {

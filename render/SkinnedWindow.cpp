@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "assets/WindowLayout.h"
+#include "platform/ui/PictureSurface.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/ClickArea.h"
@@ -60,10 +60,15 @@ ClickArea* SkinnedWindow::MakeTitleStrip(QWidget* parent, const QRect& place) {
   return strip;
 }
 
+PictureSurface* SkinnedWindow::MakeSurface(QWidget* parent, const layout::Rect& place) {
+  auto* surface = new PictureSurface(parent);
+  surface->SetBounds(place.left, place.top, place.width, place.height);
+  return surface;
+}
+
 QLabel* SkinnedWindow::MakeTitleIcon() {
   auto* icon = new QLabel(this);
-  const layout::Rect place = layout::kTitleIcon;
-  icon->setGeometry(place.left, place.top, place.width, place.height);
+  icon->setGeometry(ToRect(layout::kTitleIcon));
   icon->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", icon->size())));
   icon->setAttribute(Qt::WA_TransparentForMouseEvents);
   return icon;

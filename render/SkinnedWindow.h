@@ -8,10 +8,17 @@
 #include <QString>
 #include <QWidget>
 
+#include "assets/WindowLayout.h"
+
 namespace pomavert {
+
+// A place of the shared window layout as the toolkit's rectangle and size.
+inline QRect ToRect(const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+inline QSize SizeOf(const layout::Rect& r) { return QSize(r.width, r.height); }
 
 class ButtonEx;
 class ClickArea;
+class PictureSurface;
 
 // What every window of the game shares: no frame of the platform's, its own
 // background picture, a title strip that moves it, Escape for its close
@@ -35,6 +42,8 @@ class SkinnedWindow : public QWidget {
   // A title strip over the window (or over `parent`, a control of it): the
   // left button dragging it moves the window one to one with the pointer.
   ClickArea* MakeTitleStrip(QWidget* parent, const QRect& place);
+  // A picture surface on `parent` in its place.
+  static PictureSurface* MakeSurface(QWidget* parent, const layout::Rect& place);
   // The game's icon at the left end of the title strip.
   QLabel* MakeTitleIcon();
   // One of the game's stored buttons, by this window's name, in its place.
