@@ -46,6 +46,26 @@ inline constexpr Rect kSelectSpot{8, 264, kSpotWidth, kSpotHeight};  // imgSelec
 inline constexpr Rect kHomePageLink{40, 192, 97, 17};
 inline constexpr Rect kSupportMailLink{192, 192, 121, 17};
 
+// frmMsg, the message box.
+inline constexpr Rect kMessageBox{0, 0, 290, 160};
+inline constexpr Rect kMessageTitle{0, 0, 289, 25};   // imgTop
+inline constexpr Rect kMessageText{24, 40, 241, 65};  // labMsg, before the caller moves its left edge
+
+// frmDialog: its title strip and, under it, one of its two pages. The boxes
+// and the bar are in the page's pixels.
+inline constexpr Rect kDialog{0, 0, 305, 220};
+inline constexpr Rect kDialogTitle{0, 0, 305, 33};    // picTop
+inline constexpr Rect kDialogPage{0, 33, 305, 187};   // picSkin(1) and picSkin(2)
+inline constexpr Rect kNameBox{65, 64, 177, 24};      // txtPlayInfo(0), name page
+inline constexpr Rect kAddressBox{68, 33, 169, 24};   // txtAddress, upload page
+inline constexpr Rect kProgressBar{68, 84, 169, 20};  // picProcess, upload page
+
+// frmTopList, the high score window.
+inline constexpr Rect kTopListWindow{0, 0, 390, 300};
+inline constexpr Rect kTopListTitle{0, 0, 390, 25};   // Image1
+inline constexpr Rect kOnlineLink{128, 68, 116, 16};  // labnet
+inline constexpr Rect kTopListPage{10, 88, 369, 201}; // picList(0..5), stacked
+
 // The face's eyes, in the face's pixels. The pupil's top-left corner
 // rests 2 pixels up and left of the centre, so the 4 x 4 pupil sits on it.
 inline constexpr int kPupilSize = 4;

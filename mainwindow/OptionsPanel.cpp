@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "assets/WindowLayout.h"
-#include "mainwindow/ClickArea.h"
+#include "render/ClickArea.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/StoredButtons.h"
@@ -18,12 +18,6 @@ ClickArea* MakeArea(QWidget* parent, const layout::Rect& place) {
   auto* area = new ClickArea(parent);
   area->setGeometry(place.left, place.top, place.width, place.height);
   return area;
-}
-
-ButtonEx* MakeButton(QWidget* parent, const char* control) {
-  auto* button = new ButtonEx(parent);
-  LoadStoredButton(*button, "frmMain", control);
-  return button;
 }
 
 }  // namespace
@@ -56,9 +50,9 @@ OptionsPanel::OptionsPanel(GameState& state, QWidget* parent) : PictureSurface(p
     connect(imgLink[i], &ClickArea::Click, this, [this, i] { emit LinkRequested(i); });
   }
 
-  cmdHelp = MakeButton(this, "cmdHelp");
-  cmdTopList = MakeButton(this, "cmdTopList");
-  cmdSaveSet = MakeButton(this, "cmdSaveSet");
+  cmdHelp = MakeStoredButton(this, "frmMain", "cmdHelp");
+  cmdTopList = MakeStoredButton(this, "frmMain", "cmdTopList");
+  cmdSaveSet = MakeStoredButton(this, "frmMain", "cmdSaveSet");
   connect(cmdHelp, &ButtonEx::Click, this, &OptionsPanel::HelpRequested);
   connect(cmdTopList, &ButtonEx::Click, this, &OptionsPanel::TopListRequested);
   connect(cmdSaveSet, &ButtonEx::Click, this, &OptionsPanel::SaveRequested);

@@ -3,19 +3,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
-#include <QScreen>
-#include <QWindow>
 #include <cstdio>
 #include <filesystem>
 
 #include "assets/WindowLayout.h"
+#include "dialogs/EndGame.h"
+#include "dialogs/GameDialogs.h"
 #include "game/GameSetUp.h"
 #include "game/SavedGame.h"
-#include "mainwindow/ClickArea.h"
-#include "mainwindow/EndGame.h"
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
@@ -27,7 +23,6 @@
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "render/SoundEffects.h"
-#include "render/StoredButtons.h"
 #include "scores/Settings.h"
 #include "scores/TopList.h"
 
@@ -39,37 +34,16 @@ constexpr QRgb kWindowGrey = 0xFFCCCCCC;
 
 std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
 
-QRect ToRect(const layout::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
-
-PictureSurface* MakeSurface(QWidget* parent, const layout::Rect& place) {
-  auto* surface = new PictureSurface(parent);
-  surface->SetBounds(place.left, place.top, place.width, place.height);
-  return surface;
-}
-
-ButtonEx* MakeButton(QWidget* parent, const char* control, const char* tip = nullptr) {
-  auto* button = new ButtonEx(parent);
-  LoadStoredButton(*button, "frmMain", control);
-  if (tip) button->SetToolTipText(tip);
-  return button;
-}
-
-void ShowPlainMessage(QWidget* owner, const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, "Pomavert", QString::fromStdString(text), QMessageBox::Ok, owner);
-  box.exec();
-}
-
 }  // namespace
 
 frmMain::frmMain(GameState& state) : frmMain(state, Services{}) {}
 
 frmMain::frmMain(GameState& state, Services services)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    : SkinnedWindow(nullptr, "frmMain", "main.png", SizeOf(layout::kMainWindow)),
       state_(state),
       services_(std::move(services)),
       timers_(this) {
-  if (!services_.showMessage)
-    services_.showMessage = [this](const std::string& text) { ShowPlainMessage(this, text); };
+  if (!services_.messages.Show) services_.messages = GameMessages();
   if (!services_.openLink) services_.openLink = [](const QString& address) { return pomavert::OpenLink(address); };
   if (!services_.random) {
     ownRandom_ = std::make_unique<ClockSeededRandom>();
@@ -82,12 +56,10 @@ frmMain::frmMain(GameState& state, Services services)
 
   setWindowTitle("Pomavert 1.10");
   setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture("icon.png", {32, 32}))));
-  setFixedSize(layout::kMainWindow.width, layout::kMainWindow.height);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(kWindowGrey));
   setPalette(grey);
   setAutoFillBackground(true);
-  background_ = BuiltInPicture("main.png", size());
 
   BuildControls();
   pictures_.picMain = picMain;
@@ -110,12 +82,8 @@ frmMain::frmMain(GameState& state, Services services)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
-  imgTitle = new ClickArea(this);
-  imgTitle->setGeometry(ToRect(layout::kTitleStrip));
-  Image1 = new QLabel(this);
-  Image1->setGeometry(ToRect(layout::kTitleIcon));
-  Image1->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", Image1->size())));
-  Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  imgTitle = MakeTitleStrip(this, ToRect(layout::kTitleStrip));
+  Image1 = MakeTitleIcon();
   cmdMin = MakeButton(this, "cmdMin", "Min");
   cmdColse = MakeButton(this, "cmdColse", "Close");
 
@@ -145,7 +113,7 @@ TurnEvents frmMain::TurnEventsOfWindow() {
   events.playSound = [this](std::string_view sound) { PlayGameSound(state_, sound); };
   events.scoreChanged = [this](int shown) { DrawScore(pictures_, static_cast<std::int16_t>(shown)); };
   events.boardLockChanged = [this](bool locked) { picMain->setEnabled(!locked); };
-  events.gameEnded = [this] { EndGame(state_, Now(), [this](const std::string& text) { ShowMessage(text); }); };
+  events.gameEnded = [this] { EndTheGame(); };
   return events;
 }
 
@@ -158,13 +126,10 @@ void frmMain::ConnectControls() {
   connect(cmdGameSet, &ButtonEx::Click, this, &frmMain::OpenOptions);
   connect(cmdMin, &ButtonEx::Click, this, &frmMain::Minimise);
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
-  connect(imgTitle, &ClickArea::MouseDown, this, &frmMain::StartTitleDrag);
-  connect(imgTitle, &ClickArea::MouseMove, this, &frmMain::DragTitle);
   connect(picOption, &OptionsPanel::SaveRequested, this, &frmMain::SaveOptions);
   connect(picOption, &OptionsPanel::HelpRequested, this, &frmMain::ShowHelp);
   connect(picOption, &OptionsPanel::LinkRequested, this, &frmMain::OpenLink);
-  // The high score window comes with the high score tables; until then
-  // the button does nothing.
+  connect(picOption, &OptionsPanel::TopListRequested, this, &frmMain::ShowTopList);
   connect(timMusic, &QTimer::timeout, this, [this] { music_->Advance(); });
 }
 
@@ -186,6 +151,9 @@ bool frmMain::Load(QString* error) {
   installation_ = ReadInstallationSettings();
   picOption->SetLinkAddresses(QString::fromStdString(installation_.HomePage),
                               QString::fromStdString(installation_.SupportMail));
+  dialogs_ = std::make_unique<GameDialogs>(
+      this, state_,
+      DialogServices{services_.messages, InstalledTopListFiles(), installation_.ScoreServer, services_.openLink});
 
   if (!LoadBallSheet(state_, pictures_.picBall, error)) {
     if (state_.MusicOn) music_->Stop();
@@ -198,8 +166,7 @@ bool frmMain::Load(QString* error) {
 }
 
 void frmMain::ShowCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  CentreOnOwner();
   show();
 }
 
@@ -207,6 +174,7 @@ void frmMain::StartGame(StartMode mode) {
   const int level = state_.Level;
   if (level >= 1 && level < static_cast<int>(state_.MaxScore.size()))
     labMax->setText(QString::number(state_.MaxScore[level]));
+  endPending_ = false;
   std::optional<SavedGame> saved;
   if (mode == StartMode::RestoreSaved) saved = ReadSavedGame(SavedGamePath());
   turn_->BeginGame(saved);
@@ -258,28 +226,29 @@ void frmMain::OpenLink(int index) {
 
 void frmMain::Minimise() { showMinimized(); }
 
-// The title strip moves the window with the pointer while the left button
-// is held: the pointer keeps the place in the strip where the button went
-// down. Wayland lets only the compositor move windows.
-void frmMain::StartTitleDrag(int button, int x, int y) {
-  dragStart_ = QPoint(x, y);
-  if (button == 1 && QGuiApplication::platformName() == "wayland" && windowHandle())
-    windowHandle()->startSystemMove();
+// The message box and the name page are modal; run inside the tick's timer
+// handler they would nest the turn in their event loops.
+void frmMain::EndTheGame() {
+  endPending_ = true;
+  QMetaObject::invokeMethod(this, &frmMain::RunEndGame, Qt::QueuedConnection);
 }
 
-void frmMain::DragTitle(int buttons, int x, int y) {
-  if (!(buttons & 1)) return;
-  move(pos() + QPoint(x, y) - dragStart_);
+void frmMain::RunEndGame() {
+  if (!endPending_ || closed_) return;
+  endPending_ = false;
+  EndGame(state_, Now(), InstalledTopListFiles(),
+          {[this] { picMain->setEnabled(false); },
+           [this](const Message& message) { services_.messages.Show(this, message); },
+           [this] { dialogs_->AskName(); },
+           [this](int score) { labMax->setText(QString::number(score)); }});
 }
 
-void frmMain::ShowMessage(const std::string& text) { services_.showMessage(text); }
+void frmMain::ShowTopList() { dialogs_->ShowTopList(); }
 
-void frmMain::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, background_);
+void frmMain::ShowMessage(const std::string& text) {
+  services_.messages.Show(this, {QString::fromStdString(text)});
 }
 
-// Every way of closing saves first and never refuses; the program then ends.
 void frmMain::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
@@ -287,8 +256,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     timers_.StopAll();
     picEyes->StopWatching();
   }
-  event->accept();
-  emit Closed();
+  SkinnedWindow::closeEvent(event);
 }
 
 }  // namespace pomavert

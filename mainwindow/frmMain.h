@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QLabel>
-#include <QPoint>
 #include <QTimer>
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "dialogs/Messages.h"
 #include "game/GameState.h"
 #include "mainwindow/BackgroundMusic.h"
 #include "mainwindow/QtTurnTimers.h"
@@ -16,6 +14,7 @@
 #include "mainwindow/TurnPainter.h"
 #include "platform/Random.h"
 #include "render/BoardDrawing.h"
+#include "render/SkinnedWindow.h"
 #include "scores/IniFile.h"
 #include "scores/InstallationSettings.h"
 
@@ -23,6 +22,7 @@ namespace pomavert {
 
 class ButtonEx;
 class ClickArea;
+class GameDialogs;
 class OptionsPanel;
 class PictureSurface;
 class WatchingEyes;
@@ -31,14 +31,14 @@ class WatchingEyes;
 // options panel and the watching eyes, on a frameless 530 x 390 window that
 // draws its own title strip. Loading it starts the program; closing it
 // saves or drops the game and ends the program.
-class frmMain : public QWidget {
+class frmMain : public SkinnedWindow {
   Q_OBJECT
 
  public:
   // What the window reaches outside itself; tests put their own in place.
   struct Services {
-    // A plain message with one OK button; returns when it is closed.
-    std::function<void(const std::string&)> showMessage;
+    // The game's messages and questions (its own message box by default).
+    Messages messages;
     // Hands a web or mail address to the desktop.
     std::function<bool(const QString&)> openLink;
     MusicDevice* music = nullptr;
@@ -68,6 +68,7 @@ class frmMain : public QWidget {
   // not worth keeping; stops the music without touching the setting.
   void SaveGameOnExit();
   void ShowHelp();
+  void ShowTopList();
   void OpenLink(int index);
   void Minimise();
 
@@ -92,20 +93,18 @@ class frmMain : public QWidget {
   QLabel* Label1 = nullptr;
   QTimer* timMusic = nullptr;
 
- signals:
-  // The window has closed and saved; the program ends.
-  void Closed();
-
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  // Every way of closing saves first and never refuses; Closed follows and
+  // the program ends.
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
   TurnEvents TurnEventsOfWindow();
   void ConnectControls();
-  void StartTitleDrag(int button, int x, int y);
-  void DragTitle(int buttons, int x, int y);
+  // The turn has ended the game; the end runs once the tick has returned.
+  void EndTheGame();
+  void RunEndGame();
   void ShowMessage(const std::string& text);
 
   GameState& state_;
@@ -119,8 +118,8 @@ class frmMain : public QWidget {
   std::unique_ptr<BackgroundMusic> music_;
   CIniFile ini_;
   InstallationSettings installation_;
-  QImage background_;
-  QPoint dragStart_;
+  std::unique_ptr<GameDialogs> dialogs_;
+  bool endPending_ = false;
   bool closed_ = false;
 };
 

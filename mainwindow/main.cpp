@@ -1,9 +1,9 @@
 // Pomavert: the program starts by loading the main window and ends when it closes.
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 #include "assets/Pictures.h"
+#include "dialogs/Messages.h"
 #include "game/GameState.h"
 #include "mainwindow/frmMain.h"
 #include "platform/CommandLine.h"
@@ -62,9 +62,10 @@ int main(int argc, char** argv) {
     frmMain window(state);
     QString error;
     if (!window.Load(&error)) {
-      QMessageBox::critical(nullptr, "Pomavert", error.isEmpty() ? "The game's pictures cannot be read." : error);
+      // The message box's own pictures are built in, so it can always show.
+      GameMessages().Show(nullptr, {error.isEmpty() ? "The game's pictures cannot be read." : error});
     } else {
-      QObject::connect(&window, &frmMain::Closed, &app, &QCoreApplication::quit);
+      QObject::connect(&window, &SkinnedWindow::Closed, &app, &QCoreApplication::quit);
       CloseOnTerminationSignals(&window);
       window.ShowCentred();
       result = app.exec();

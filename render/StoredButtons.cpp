@@ -68,4 +68,12 @@ bool LoadStoredButton(ButtonEx& button, const QString& window, const QString& co
   return true;
 }
 
+ButtonEx* MakeStoredButton(QWidget* parent, const QString& window, const QString& control,
+                           const QString& tip, int index) {
+  auto* button = new ButtonEx(parent);
+  LoadStoredButton(*button, window, control, index);
+  if (!tip.isEmpty()) button->SetToolTipText(tip);
+  return button;
+}
+
 }  // namespace pomavert

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace pomavert {
 
 class ButtonEx;
@@ -17,6 +19,11 @@ class ButtonEx;
 // Returns false when the button is not one of the program's.
 bool LoadStoredButton(ButtonEx& button, const QString& window, const QString& control,
                       int index = -1);
+
+// A new stored button on `parent`, in its place, with its tooltip ("" for
+// none). A button the table lacks keeps the control's defaults.
+ButtonEx* MakeStoredButton(QWidget* parent, const QString& window, const QString& control,
+                           const QString& tip = {}, int index = -1);
 
 // The font the program's buttons store: Arial, 9.75 point (13 pixels), bold.
 QFont StoredButtonFont();

@@ -21,6 +21,10 @@ inline InstallationSettings ReadInstallationSettings() {
   return ReadInstallationSettings(InstallationFilePath());
 }
 
+// What the player is told when the installation names no score server.
+inline constexpr const char* kNoScoreServerMessage =
+    "No score server is set for this installation (ScoreServer in pomavert.ini).";
+
 // The page of the score server that lists the online high scores (level 1);
 // empty when no server is set.
 std::string OnlineTopListAddress(const std::string& scoreServer);

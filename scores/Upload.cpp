@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "scores/InstallationSettings.h"
+
 namespace pomavert {
 namespace {
 
@@ -81,7 +83,7 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
   };
   if (options.Address.empty()) return Refuse("Please enter your address.");
   if (options.ScoreServer.find_first_not_of(" \t") == std::string::npos)
-    return Refuse("No score server is set for this installation (ScoreServer in pomavert.ini).");
+    return Refuse(kNoScoreServerMessage);
   if (CheckedScoreServer(options.ScoreServer).empty())
     return Refuse("The score server \"" + options.ScoreServer + "\" is not an http or https address.");
   if (!QCoreApplication::instance()) return Refuse("The upload needs a running application.");

@@ -327,10 +327,10 @@ QImage Tick() {
 }
 
 QImage DialogTop() {
-  QImage image(305, 33, QImage::Format_RGB32);
+  QImage image(kDialogTitle.width, kDialogTitle.height, QImage::Format_RGB32);
   QPainter p(&image);
   Smooth(p);
-  PaintTitleStrip(p, 305, 33, QString());
+  PaintTitleStrip(p, kDialogTitle.width, kDialogTitle.height, QString());
   PaintTitleBalls(p, 4);
   ShadowedText(p, QRectF(32, 0, 240, 33), QStringLiteral("Pomavert"), Sans(13), kInk,
                Qt::AlignLeft | Qt::AlignVCenter);
@@ -356,12 +356,12 @@ QImage Page(int width, int height) {
 }  // namespace
 
 QImage DialogNamePage() {
-  QImage image = Page(305, 187);
+  QImage image = Page(kDialogPage.width, kDialogPage.height);
   QPainter p(&image);
   Smooth(p);
   Caption(p, QRectF(0, 6, 305, 24), QStringLiteral("A new high score!"), 16, kAccent, Qt::AlignCenter);
   Caption(p, QRectF(0, 36, 305, 22), QStringLiteral("Please enter your name:"), 12, kInk, Qt::AlignCenter);
-  PaintWell(p, QRectF(65, 64, 177, 24), QColor(255, 204, 92, 150));
+  PaintWell(p, ToRectF(kNameBox), QColor(255, 204, 92, 150));
   Caption(p, QRectF(0, 96, 305, 30),
           QStringLiteral("Your result goes into the high score table of this level."), 10.5,
           kSoftInk, Qt::AlignCenter | Qt::TextWordWrap, false);
@@ -369,13 +369,13 @@ QImage DialogNamePage() {
 }
 
 QImage DialogUploadPage() {
-  QImage image = Page(305, 187);
+  QImage image = Page(kDialogPage.width, kDialogPage.height);
   QPainter p(&image);
   Smooth(p);
   Caption(p, QRectF(0, 8, 305, 22), QStringLiteral("Your e-mail or web address:"), 12, kInk, Qt::AlignCenter);
-  PaintWell(p, QRectF(68, 33, 169, 24), QColor(255, 204, 92, 150));
+  PaintWell(p, ToRectF(kAddressBox), QColor(255, 204, 92, 150));
   Caption(p, QRectF(0, 62, 305, 20), QStringLiteral("Sending scores"), 12, kInk, Qt::AlignCenter);
-  PaintWell(p, QRectF(68, 84, 169, 20), QColor(120, 160, 230, 150));
+  PaintWell(p, ToRectF(kProgressBar), QColor(120, 160, 230, 150));
   Caption(p, QRectF(0, 108, 305, 24),
           QStringLiteral("New high scores go to the online list."), 10.5, kSoftInk,
           Qt::AlignCenter, false);
@@ -383,10 +383,10 @@ QImage DialogUploadPage() {
 }
 
 QImage MessageBack() {
-  QImage image = Page(290, 160);
+  QImage image = Page(kMessageBox.width, kMessageBox.height);
   QPainter p(&image);
   Smooth(p);
-  PaintTitleStrip(p, 290, 25, QStringLiteral("Pomavert"));
+  PaintTitleStrip(p, kMessageBox.width, kMessageTitle.height, QStringLiteral("Pomavert"));
   p.drawImage(0, 0, TitleIcon());
   p.setPen(QPen(QColor(100, 136, 200, 90), 1.0));
   p.drawLine(QPointF(16, 111.5), QPointF(274, 111.5));
@@ -394,15 +394,15 @@ QImage MessageBack() {
 }
 
 QImage TopListBack() {
-  QImage image = Page(390, 300);
+  QImage image = Page(kTopListWindow.width, kTopListWindow.height);
   QPainter p(&image);
   Smooth(p);
-  PaintTitleStrip(p, 390, 25, QStringLiteral("High Scores"));
+  PaintTitleStrip(p, kTopListWindow.width, kTopListTitle.height, QStringLiteral("High Scores"));
   p.drawImage(0, 0, TitleIcon());
   Caption(p, QRectF(8, 32, 46, 26), QStringLiteral("Level"), 12, kInk);
   Caption(p, QRectF(8, 64, 116, 20), QStringLiteral("Best of eight"), 10.5, kSoftInk,
           Qt::AlignLeft | Qt::AlignVCenter, false);
-  PaintWell(p, QRectF(10, 88, 369, 201), QColor(120, 160, 230, 150));
+  PaintWell(p, ToRectF(kTopListPage), QColor(120, 160, 230, 150));
   return image;
 }
 

@@ -23,7 +23,7 @@ struct Window {
 
   Window() {
     frmMain::Services services;
-    services.showMessage = [](const std::string&) {};
+    services.messages = {[](QWidget*, const Message&) {}, [](QWidget*, const Message&) { return false; }};
     window = std::make_unique<frmMain>(state, services);
     window->Load();
     window->show();
@@ -85,7 +85,7 @@ void StartUpToFirstFrame(benchmark::State& s) {
   for (auto _ : s) {
     GameState state;
     frmMain::Services services;
-    services.showMessage = [](const std::string&) {};
+    services.messages = {[](QWidget*, const Message&) {}, [](QWidget*, const Message&) { return false; }};
     frmMain window(state, services);
     window.Load();
     benchmark::DoNotOptimize(window.grab());

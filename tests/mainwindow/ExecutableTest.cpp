@@ -1,20 +1,38 @@
 // The real program on a portable installation folder under a virtual X
 // server: a ball is clicked and moved with xdotool, the game is ended by its
 // own close button or by a signal, and the saved game in the folder's data/
-// shows the move.
+// shows the move; a game played to its end records the name typed on the
+// name page in the high score file.
 #include <gtest/gtest.h>
+
+#include <QThread>
 
 #include "Installation.h"
 #include "RunningGame.h"
+#include "scores/TopList.h"
+#include "scores/Upload.h"
 
 namespace pomavert::test {
 namespace {
 
+// A board with three free cells, (2, 9), (5, 5) and (9, 1), and no line in
+// reach: moving the ball on (1, 9) to (2, 9) lets the three new balls fill
+// it. 120 points in an hour.
+SavedGame AlmostFullBoard() {
+  SavedGame game;
+  for (int x = 1; x <= 9; ++x)
+    for (int y = 1; y <= 9; ++y) game.board[SavedBoardByte(x, y)] = static_cast<CellCode>(1 + (x + 2 * y) % 7);
+  for (const auto& [x, y] : {std::pair{2, 9}, {5, 5}, {9, 1}}) game.board[SavedBoardByte(x, y)] = Empty;
+  game.score = 120;
+  game.seconds = 3600;
+  return game;
+}
+
 class PortableGame : public RunningGame {
  protected:
-  void Launch(const std::string& settings) {
+  void Launch(const std::string& settings, const SavedGame& saved = OneBallGame()) {
     install.WriteSettings(settings);
-    install.WriteSavedGame(OneBallGame());
+    install.WriteSavedGame(saved);
     RunningGame::Launch(QString(POMAVERT_TEST_INSTALL_DIR) + "/pomavert",
                         {"--folder", QString::fromStdString(install.Folder().string())});
   }
@@ -45,6 +63,35 @@ TEST_F(PortableGame, EndsAndSavesOnTerminationSignal) {
   ASSERT_TRUE(game.waitForFinished(10000)) << "the game ignored SIGTERM";
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
   ExpectTheMoveSaved(install.ReadSavedGame());
+}
+
+// The last move fills the board: "Game over!", then the name page; the name
+// typed and Enter put the result first in level 1's table.
+TEST_F(PortableGame, PlaysToTheEndAndRecordsTheNameTyped) {
+  ASSERT_NO_FATAL_FAILURE(
+      Launch("[Settings]\nAutoSave=True\nSound=False\nBackgroundMusic=False\nGameLevel=1\n", AlmostFullBoard()));
+  if (IsSkipped()) return;
+  xdotool->ClickAt(window, 192 + 18, 64 + 8 * 36 + 18);
+  xdotool->ClickAt(window, 192 + 36 + 18, 64 + 8 * 36 + 18);
+
+  const QString box = xdotool->WaitForWindow("Pomavert", "290x160");
+  ASSERT_FALSE(box.isEmpty()) << "no \"Game over!\" box";
+  xdotool->ClickAt(box, 104 + 39, 120 + 13);  // OK
+  const QString dialog = xdotool->WaitForWindow("Pomavert", "305x220");
+  ASSERT_FALSE(dialog.isEmpty()) << "no name page";
+  xdotool->ClickAt(dialog, 65 + 88, 33 + 64 + 12);  // the name box
+  xdotool->Type("Ann Lee");
+  xdotool->Run({"key", "Return"});
+  QThread::msleep(500);
+  xdotool->ClickAt(window, 508 + 11, 4 + 9);  // the close button
+
+  ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end on its close button";
+  const TopList list = ReadTopList(install.Data("toplist.txt"));
+  EXPECT_EQ(list.Entry(1, 1).EntryName, "Ann Lee             ");
+  EXPECT_EQ(DecodeScore(list.Entry(1, 1)), 120);
+  EXPECT_EQ(list.Entry(1, 1).Sent, kNotSent);
+  EXPECT_EQ(TrimTrailing(list.Entry(1, 2).EntryName), kResetEntryName) << "the shipped entries move down";
+  EXPECT_FALSE(install.ReadSavedGame()) << "a finished game is not kept";
 }
 
 }  // namespace

@@ -28,13 +28,20 @@ QString Xdotool::Run(const QStringList& args) const {
   return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-QString Xdotool::WaitForWindow(const QString& title) const {
+QString Xdotool::WaitForWindow(const QString& title, const QString& size) const {
   for (int i = 0; i < 100; ++i) {
-    const QString ids = Run({"search", "--onlyvisible", "--name", "^" + title + "$"});
-    if (!ids.isEmpty()) return ids.split('\n').last();
+    const QStringList ids =
+        Run({"search", "--onlyvisible", "--name", "^" + title + "$"}).split('\n', Qt::SkipEmptyParts);
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id)
+      if (size.isEmpty() || Run({"getwindowgeometry", *id}).contains(size)) return *id;
     QThread::msleep(100);
   }
   return {};
+}
+
+void Xdotool::Type(const QString& text) const {
+  Run({"type", "--delay", "40", text});
+  QThread::msleep(200);
 }
 
 void Xdotool::ClickAt(const QString& window, int x, int y) const {

@@ -24,9 +24,11 @@ class Xdotool {
   Xdotool(QString program, QString display) : program_(std::move(program)), display_(std::move(display)) {}
 
   QString Run(const QStringList& args) const;
-  // The id of the visible window with this title, waiting up to ten seconds.
-  QString WaitForWindow(const QString& title) const;
+  // The id of the visible window with this title (and this size, "WxH",
+  // when given), waiting up to ten seconds.
+  QString WaitForWindow(const QString& title, const QString& size = {}) const;
   void ClickAt(const QString& window, int x, int y) const;
+  void Type(const QString& text) const;
 
  private:
   QString program_;

@@ -26,7 +26,13 @@ class WindowTest : public ::testing::Test {
   void Open(const std::string& settings) {
     if (!settings.empty()) install.WriteSettings(settings);
     frmMain::Services services;
-    services.showMessage = [this](const std::string& text) { messages.push_back(text); };
+    services.messages.Show = [this](QWidget*, const Message& message) {
+      messages.push_back(message.Text.toStdString());
+    };
+    services.messages.Ask = [this](QWidget*, const Message& message) {
+      messages.push_back(message.Text.toStdString());
+      return answerYes;
+    };
     services.openLink = [this](const QString& address) {
       links.push_back(address.toStdString());
       return true;
@@ -52,7 +58,8 @@ class WindowTest : public ::testing::Test {
   GameState state;
   RecordingMusic music;
   ClockSeededRandom random;
-  std::vector<std::string> messages;
+  std::vector<std::string> messages;  // every message and question, in order
+  bool answerYes = false;
   std::vector<std::string> links;
   std::unique_ptr<frmMain> window;
 };

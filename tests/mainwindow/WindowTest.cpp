@@ -4,9 +4,12 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ModalWindows.h"
 #include "TurnFixture.h"
 #include "WindowFixture.h"
-#include "mainwindow/ClickArea.h"
+#include "render/ClickArea.h"
+#include "dialogs/frmDialog.h"
+#include "dialogs/frmTopList.h"
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/WatchingEyes.h"
 #include "platform/Files.h"
@@ -14,6 +17,7 @@
 #include "render/BallPictures.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
+#include "scores/TopList.h"
 
 namespace pomavert::test {
 namespace {
@@ -399,8 +403,9 @@ TEST_F(WindowTest, TheEyesFollowThePointer) {
 
 // ---------------------------------------------------------------- end of game
 
-TEST_F(WindowTest, AFullBoardEndsTheGameWithItsMessage) {
-  // Three free cells: the move keeps them, the arrival fills them.
+// The last three free cells fill: the game ends, scores 120 on level 1 and
+// beats the shipped table, so the name page asks and the result is ranked.
+TEST_F(WindowTest, AFullBoardEndsTheGameAndRecordsTheNamedResult) {
   SavedGame game = BoardWithFreeCells(0);
   game.board[SavedBoardByte(2, 9)] = Empty;
   game.board[SavedBoardByte(5, 5)] = Empty;
@@ -408,15 +413,49 @@ TEST_F(WindowTest, AFullBoardEndsTheGameWithItsMessage) {
   install.WriteSavedGame(game);
   Open("[Settings]\nAutoSave=True\n");
   ASSERT_EQ(state.FreeCells, 3);
+  bool namePageShown = false;
+  WhenShown<frmDialog>([&](frmDialog& dialog) {
+    namePageShown = dialog.Page() == ShowFormType::ShowPlayerInfo;
+    EXPECT_EQ(messages, (std::vector<std::string>{"Game over!"})) << "the message comes first";
+    QTest::keyClicks(dialog.txtPlayInfo0, "Ann");
+    QTest::keyClick(dialog.txtPlayInfo0, Qt::Key_Return);
+  });
   ClickCell(*window, 1, 9);
   ClickCell(*window, 2, 9);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state.GameOver && !state.PlayerName.empty(); }, 5000));
+  EXPECT_TRUE(namePageShown);
   EXPECT_EQ(messages, (std::vector<std::string>{"Game over!"}));
-  EXPECT_TRUE(state.GameOver);
   EXPECT_FALSE(window->picMain->isEnabled());
+  EXPECT_EQ(window->labMax->text(), "120");
+  const TopList list = ReadTopList(install.Data("toplist.txt"));
+  EXPECT_EQ(list.Entry(1, 1).EntryName.substr(0, 4), "Ann ");
+  EXPECT_EQ(DecodeScore(list.Entry(1, 1)), 120);
+  EXPECT_EQ(list.Entry(1, 1).PlaySeconds, 3600);
+
   LeftClick(window->cmdNewGame);
   EXPECT_FALSE(state.GameOver);
   EXPECT_TRUE(window->picMain->isEnabled());
+  EXPECT_EQ(state.PlayerName, "Ann") << "kept for the next game";
+}
+
+// The options panel's high score button opens the table on the level played;
+// its upload button leads on to the upload page.
+TEST_F(WindowTest, HighScoresButtonOpensTheTableAndTheUploadPage) {
+  Open("[Settings]\nGameLevel=4\n");
+  int shownPage = -1;
+  WhenShown<frmTopList>([&](frmTopList& list) {
+    shownPage = list.ShownPage;
+    WhenShown<frmDialog>([](frmDialog& dialog) {
+      EXPECT_EQ(dialog.Page(), ShowFormType::ShowUpLoad);
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    LeftClick(list.cmdUpLoad);
+  });
+  window->OpenOptions();
+  LeftClick(window->picOption->cmdTopList);
+  EXPECT_EQ(shownPage, 3);
+  EXPECT_EQ(ShownWindow<frmDialog>(), nullptr);
+  EXPECT_EQ(ShownWindow<frmTopList>(), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "mainwindow/ClickArea.h"
+#include "render/ClickArea.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "dialogs/Messages.h"
+#include "scores/TopList.h"
+
+namespace pomavert {
+
+// What the dialogs reach outside themselves; tests put their own in place.
+struct DialogServices {
+  Messages messages;
+  TopListFiles files;
+  std::string scoreServer;  // the installation's, from pomavert.ini
+  // Hands a web address to the desktop.
+  std::function<bool(const QString&)> openLink;
+};
+
+}  // namespace pomavert

@@ -1,0 +1,26 @@
+#include "dialogs/EndGame.h"
+
+#include "game/GameSetUp.h"
+
+namespace pomavert {
+
+void EndGame(GameState& state, Moment now, const TopListFiles& files, const EndGameSteps& steps) {
+  state.GameOver = true;
+  steps.lockBoard();
+  state.EndTime = now;
+  const std::int32_t span = PlayingSeconds(state, now);
+  steps.showMessage(kGameOverMessage);
+
+  const int level = state.Level;
+  if (!Qualifies(state, level, state.Score, span)) return;
+  steps.askName();
+  if (state.PlayerName.empty()) return;
+  if (state.Score > state.MaxScore[level]) {
+    state.MaxScore[level] = state.Score;
+    steps.showBestScore(state.Score);
+  }
+  if (!InsertResult(state, files, level, state.PlayerName, state.Score, span))
+    steps.showMessage({"Your score could not be written to the high score file, so it is not in the table."});
+}
+
+}  // namespace pomavert

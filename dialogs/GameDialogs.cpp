@@ -1,0 +1,28 @@
+#include "dialogs/GameDialogs.h"
+
+#include "dialogs/frmDialog.h"
+#include "dialogs/frmTopList.h"
+
+namespace pomavert {
+
+void GameDialogs::AskName() {
+  frmDialog dialog(mainWindow_, ShowFormType::ShowPlayerInfo, state_, services_);
+  dialog.ShowModal();
+}
+
+void GameDialogs::ShowTopList() {
+  bool upload = false;
+  {
+    frmTopList list(mainWindow_, state_, services_);
+    list.ShowModal();
+    upload = list.UploadChosen();
+  }
+  if (upload) ShowUploadPage();
+}
+
+void GameDialogs::ShowUploadPage() {
+  frmDialog dialog(mainWindow_, ShowFormType::ShowUpLoad, state_, services_);
+  dialog.ShowModal();
+}
+
+}  // namespace pomavert

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogs/DialogServices.h"
+#include "game/GameState.h"
+
+class QWidget;
+
+namespace pomavert {
+
+// Opens the dialogs over the main window, each afresh and modal.
+class GameDialogs {
+ public:
+  GameDialogs(QWidget* mainWindow, GameState& state, DialogServices services)
+      : mainWindow_(mainWindow), state_(state), services_(std::move(services)) {}
+
+  // The name page; PlayerName holds the answer when it returns.
+  void AskName();
+  // The high score window; its upload button leads on to the upload page.
+  void ShowTopList();
+  void ShowUploadPage();
+
+ private:
+  QWidget* mainWindow_;
+  GameState& state_;
+  DialogServices services_;
+};
+
+}  // namespace pomavert

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "assets/WindowLayout.h"
+
+class QWidget;
+
+namespace pomavert {
+
+// A text for the message box and where its first character sits: the left
+// edge of the text in pixels from the box's left edge.
+struct Message {
+  QString Text;
+  int Left = layout::kMessageText.left;
+};
+
+// The messages of the game, each with its place.
+inline const Message kGameOverMessage{"Game over!", 110};
+inline const Message kEnterNameMessage{"Please enter your name.", 65};
+inline const Message kClearQuestion{"Are you sure to clear the high score records of this level?", 45};
+inline const Message kEnterAddressMessage{"Please enter your address.", 60};
+
+// How the game tells the player something and asks Yes or No. The game
+// shows them in its own message box; tests answer without a window.
+struct Messages {
+  // A plain message with one OK button, modal over `owner`; returns when it
+  // is closed.
+  std::function<void(QWidget* owner, const Message& message)> Show;
+  // A Yes/No question, modal over `owner`: true for Yes, false for No or
+  // the close button.
+  std::function<bool(QWidget* owner, const Message& message)> Ask;
+};
+
+// Both through the game's message box, frmMsg.
+Messages GameMessages();
+
+}  // namespace pomavert

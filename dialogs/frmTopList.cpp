@@ -1,0 +1,152 @@
+#include "dialogs/frmTopList.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QPixmap>
+
+#include "dialogs/DialogControls.h"
+#include "platform/Clock.h"
+#include "platform/ui/PictureSurface.h"
+#include "render/BuiltInPictures.h"
+#include "render/ButtonEx.h"
+#include "render/ClickArea.h"
+#include "render/StoredButtons.h"
+#include "scores/InstallationSettings.h"
+
+namespace pomavert {
+namespace {
+
+constexpr ColorWord kListGrey = 0xE0E0E0;
+constexpr ColorWord kShownCaption = 255;  // red
+constexpr ColorWord kOtherCaption = 0;    // black
+constexpr std::array kColumns = {8, 24, 176, 224, 296};
+constexpr int kFirstRowTop = 8;
+constexpr int kRowHeight = 24;
+
+QFont ListFont() {
+  QFont font("Arial");
+  font.setPixelSize(12);  // 9 point
+  return font;
+}
+
+QLabel* MakeCell(QWidget* page, int column, int row) {
+  auto* label = new QLabel(page);
+  label->setFont(ListFont());
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->move(kColumns[column], kFirstRowTop + kRowHeight * row);
+  return label;
+}
+
+void SetCell(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+}  // namespace
+
+frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services)
+    : SkinnedWindow(owner, "frmTopList", "toplist.png", SizeOf(layout::kTopListWindow)), state_(state), services_(std::move(services)) {
+  Image1 = MakeTitleStrip(this, ToRect(layout::kTopListTitle));
+  Image2 = MakeTitleIcon();
+  cmdColse = MakeButton(this, "cmdColse", "Close");
+  connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
+  SetCloseButton(cmdColse);
+
+  for (int k = 0; k < 5; ++k) {
+    cmdLevel[k] = MakeButton(this, "cmdLevel", {}, k);
+    connect(cmdLevel[k], &ButtonEx::Click, this, [this, k] { ShowLevel(k); });
+  }
+  cmdClear = MakeButton(this, "cmdClear");
+  cmdUpLoad = MakeButton(this, "cmdUpLoad");
+  connect(cmdClear, &ButtonEx::Click, this, &frmTopList::ClearPressed);
+  connect(cmdUpLoad, &ButtonEx::Click, this, &frmTopList::UploadPressed);
+
+  auto* link = new LinkLabel("High Score Online", this);
+  QFont linkFont = StoredButtonFont();
+  linkFont.setUnderline(true);
+  link->setFont(linkFont);
+  link->setGeometry(ToRect(layout::kOnlineLink));
+  QPalette blue = link->palette();
+  blue.setColor(QPalette::WindowText, ColorOf(0xFF0000));
+  link->setPalette(blue);
+  link->setCursor(QCursor(QPixmap::fromImage(BuiltInPicture("cursor_link.png", {32, 32})), 9, 2));
+  connect(link, &LinkLabel::Click, this, &frmTopList::OpenOnlineList);
+  labnet = link;
+
+  const TopList list = ReadTopList(services_.files.List);
+  for (int p = 0; p < kTopListLevels; ++p) {
+    BuildPage(p);
+    FillPage(p, list);
+  }
+  const int level = state_.Level >= 1 && state_.Level <= 5 ? state_.Level : 1;
+  ShownPage = level - 1;
+  picList[ShownPage]->raise();
+  cmdLevel[ShownPage]->SetForeColor(kShownCaption);
+}
+
+void frmTopList::BuildPage(int page) {
+  auto* pic = MakeSurface(this, layout::kTopListPage);
+  pic->SetBackColor(kListGrey);
+  pic->Clear();
+  picList[page] = pic;
+  for (int k = 0; k < kEntriesPerLevel; ++k) {
+    const int index = kEntriesPerLevel * page + k;
+    Label1[index] = MakeCell(pic, 0, k);
+    SetCell(Label1[index], QString::number(k + 1) + ":");
+    Label2[index] = MakeCell(pic, 1, k);
+    Label3[index] = MakeCell(pic, 2, k);
+    Label4[index] = MakeCell(pic, 3, k);
+    Label5[index] = MakeCell(pic, 4, k);
+  }
+}
+
+void frmTopList::FillRow(int index, const TopRecord& record) {
+  SetCell(Label2[index], QString::fromStdString(record.EntryName));
+  SetCell(Label3[index], QString::number(DecodeScore(record)));
+  SetCell(Label4[index], QString::fromStdString(FormatShortDate(FromOleDate(record.EntryDate))));
+  SetCell(Label5[index], QString::fromStdString(FormatPlayTime(record.PlaySeconds)));
+}
+
+void frmTopList::FillPage(int page, const TopList& list) {
+  for (int k = 0; k < kEntriesPerLevel; ++k) {
+    const int index = kEntriesPerLevel * page + k;
+    FillRow(index, list.Records[index]);
+  }
+}
+
+void frmTopList::ShowLevel(int index) {
+  for (int k = 0; k < 5; ++k) cmdLevel[k]->SetForeColor(k == index ? kShownCaption : kOtherCaption);
+  picList[index]->raise();
+  ShownPage = index;
+}
+
+void frmTopList::ClearPressed() {
+  if (services_.messages.Ask(this, kClearQuestion)) ResetTopList();
+}
+
+// The page shows what the file holds afterwards, so a file that could not be
+// written leaves the page as it was and the player is told.
+void frmTopList::ResetTopList() {
+  if (!ResetTopListLevel(state_, services_.files, ShownPage + 1)) {
+    services_.messages.Show(this, {"The high score file could not be written, so nothing was cleared."});
+    return;
+  }
+  FillPage(ShownPage, ReadTopList(services_.files.List));
+}
+
+void frmTopList::UploadPressed() {
+  uploadChosen_ = true;
+  close();
+  QCoreApplication::processEvents();
+}
+
+void frmTopList::OpenOnlineList() {
+  const std::string address = OnlineTopListAddress(services_.scoreServer);
+  if (address.empty()) {
+    services_.messages.Show(this, {kNoScoreServerMessage});
+    return;
+  }
+  services_.openLink(QString::fromStdString(address));
+}
+
+}  // namespace pomavert

@@ -1,0 +1,126 @@
+#include <QTest>
+
+#include "DialogFixture.h"
+#include "dialogs/frmTopList.h"
+#include "platform/Clock.h"
+#include "platform/ui/PictureSurface.h"
+#include "render/ButtonEx.h"
+#include "scores/InstallationSettings.h"
+
+namespace pomavert::test {
+namespace {
+
+void Press(ButtonEx* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10)); }
+
+class TopListWindow : public DialogTest {
+ protected:
+  // The window opened during a level-3 game.
+  std::unique_ptr<frmTopList> Open(const std::string& scoreServer = "http://127.0.0.1:8080") {
+    state.Level = 3;
+    auto window = std::make_unique<frmTopList>(nullptr, state, Services(scoreServer));
+    window->show();
+    return window;
+  }
+
+  // The page the player sees in the list's place.
+  static int PageInFront(const frmTopList& window) {
+    QWidget* seen = window.childAt(QPoint(10 + 360, 88 + 190));
+    for (int p = 0; p < kTopListLevels; ++p)
+      if (seen == window.picList[p] || window.picList[p]->isAncestorOf(seen)) return p;
+    return -1;
+  }
+
+  static std::vector<std::string> Row(const frmTopList& window, int index) {
+    return {window.Label1[index]->text().toStdString(), window.Label2[index]->text().toStdString(),
+            window.Label3[index]->text().toStdString(), window.Label4[index]->text().toStdString(),
+            window.Label5[index]->text().toStdString()};
+  }
+};
+
+TEST_F(TopListWindow, OpensOnThePageOfTheLevelPlayedWithItsButtonRed) {
+  auto window = Open();
+  EXPECT_EQ(window->ShownPage, 2);
+  EXPECT_EQ(PageInFront(*window), 2);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(window->cmdLevel[k]->ForeColor(), k == 2 ? 255u : kSystemButtonText) << "button " << k + 1;
+
+  Press(window->cmdLevel[4]);
+  EXPECT_EQ(window->ShownPage, 4);
+  EXPECT_EQ(PageInFront(*window), 4);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(window->cmdLevel[k]->ForeColor(), k == 4 ? 255u : 0u);
+}
+
+TEST_F(TopListWindow, RowsShowRankNameScoreDateAndTime) {
+  TopList list = test::GradedList();
+  list.Entry(3, 2) = test::Entry("Ann", 88, 3725);
+  test::Store(files, list);
+  auto window = Open();
+  const std::string date = FormatShortDate(FromOleDate(test::kFixtureDate));
+  EXPECT_EQ(Row(*window, 17), (std::vector<std::string>{"2:", "Ann                 ", "88", date, "1h2m5s"}));
+  EXPECT_EQ(Row(*window, 40), (std::vector<std::string>{"1:", "L6 #1               ", "100", date, "0h1m40s"}));
+}
+
+// Clearing asks first; only Yes resets, and the level shown, not the one played.
+TEST_F(TopListWindow, ClearResetsTheShownLevelOnlyOnYes) {
+  auto window = Open();
+  Press(window->cmdLevel[1]);
+  const Bytes before = FileBytes();
+  const auto rowBefore = Row(*window, 8);
+
+  answers = {false};
+  Press(window->cmdClear);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text, "Are you sure to clear the high score records of this level?");
+  EXPECT_EQ(shown[0].Left, 45);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(Row(*window, 8), rowBefore);
+
+  answers = {true};
+  Press(window->cmdClear);
+  const Bytes after = FileBytes();
+  ASSERT_EQ(after.size(), kTopListFileSize);
+  for (int n = 1; n <= kTopRecordCount; ++n) {
+    if (n >= 9 && n <= 16) continue;
+    EXPECT_EQ(test::RecordBytes(after, n), test::RecordBytes(before, n)) << "record " << n;
+  }
+  const std::string today = FormatShortDate(Today());
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(Row(*window, 8 + k), (std::vector<std::string>{std::to_string(k + 1) + ":", "Pomavert            ",
+                                                             "10", today, "0h15m0s"}));
+    EXPECT_EQ(DecodeScore(ReadTopList(files.List).Entry(2, k + 1)), 10);
+  }
+  EXPECT_EQ(Row(*window, 16)[1], "L3 #1               ") << "the level played is untouched";
+  EXPECT_EQ(state.MaxScore[2], 10);
+  EXPECT_EQ(state.MinScoreTime[2], 900);
+  EXPECT_EQ(state.MaxScore[3], 100);
+}
+
+TEST_F(TopListWindow, TheLinkOpensTheLevelOneOnlineListFromAnyPage) {
+  auto window = Open("http://scores.example:8080/");
+  for (int page : {2, 4}) {
+    Press(window->cmdLevel[page]);
+    QTest::mouseClick(window->labnet, Qt::LeftButton, {}, QPoint(5, 5));
+  }
+  EXPECT_EQ(links, (std::vector<std::string>{"http://scores.example:8080/pomavert/toplist.asp?level=1",
+                                             "http://scores.example:8080/pomavert/toplist.asp?level=1"}));
+  EXPECT_EQ(window->labnet->text(), "High Score Online");
+}
+
+TEST_F(TopListWindow, WithoutAScoreServerTheLinkSaysSo) {
+  auto window = Open("");
+  QTest::mouseClick(window->labnet, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(links.empty());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text, kNoScoreServerMessage);
+}
+
+TEST_F(TopListWindow, UploadButtonClosesTheWindowForTheUploadPage) {
+  auto window = Open();
+  EXPECT_FALSE(window->UploadChosen());
+  Press(window->cmdUpLoad);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(window->UploadChosen());
+}
+
+}  // namespace
+}  // namespace pomavert::test

@@ -1,0 +1,149 @@
+#include <QTest>
+#include <QTimer>
+
+#include "DialogFixture.h"
+#include "TestServer.h"
+#include "dialogs/ProgressBar.h"
+#include "dialogs/frmDialog.h"
+#include "platform/ui/PictureSurface.h"
+#include "render/ButtonEx.h"
+#include "scores/Gradient.h"
+#include "scores/InstallationSettings.h"
+
+namespace pomavert::test {
+namespace {
+
+using test::TestServer;
+
+// Two unsent entries, on levels 1 and 4.
+class UploadPage : public DialogTest {
+ protected:
+  UploadPage() {
+    TopList list = test::GradedList();
+    list.Entry(1, 1) = test::Entry("Ann", 120, 60, kNotSent);
+    list.Entry(4, 3) = test::Entry("Bo", 85, 90, kNotSent);
+    test::Store(files, list);
+    before = FileBytes();
+  }
+
+  std::unique_ptr<frmDialog> Open(const std::string& server) {
+    auto dialog = std::make_unique<frmDialog>(nullptr, ShowFormType::ShowUpLoad, state, Services(server));
+    dialog->show();
+    return dialog;
+  }
+
+  void Upload(frmDialog& dialog, const QString& address) {
+    QTest::keyClicks(dialog.txtAddress, address);
+    QTest::mouseClick(dialog.cmdUp, Qt::LeftButton, {}, QPoint(10, 10));
+  }
+
+  std::vector<int> SentFlags() const {
+    const TopList list = ReadTopList(files.List);
+    return {list.Entry(1, 1).Sent, list.Entry(4, 3).Sent};
+  }
+
+  // The colour of the bar's inside column x (0-based) on the picture.
+  static QRgb BarColumn(const frmDialog& dialog, int x) {
+    return dialog.picProcess->Image().pixel(kProgressRim + x, 10) & 0xFFFFFF;
+  }
+
+  Bytes before;
+};
+
+TEST_F(UploadPage, TheAddressBoxComesFirst) {
+  auto dialog = Open("http://127.0.0.1:1");
+  EXPECT_TRUE(dialog->picSkin[1]->isVisible());
+  EXPECT_FALSE(dialog->picSkin[2]->isVisible());
+  EXPECT_EQ(dialog->focusWidget(), dialog->txtAddress);
+  EXPECT_EQ(dialog->txtAddress->maxLength(), 32767) << "no limit of its own";
+}
+
+TEST_F(UploadPage, SendsEveryUnsentEntryFillsTheBarAndMarksTheFile) {
+  TestServer server;
+  auto dialog = Open(server.Address());
+  QTest::keyClicks(dialog->txtAddress, "ann@example.org");
+  bool triedHalfWay = false;
+  bool closedHalfWay = true;
+  // Fires inside the first request's wait: the dialog must refuse to close.
+  QTimer::singleShot(0, dialog.get(), [&] {
+    triedHalfWay = dialog->Uploading();
+    closedHalfWay = dialog->close();
+  });
+  QTest::mouseClick(dialog->cmdUp, Qt::LeftButton, {}, QPoint(10, 10));
+
+  ASSERT_EQ(server.Requests().size(), 2u);
+  EXPECT_NE(server.Requests()[0].line.find("level=1&playername=Ann&upscore=120&"), std::string::npos);
+  EXPECT_NE(server.Requests()[1].line.find("level=4&playername=Bo&upscore=85&"), std::string::npos);
+  EXPECT_NE(server.Requests()[1].line.find("&address=ann%40example.org "), std::string::npos);
+  EXPECT_EQ(SentFlags(), (std::vector<int>{kSent, kSent}));
+  EXPECT_TRUE(shown.empty()) << "a complete upload says nothing";
+  EXPECT_TRUE(triedHalfWay);
+  EXPECT_FALSE(closedHalfWay);
+  EXPECT_TRUE(dialog->isVisible());
+
+  const int inside = 169 - 2 * kProgressRim;
+  EXPECT_EQ(BarColumn(*dialog, 0), qRgb(192, 192, 255) & 0xFFFFFF);
+  EXPECT_EQ(BarColumn(*dialog, inside - 1), RgbOf(BlendColors(GradientStart, GradientEnd, inside - 1,
+                                                              static_cast<std::int16_t>(inside - 1))) &
+                                                 0xFFFFFF);
+  EXPECT_NE(BarColumn(*dialog, inside - 1), 0xE0E0E0u) << "the bar is full";
+}
+
+// A server that cannot be reached: the player learns how many entries wait
+// for the next upload, and the file is as it was.
+TEST_F(UploadPage, ARefusingServerLeavesTheFileAndSaysWhatIsUnsent) {
+  auto dialog = Open("http://127.0.0.1:" + std::to_string(TestServer::ClosedPort()));
+  Upload(*dialog, "ann@example.org");
+  EXPECT_EQ(FileBytes(), before);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].Text.startsWith("2 scores were not sent; they will go with the next upload."))
+      << shown[0].Text.toStdString();
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(UploadPage, RefusesBeforeSendingAnything) {
+  struct Case {
+    const char* what;
+    std::string server;
+    QString address;
+    Message message;
+  };
+  TestServer server;
+  const Case cases[] = {
+      {"no address", server.Address(), "", kEnterAddressMessage},
+      {"no score server", "", "ann@example.org", {kNoScoreServerMessage}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shown.clear();
+    auto dialog = Open(c.server);
+    Upload(*dialog, c.address);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, c.message.Text);
+    EXPECT_EQ(shown[0].Left, c.message.Left);
+    EXPECT_EQ(BarColumn(*dialog, 0), 0xE0E0E0u) << "no bar drawn";
+  }
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_EQ(FileBytes(), before);
+}
+
+TEST(ProgressBar, StepsFillTheBarFromTheLeft) {
+  PictureSurface pic;
+  pic.SetBounds(0, 0, 169, 20);
+  pic.SetBackColor(0xE0E0E0);
+  const struct {
+    int step;
+    int columns;
+  } cases[] = {{1, 8}, {11, 83}, {22, 165}, {30, 165}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    ClearProgressBar(pic);
+    DrawGradient(pic, c.step);
+    for (int x = 0; x < 165; ++x)
+      ASSERT_EQ((pic.Image().pixel(kProgressRim + x, 9) & 0xFFFFFF) != 0xE0E0E0, x < c.columns) << "column " << x;
+    EXPECT_EQ(pic.Image().pixel(kProgressRim + 165, 9) & 0xFFFFFF, 0xE0E0E0u) << "nothing drawn past the inside";
+  }
+}
+
+}  // namespace
+}  // namespace pomavert::test
