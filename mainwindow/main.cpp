@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
       QMessageBox::critical(nullptr, "Pomavert", error.isEmpty() ? "The game's pictures cannot be read." : error);
     } else {
       QObject::connect(&window, &frmMain::Closed, &app, &QCoreApplication::quit);
-      CloseOnTerminationSignals(&window);
+      CloseOnTerminationSignals(&window, "CloseQuietly");
       window.ShowCentred();
       result = app.exec();
     }
