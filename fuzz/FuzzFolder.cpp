@@ -42,9 +42,6 @@ const std::filesystem::path& FuzzFolder() {
 }
 
 std::filesystem::path PutInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(FuzzFolder(), error))
-    std::filesystem::remove_all(entry.path(), error);
   const auto path = FuzzFolder() / name;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return path;

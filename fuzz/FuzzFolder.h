@@ -7,7 +7,7 @@
 namespace pomavert::fuzzing {
 
 // A private folder for the inputs that the game reads as files, kept for the
-// whole run and emptied after each input.
+// whole run.
 const std::filesystem::path& FuzzFolder();
 // Writes the input as the file `name` of the folder, replacing the last one.
 std::filesystem::path PutInput(const std::string& name, const std::uint8_t* data, std::size_t size);
