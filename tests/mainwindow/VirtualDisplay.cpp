@@ -1,0 +1,47 @@
+#include "VirtualDisplay.h"
+
+#include <QProcessEnvironment>
+#include <QThread>
+
+namespace pomavert::testing {
+
+VirtualDisplay::VirtualDisplay(const QString& xvfb) {
+  server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  if (!server_.waitForStarted(5000)) return;
+  for (int i = 0; i < 100 && !server_.canReadLine(); ++i) server_.waitForReadyRead(100);
+  const QString number = QString::fromUtf8(server_.readLine()).trimmed();
+  if (!number.isEmpty()) display_ = ":" + number;
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  server_.terminate();
+  if (!server_.waitForFinished(3000)) server_.kill();
+}
+
+QString Xdotool::Run(const QStringList& args) const {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  p.setProcessEnvironment(env);
+  p.start(program_, args);
+  p.waitForFinished(5000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString Xdotool::WaitForWindow(const QString& title) const {
+  for (int i = 0; i < 100; ++i) {
+    const QString ids = Run({"search", "--onlyvisible", "--name", "^" + title + "$"});
+    if (!ids.isEmpty()) return ids.split('\n').last();
+    QThread::msleep(100);
+  }
+  return {};
+}
+
+void Xdotool::ClickAt(const QString& window, int x, int y) const {
+  Run({"mousemove", "--window", window, QString::number(x), QString::number(y)});
+  QThread::msleep(150);
+  Run({"click", "1"});
+  QThread::msleep(350);
+}
+
+}  // namespace pomavert::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+// A private virtual X server and xdotool driving it, for tests that start the
+// real program and click in its window.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace pomavert::testing {
+
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const QString& xvfb);  // picks a free display number
+  ~VirtualDisplay();
+  const QString& Name() const { return display_; }  // empty when Xvfb did not start
+
+ private:
+  QProcess server_;
+  QString display_;
+};
+
+class Xdotool {
+ public:
+  Xdotool(QString program, QString display) : program_(std::move(program)), display_(std::move(display)) {}
+
+  QString Run(const QStringList& args) const;
+  // The id of the visible window with this title, waiting up to ten seconds.
+  QString WaitForWindow(const QString& title) const;
+  void ClickAt(const QString& window, int x, int y) const;
+
+ private:
+  QString program_;
+  QString display_;
+};
+
+}  // namespace pomavert::testing
