@@ -11,65 +11,10 @@
 
 #include "Installation.h"
 #include "TurnFixture.h"
+#include "VirtualDisplay.h"
 
 namespace pomavert::test {
 namespace {
-
-class VirtualDisplay {
- public:
-  explicit VirtualDisplay(const QString& xvfb) {
-    server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    if (!server_.waitForStarted(5000)) return;
-    for (int i = 0; i < 100 && !server_.canReadLine(); ++i) server_.waitForReadyRead(100);
-    const QString number = QString::fromUtf8(server_.readLine()).trimmed();
-    if (!number.isEmpty()) display_ = ":" + number;
-  }
-  ~VirtualDisplay() {
-    server_.terminate();
-    if (!server_.waitForFinished(3000)) server_.kill();
-  }
-  const QString& Name() const { return display_; }
-
- private:
-  QProcess server_;
-  QString display_;
-};
-
-class Xdotool {
- public:
-  Xdotool(QString program, QString display) : program_(std::move(program)), display_(std::move(display)) {}
-
-  QString Run(const QStringList& args) const {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
-    p.setProcessEnvironment(env);
-    p.start(program_, args);
-    p.waitForFinished(5000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-  }
-
-  // The id of the visible window with this title, waiting up to ten seconds.
-  QString WaitForWindow(const QString& title) const {
-    for (int i = 0; i < 100; ++i) {
-      const QString ids = Run({"search", "--onlyvisible", "--name", "^" + title + "$"});
-      if (!ids.isEmpty()) return ids.split('\n').last();
-      QThread::msleep(100);
-    }
-    return {};
-  }
-
-  void ClickAt(const QString& window, int x, int y) const {
-    Run({"mousemove", "--window", window, QString::number(x), QString::number(y)});
-    QThread::msleep(150);
-    Run({"click", "1"});
-    QThread::msleep(350);
-  }
-
- private:
-  QString program_;
-  QString display_;
-};
 
 // The game on a temporary installation whose board holds one ball of colour 3
 // on (1, 1) and a score of 40, under its own virtual X server.
