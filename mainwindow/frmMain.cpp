@@ -259,7 +259,9 @@ void frmMain::SaveOptions() {
 }
 
 std::string frmMain::SaveGameOnExit() {
-  turn_->SettleRemovalForSave();
+  // A turn under way is played to its end at once, so that the saved game
+  // never keeps a line that was scored, nor a move without its new balls.
+  turn_->FinishTurnNow();
   std::error_code error;
   std::string failure;
   if (!KeepOrDeleteSavedGame(state_, SavedGamePath(), Now(), &error)) {

@@ -111,7 +111,7 @@ void WalkOfSeventeenCellsOnItsTimer(benchmark::State& s) {
   constexpr double kNominalMs = 66 * 15;
   double total = 0;
   for (auto _ : s) {
-    window.StartGame(0);
+    window.StartGame(frmMain::StartMode::NewGame);
     state.Board = BoardGrid{};
     state.Board(1, 1) = 3;
     state.FreeCells = 80;

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "game/SavedGame.h"
-#include "tests/KillWhileWriting.h"
+#include "KillWhileWriting.h"
 
 namespace pomavert {
 namespace {
@@ -30,7 +30,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewGameWholeEveryTime) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path file = folder / "s.sav";
-  testing::KillWritersRepeatedly(
+  test::KillWritersRepeatedly(
       {folder,
        [&] {
          const auto game = ReadSavedGame(file);

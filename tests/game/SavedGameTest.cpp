@@ -7,7 +7,7 @@
 #include "BoardText.h"
 #include "game/SavedGame.h"
 #include "game/GameSetUp.h"
-#include "tests/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert {
 namespace {
@@ -155,7 +155,7 @@ TEST_F(SavedGameFile, MissingHugeOrSpecialFileReadsAsNothing) {
 TEST_F(SavedGameFile, FailedWriteLeavesTheOldGame) {
   const Bytes old = ValidBytes();
   ASSERT_TRUE(WriteFileAtomically(File("s.sav"), old));
-  testing::FileSizeLimit full(40);  // the disk fills up half way
+  test::FileSizeLimit full(40);  // the disk fills up half way
 
   EXPECT_FALSE(WriteSavedGame(File("s.sav"), CaptureGame(SampleGame(), Now())));
   EXPECT_EQ(ReadWholeFile(File("s.sav")), old);

@@ -24,7 +24,7 @@
 #include "platform/Files.h"
 #include "scores/TopList.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,7 +174,7 @@ TEST_P(BadFilesAtStartUp, StartsPlaysClosesAndLosesNoHighScore) {
   SCOPED_TRACE(std::string(c.file) + ", " + DamageName(c.damage));
 
   install.WriteSettings("[Settings]\nAutoSave=True\nSound=False\nBackgroundMusic=False\n");
-  install.WriteSavedGame(BoardFromRows({"3........", ".........", ".........", "....5....", ".........", ".........",
+  install.WriteSavedGame(SavedGameWithBoard({"3........", ".........", ".........", "....5....", ".........", ".........",
                                         ".........", ".........", "........1"},
                                        40));
   GameState state;
@@ -254,4 +254,4 @@ INSTANTIATE_TEST_SUITE_P(Installations, BadFilesAtStartUp, ::testing::ValuesIn(C
                          });
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -10,19 +10,12 @@
 #include "TurnFixture.h"
 #include "game/Lines.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 constexpr int kGames = 500;
 
 bool IsMovable(CellCode code) { return (code >= 1 && code <= 8) || code == PlusBomb || code == DiagonalBomb; }
-
-int CountEmpty(const GameState& state) {
-  int empty = 0;
-  for (int x = 1; x <= 9; ++x)
-    for (int y = 1; y <= 9; ++y) empty += state.Board(x, y) == Empty;
-  return empty;
-}
 
 // The empty cells a ball on `from` can walk to.
 std::vector<Cell> Reachable(const GameState& state, Cell from) {
@@ -79,16 +72,16 @@ bool NoLineAtRest(const GameState& state) {
 
 class Soak : public ::testing::Test {
  protected:
-  Soak() : controller(state, view, timers, random, [] { return Moment{} + std::chrono::hours(1000); }) {
+  Soak()
+      : controller(state, view, view.Events(), timers, random, [] { return Moment{} + std::chrono::hours(1000); }) {
     FillLineScore(state);
     state.SoundOn = false;
-    view.state = &state;
     random.Pin(20261217);
   }
 
   // The invariants of the rules, at any tick.
   void ExpectInvariants(int level, std::int16_t scoreBefore) {
-    ASSERT_EQ(state.FreeCells, CountEmpty(state));
+    ASSERT_EQ(state.FreeCells, CountEmpty(state.Board));
     int blocked = 0;
     for (int x = 1; x <= 9; ++x)
       for (int y = 1; y <= 9; ++y) {
@@ -114,7 +107,7 @@ TEST_F(Soak, FiveHundredRandomGamesKeepTheRulesAndReleaseTheBoard) {
   for (int game = 0; game < kGames; ++game) {
     const int level = 1 + game % 5;
     state.Level = static_cast<std::int16_t>(level);
-    controller.StartGame(std::nullopt);
+    controller.BeginGame(std::nullopt);
     ASSERT_NO_FATAL_FAILURE(ExpectInvariants(level, 0));
     while (!state.GameOver) {
       ASSERT_FALSE(controller.BoardLocked()) << "game " << game << ": the board stayed locked";
@@ -143,4 +136,4 @@ TEST_F(Soak, FiveHundredRandomGamesKeepTheRulesAndReleaseTheBoard) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

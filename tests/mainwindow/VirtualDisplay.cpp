@@ -3,7 +3,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 VirtualDisplay::VirtualDisplay(const QString& xvfb) {
   server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
@@ -44,4 +44,4 @@ void Xdotool::ClickAt(const QString& window, int x, int y) const {
   QThread::msleep(350);
 }
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 class VirtualDisplay {
  public:
@@ -33,4 +33,4 @@ class Xdotool {
   QString display_;
 };
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -14,7 +14,7 @@
 #include "render/BallPictures.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
-#include "tests/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert::test {
 namespace {
@@ -204,18 +204,38 @@ TEST_F(WindowTest, ClosingInTheMiddleOfARemovalSavesTheBoardWithoutTheScoredLine
   EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Disappear));
 }
 
-TEST_F(WindowTest, ClosingMidWalkSavesTheBallWhereItIsGoing) {
-  install.WriteSavedGame(kSaved);
-  Open("[Settings]\nAutoSave=True\n");
-  ClickCell(*window, 3, 4);
-  ClickCell(*window, 9, 4);
-  ASSERT_TRUE(window->Timers().IsRunning(TurnTimer::Move));
-  Close();
-  const auto saved = install.ReadSavedGame();
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->board[SavedBoardByte(3, 4)], 0);
-  EXPECT_EQ(saved->board[SavedBoardByte(9, 4)], 5);
-  EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Move));
+// Closing while the ball walks finishes the turn at once, then saves: a line
+// the move completes is scored and gone, a move without one brings its three
+// new balls.
+TEST_F(WindowTest, ClosingMidWalkFinishesTheTurnBeforeSaving) {
+  struct Case {
+    const char* what;
+    int fromX, fromY, toX, toY;
+    int score, balls;
+    std::vector<std::pair<int, int>> empty;
+  };
+  const Case cases[] = {
+      {"a walk that completes a line", 5, 2, 5, 1, 60, 7 - 5, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 2}}},
+      {"a walk without a line", 3, 4, 9, 4, 50, 7 + 3, {{3, 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    install.WriteSavedGame(kSaved);
+    Open("[Settings]\nAutoSave=True\n");
+    ClickCell(*window, c.fromX, c.fromY);
+    ClickCell(*window, c.toX, c.toY);
+    ASSERT_TRUE(window->Timers().IsRunning(TurnTimer::Move));
+    Close();
+    const auto saved = install.ReadSavedGame();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->score, c.score);
+    int balls = 0;
+    for (CellCode code : saved->board) balls += code != Empty;
+    EXPECT_EQ(balls, c.balls);
+    for (const auto& [x, y] : c.empty) EXPECT_EQ(saved->board[SavedBoardByte(x, y)], Empty) << x << "," << y;
+    if (c.score == 50) EXPECT_EQ(saved->board[SavedBoardByte(c.toX, c.toY)], 5);
+    EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Move));
+  }
 }
 
 // A close that cannot keep or drop the saved game says so in the game's own

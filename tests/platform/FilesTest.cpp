@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/Files.h"
-#include "tests/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileAndNoScratch) {
   EXPECT_FALSE(WriteFileAtomically(File("gone/s.sav"), std::string_view("new")));
   {
     // The disk takes no more than 4 bytes.
-    testing::FileSizeLimit full(4);
+    test::FileSizeLimit full(4);
     EXPECT_FALSE(WriteFileAtomically(File("s.sav"), std::string_view("the new game")));
   }
   EXPECT_EQ(Text(File("s.sav")), "the old game");

@@ -8,7 +8,7 @@
 #include "Records.h"
 #include "TempFolder.h"
 #include "scores/TopList.h"
-#include "tests/KillWhileWriting.h"
+#include "KillWhileWriting.h"
 
 namespace pomavert {
 namespace {
@@ -40,7 +40,7 @@ int VersionOnDisk(const TopListFiles& files) {
 TEST(KilledRewrite, LeavesTheOldOrTheNewFileWholeEveryTime) {
   test::TempFolder folder;
   const TopListFiles files = TopListFilesIn(folder.Path());
-  testing::KillWritersRepeatedly({folder.Path(), [&] { return VersionOnDisk(files); },
+  test::KillWritersRepeatedly({folder.Path(), [&] { return VersionOnDisk(files); },
                                   [&](int version) { return Stamp(files, version); },
                                   [&] { ClearStaleTopListScratch(files); }},
                                  250, 20261217);

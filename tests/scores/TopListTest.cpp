@@ -3,7 +3,7 @@
 #include "Records.h"
 #include "TempFolder.h"
 #include "scores/TopList.h"
-#include "tests/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert {
 namespace {
@@ -147,7 +147,7 @@ TEST_F(TopListFile, FailedRewriteKeepsTheOldFileAndThresholds) {
   StoreGraded();
   const Bytes before = FileBytes(files.List);
   {
-    testing::FileSizeLimit full(kTopListFileSize / 2);
+    test::FileSizeLimit full(kTopListFileSize / 2);
     EXPECT_FALSE(InsertResult(state, files, 4, "Lost?", 1000, 1));
   }
   EXPECT_EQ(FileBytes(files.List), before);

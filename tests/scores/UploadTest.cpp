@@ -6,7 +6,7 @@
 #include "TempFolder.h"
 #include "TestServer.h"
 #include "scores/Upload.h"
-#include "tests/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert {
 namespace {
@@ -271,7 +271,7 @@ TEST_F(Upload, RefusedBeforeAnythingIsSent) {
 
 TEST_F(Upload, UnwritableFileIsReportedAndLosesNothing) {
   TestServer server;
-  testing::FileSizeLimit full(kTopListFileSize / 2);
+  test::FileSizeLimit full(kTopListFileSize / 2);
   const UploadResult result = Run(server.Address());
   EXPECT_EQ(result.Outcome, UploadOutcome::FileNotSaved);
   EXPECT_EQ(result.NotSent, 4);

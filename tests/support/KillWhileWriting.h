@@ -12,7 +12,7 @@
 #include <random>
 #include <thread>
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 // Runs `writeForever` in a child process and kills it with SIGKILL after a
 // random delay of up to `longest`, the way a power cut or a kill -9 ends the
@@ -76,4 +76,4 @@ inline void KillWritersRepeatedly(const VersionedFile& file, int kills, unsigned
   std::printf("%d kills: %d after a finished write, %d in the middle of one\n", kills, finished, halfDone);
 }
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <cstddef>
 
-namespace pomavert::testing {
+namespace pomavert::test {
 
 // While it lives, this process cannot make a file longer than `bytes`: a
 // write past the limit fails as on a full disk. It works for root too, where
@@ -31,4 +31,4 @@ class FileSizeLimit {
   void (*oldHandler_)(int) = SIG_DFL;
 };
 
-}  // namespace pomavert::testing
+}  // namespace pomavert::test
