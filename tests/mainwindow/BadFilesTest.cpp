@@ -139,7 +139,12 @@ class BadFilesAtStartUp : public ::testing::TestWithParam<BadFile> {
   // an empty cell beside it. A fixed ball or the blocked cell does not move,
   // so the next one is tried. Returns the board before and after.
   std::pair<std::vector<QPoint>, std::vector<QPoint>> MoveABall(const QString& window) const {
-    const auto before = Occupied(Shot(window));
+    // The window may be mapped a moment before its first frame is painted.
+    auto before = Occupied(Shot(window));
+    for (int tries = 0; before.empty() && tries < 30; ++tries) {
+      QThread::msleep(100);
+      before = Occupied(Shot(window));
+    }
     for (const QPoint from : before) {
       for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
         const QPoint to = from + step;
