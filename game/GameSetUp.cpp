@@ -54,9 +54,10 @@ bool ShouldKeepGameOnExit(const GameState& state) {
   return state.AutoSaveOn && !state.GameOver && state.FreeCells > 3;
 }
 
-bool KeepOrDeleteSavedGame(const GameState& state, const std::filesystem::path& path, Moment now) {
-  if (ShouldKeepGameOnExit(state)) return WriteSavedGame(path, CaptureGame(state, now));
-  return RemoveFileIfExists(path);
+bool KeepOrDeleteSavedGame(const GameState& state, const std::filesystem::path& path, Moment now,
+                           std::error_code* error) {
+  if (ShouldKeepGameOnExit(state)) return WriteSavedGame(path, CaptureGame(state, now), error);
+  return RemoveFileIfExists(path, error);
 }
 
 std::int32_t PlayingSeconds(const GameState& state, Moment now) {

@@ -24,8 +24,10 @@ void FinishSetUp(GameState& state, RandomSource& random);
 bool ShouldKeepGameOnExit(const GameState& state);
 
 // The file side of closing the window: writes the saved game when
-// ShouldKeepGameOnExit, else deletes the file. False when that failed.
-bool KeepOrDeleteSavedGame(const GameState& state, const std::filesystem::path& path, Moment now);
+// ShouldKeepGameOnExit, else deletes the file. False, with the reason, when
+// that failed.
+bool KeepOrDeleteSavedGame(const GameState& state, const std::filesystem::path& path, Moment now,
+                           std::error_code* error = nullptr);
 
 // Whole seconds played, never negative.
 std::int32_t PlayingSeconds(const GameState& state, Moment now);

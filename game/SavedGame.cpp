@@ -19,6 +19,8 @@ std::optional<SavedGame> ParseSavedGame(std::span<const std::uint8_t> bytes) {
   SavedGame game;
   std::copy_n(bytes.begin(), game.board.size(), game.board.begin());
   if (!std::all_of(game.board.begin(), game.board.end(), IsKnownCode)) return std::nullopt;
+  if (std::none_of(game.board.begin(), game.board.end(), [](CellCode code) { return code == Empty; }))
+    return std::nullopt;
   game.score = ReadI16LE(bytes, kScoreAt);
   game.seconds = ReadI32LE(bytes, kSecondsAt);
   if (game.score < 0 || game.seconds < 0) return std::nullopt;
@@ -34,13 +36,14 @@ Bytes SerializeSavedGame(const SavedGame& game) {
 }
 
 std::optional<SavedGame> ReadSavedGame(const std::filesystem::path& path) {
-  const auto bytes = ReadWholeFile(path);
+  // One byte more than a saved game, so that a longer file is seen and refused.
+  const auto bytes = ReadFileUpTo(path, kSavedGameSize + 1);
   if (!bytes) return std::nullopt;
   return ParseSavedGame(*bytes);
 }
 
-bool WriteSavedGame(const std::filesystem::path& path, const SavedGame& game) {
-  return WriteFileAtomically(path, SerializeSavedGame(game));
+bool WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, std::error_code* error) {
+  return WriteFileAtomically(path, SerializeSavedGame(game), error);
 }
 
 SavedGame CaptureGame(const GameState& state, Moment now) {

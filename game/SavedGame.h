@@ -25,13 +25,15 @@ struct SavedGame {
 };
 
 // Refuses anything that is not exactly 87 bytes, holds an unknown cell code,
-// or a negative score or time.
+// a negative score or time, or a board with no free cell (play never leaves
+// one, and such a game could take no move and never end).
 std::optional<SavedGame> ParseSavedGame(std::span<const std::uint8_t> bytes);
 Bytes SerializeSavedGame(const SavedGame& game);
 
 std::optional<SavedGame> ReadSavedGame(const std::filesystem::path& path);
-// Written through a scratch file and a rename; false when it could not be.
-bool WriteSavedGame(const std::filesystem::path& path, const SavedGame& game);
+// Written through a scratch file and a rename; false, with the reason, when
+// it could not be.
+bool WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, std::error_code* error = nullptr);
 
 // The running game as it is saved, its playing time counted up to now.
 SavedGame CaptureGame(const GameState& state, Moment now);

@@ -271,15 +271,6 @@ TurnPhase TurnController::FinishTurnNow() {
   return Phase();
 }
 
-void TurnController::SettleRemovalForSave() {
-  if (!timers_.IsRunning(TurnTimer::Disappear)) return;
-  if (state_.BombMoved)
-    FinishBlast(state_);
-  else
-    RemoveScoredLines(state_);
-  timers_.Stop(TurnTimer::Disappear);
-}
-
 // ---------------------------------------------------------------- out
 
 void TurnController::PublishLock() {

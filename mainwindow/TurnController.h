@@ -80,9 +80,6 @@ class TurnController {
   // gameEnded: the caller sees Over in the phase it returns.
   TurnPhase FinishTurnNow();
 
-  // Finishes in the state a removal or blast already under way, so a game
-  // saved now never keeps balls whose line has been scored.
-  void SettleRemovalForSave();
 
   TurnView& View() { return view_; }
 

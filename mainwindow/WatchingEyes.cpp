@@ -8,11 +8,6 @@
 #include "render/BuiltInPictures.h"
 
 namespace pomavert {
-namespace {
-
-constexpr int kEyeInterval = 20;
-
-}  // namespace
 
 WatchingEyes::WatchingEyes(QWidget* parent) : PictureSurface(parent) {
   const layout::Rect place = layout::kEyes;
@@ -34,16 +29,31 @@ WatchingEyes::WatchingEyes(QWidget* parent) : PictureSurface(parent) {
   timEye->start(kEyeInterval);
 }
 
-void WatchingEyes::Tick() { FollowPointer(QCursor::pos()); }
+void WatchingEyes::Tick() { Look(QCursor::pos()); }
 
-void WatchingEyes::FollowPointer(QPoint pointerOnScreen) {
+void WatchingEyes::Look(QPoint pointerOnScreen) {
+  if (FollowPointer(pointerOnScreen)) {
+    stillTicks_ = 0;
+    if (timEye->interval() != kEyeInterval) timEye->setInterval(kEyeInterval);
+  } else if (++stillTicks_ >= kStillTicksBeforeRest && timEye->interval() != kRestingInterval) {
+    timEye->setInterval(kRestingInterval);
+  }
+}
+
+bool WatchingEyes::FollowPointer(QPoint pointerOnScreen) {
   const QPoint face = mapToGlobal(QPoint(0, 0));
   // Most ticks find the pointer and the window where they were.
-  if (pointerOnScreen == lastPointer_ && face == lastFace_) return;
+  if (pointerOnScreen == lastPointer_ && face == lastFace_) return false;
   lastPointer_ = pointerOnScreen;
   lastFace_ = face;
   imgEye[0]->move(PupilFollowing(kLeftEye, face, pointerOnScreen));
   imgEye[1]->move(PupilFollowing(kRightEye, face, pointerOnScreen));
+  return true;
+}
+
+void WatchingEyes::StartWatching() {
+  stillTicks_ = 0;
+  timEye->start(kEyeInterval);
 }
 
 }  // namespace pomavert

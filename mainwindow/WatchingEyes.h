@@ -9,15 +9,28 @@
 namespace pomavert {
 
 // The face beside the board whose eyes follow the pointer over the whole
-// screen, fifty times a second.
+// screen, fifty times a second while it moves. Every look asks the window
+// system where the pointer is, so once the pointer and the window have been
+// still for a second the eyes look five times less often, until something
+// moves again; while the window is minimised they do not look at all.
 class WatchingEyes : public PictureSurface {
  public:
+  static constexpr int kEyeInterval = 20;
+  static constexpr int kRestingInterval = 100;
+  static constexpr int kStillTicksBeforeRest = 50;
+
   explicit WatchingEyes(QWidget* parent);
 
   // One tick of the eye timer: the pupils toward the pointer.
   void Tick();
-  // The same for a pointer at a given place on the screen.
-  void FollowPointer(QPoint pointerOnScreen);
+  // The same for a pointer at a given place on the screen, with the timer
+  // slowed or sped up by whether anything moved.
+  void Look(QPoint pointerOnScreen);
+  // The pupils toward a pointer at a given place; false when neither the
+  // pointer nor the face has moved since the last time.
+  bool FollowPointer(QPoint pointerOnScreen);
+  // Starts looking again at the full rate (the window is shown again).
+  void StartWatching();
   void StopWatching() { timEye->stop(); }
 
   std::array<QLabel*, 2> imgEye{};
@@ -26,6 +39,7 @@ class WatchingEyes : public PictureSurface {
  private:
   QPoint lastPointer_{-1, -1};
   QPoint lastFace_{-1, -1};
+  int stillTicks_ = 0;
 };
 
 }  // namespace pomavert

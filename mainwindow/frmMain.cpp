@@ -15,6 +15,7 @@
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/OpenLink.h"
@@ -33,6 +34,14 @@ constexpr int kMusicInterval = 400;
 constexpr QRgb kWindowGrey = 0xFFCCCCCC;
 
 std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
+
+// What the player reads when closing could not keep or drop the saved game.
+std::string SavedGameFailureText(bool keeping, const std::error_code& error) {
+  const std::string file = SavedGamePath().string();
+  const std::string reason = error ? error.message() : "unknown error";
+  return keeping ? "Your game could not be saved in " + file + ": " + reason + "."
+                 : "The old saved game " + file + " could not be removed: " + reason + ".";
+}
 
 }  // namespace
 
@@ -134,12 +143,12 @@ void frmMain::ConnectControls() {
 }
 
 bool frmMain::Load(QString* error) {
+  ClearStaleScratch();
   ini_ = SettingsFile();
   const GameSettings settings = ReadGameSettings(ini_);
   state_.MusicOn = settings.BackgroundMusic;
   state_.SoundOn = settings.Sound;
   state_.MusicTrack = 0;
-  if (state_.MusicOn) music_->Start();
 
   LoadThresholds(state_);
   FillLineScore(state_);
@@ -155,14 +164,26 @@ bool frmMain::Load(QString* error) {
       this, state_,
       DialogServices{services_.messages, InstalledTopListFiles(), installation_.ScoreServer, services_.openLink});
 
-  if (!LoadBallSheet(state_, pictures_.picBall, error)) {
-    if (state_.MusicOn) music_->Stop();
-    return false;
-  }
+  if (!LoadBallSheet(state_, pictures_.picBall, error)) return false;
   std::error_code ec;
   StartGame(state_.AutoSaveOn && std::filesystem::exists(SavedGamePath(), ec) ? StartMode::RestoreSaved
                                                                                : StartMode::NewGame);
   return true;
+}
+
+// Writes that were killed half way leave their scratch files behind.
+void frmMain::ClearStaleScratch() {
+  ClearStaleScratchFiles(SavedGamePath());
+  ClearStaleScratchFiles(SettingsFilePath());
+  ClearStaleTopListScratch(InstalledTopListFiles());
+}
+
+// The sound device and the synthesiser's sound font take longer to open
+// than the window takes to appear; the music waits for the first frame.
+void frmMain::StartAudio() {
+  audioStarted_ = true;
+  if (closed_) return;
+  if (state_.MusicOn && !timMusic->isActive()) music_->Start();
 }
 
 void frmMain::ShowCentred() {
@@ -205,11 +226,23 @@ void frmMain::SaveOptions() {
   picOption->hide();
 }
 
-void frmMain::SaveGameOnExit() {
-  turn_->SettleRemovalForSave();
-  if (!KeepOrDeleteSavedGame(state_, SavedGamePath(), Now()))
-    std::fprintf(stderr, "pomavert: could not update %s\n", SavedGamePath().string().c_str());
+std::string frmMain::SaveGameOnExit() {
+  // A turn under way is played to its end at once, so that the saved game
+  // never keeps a line that was scored, nor a move without its new balls.
+  turn_->FinishTurnNow();
+  std::error_code error;
+  std::string failure;
+  if (!KeepOrDeleteSavedGame(state_, SavedGamePath(), Now(), &error)) {
+    failure = SavedGameFailureText(ShouldKeepGameOnExit(state_), error);
+    std::fprintf(stderr, "pomavert: %s\n", failure.c_str());
+  }
   if (state_.MusicOn) music_->Stop();
+  return failure;
+}
+
+void frmMain::CloseQuietly() {
+  quietClose_ = true;
+  close();
 }
 
 void frmMain::ShowHelp() {
@@ -249,12 +282,31 @@ void frmMain::ShowMessage(const std::string& text) {
   services_.messages.Show(this, {QString::fromStdString(text)});
 }
 
+void frmMain::paintEvent(QPaintEvent* event) {
+  SkinnedWindow::paintEvent(event);
+  if (!audioScheduled_) {
+    audioScheduled_ = true;
+    QTimer::singleShot(0, this, &frmMain::StartAudio);
+  }
+}
+
+// A minimised window shows no eyes: they stop looking until it is back.
+void frmMain::changeEvent(QEvent* event) {
+  SkinnedWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || closed_) return;
+  if (isMinimized())
+    picEyes->StopWatching();
+  else if (!picEyes->timEye->isActive())
+    picEyes->StartWatching();
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
-    SaveGameOnExit();
+    const std::string failure = SaveGameOnExit();
     timers_.StopAll();
     picEyes->StopWatching();
+    if (!failure.empty() && !quietClose_) ShowMessage(failure);
   }
   SkinnedWindow::closeEvent(event);
 }

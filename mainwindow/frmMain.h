@@ -49,10 +49,14 @@ class frmMain : public SkinnedWindow {
   frmMain(GameState& state, Services services);
   ~frmMain() override;
 
-  // The start-up: settings, music, high score thresholds, line scores, the
-  // ball sheet and the first game (restored when auto-save is on and a saved
-  // game exists). False, with the reason, when the ball sheet cannot be read.
+  // The start-up: settings, high score thresholds, line scores, the ball
+  // sheet and the first game (restored when auto-save is on and a saved game
+  // exists). False, with the reason, when the ball sheet cannot be read.
+  // The music starts just after the first frame is painted (StartAudio), so
+  // that the sound device and the synthesiser do not hold up the window.
   bool Load(QString* error = nullptr);
+  // Whether the start of the audio after the first frame has happened.
+  bool AudioStarted() const { return audioStarted_; }
   void ShowCentred();
 
   // Which game StartGame lays out.
@@ -66,7 +70,11 @@ class frmMain : public SkinnedWindow {
   void SaveOptions();
   // Writes the game to data/s.sav, or deletes that file when the game is
   // not worth keeping; stops the music without touching the setting.
-  void SaveGameOnExit();
+  // Returns what went wrong, in the player's words; empty when all went well.
+  std::string SaveGameOnExit();
+  // Closing on a termination signal: the same save, but no message about a
+  // failed save waits for a player who may be gone.
+  Q_INVOKABLE void CloseQuietly();
   void ShowHelp();
   void ShowTopList();
   void OpenLink(int index);
@@ -96,7 +104,9 @@ class frmMain : public SkinnedWindow {
  protected:
   // Every way of closing saves first and never refuses; Closed follows and
   // the program ends.
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
@@ -106,6 +116,8 @@ class frmMain : public SkinnedWindow {
   void EndTheGame();
   void RunEndGame();
   void ShowMessage(const std::string& text);
+  void StartAudio();
+  void ClearStaleScratch();
 
   GameState& state_;
   Services services_;
@@ -121,6 +133,9 @@ class frmMain : public SkinnedWindow {
   std::unique_ptr<GameDialogs> dialogs_;
   bool endPending_ = false;
   bool closed_ = false;
+  bool quietClose_ = false;
+  bool audioStarted_ = false;
+  bool audioScheduled_ = false;
 };
 
 }  // namespace pomavert

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
       GameMessages().Show(nullptr, {error.isEmpty() ? "The game's pictures cannot be read." : error});
     } else {
       QObject::connect(&window, &SkinnedWindow::Closed, &app, &QCoreApplication::quit);
-      CloseOnTerminationSignals(&window);
+      CloseOnTerminationSignals(&window, "CloseQuietly");
       window.ShowCentred();
       result = app.exec();
     }

@@ -66,8 +66,12 @@ Moment MinusSeconds(Moment m, std::int64_t s) { return m - seconds(s); }
 double ToOleDate(Moment m) { return WallSeconds(m) / kSecondsPerDay + kOleEpochOffsetDays; }
 
 Moment FromOleDate(double days) {
-  // Damaged files can hold any eight bytes: keep to years 100..9999.
-  if (!std::isfinite(days) || days < -657434.0 || days > 2958465.0) days = 0.0;
+  // Damaged files can hold any eight bytes: keep to the years a Moment can
+  // hold, 1678 to 2261 (nanoseconds from 1970 in 64 bits), with a day to
+  // spare for the time zone. Beyond them the conversion would overflow.
+  constexpr double kLastDay = kOleEpochOffsetDays + 106750.0;
+  constexpr double kFirstDay = kOleEpochOffsetDays - 106750.0;
+  if (!std::isfinite(days) || days < kFirstDay || days > kLastDay) days = 0.0;
   return FromWallSeconds((days - kOleEpochOffsetDays) * kSecondsPerDay);
 }
 

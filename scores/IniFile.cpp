@@ -14,6 +14,9 @@ namespace {
 // key names through one of 2,500.
 constexpr std::size_t kValueBuffer = 255;
 constexpr std::size_t kKeyListBuffer = 2500;
+// A settings file holds a few short lines; anything beyond this is not one,
+// and is read as unreadable rather than loaded whole.
+constexpr std::size_t kLargestSettingsFile = 1 << 20;
 
 // The file as Windows-1252 lines without their line ends.
 struct IniLines {
@@ -27,11 +30,12 @@ struct SectionSpan {
 };
 
 // The file's lines; none for a missing file, nothing when the file is there
-// but cannot be read.
+// but cannot be read or is too large to be a settings file.
 std::optional<IniLines> LoadLinesForWriting(const std::filesystem::path& file) {
   IniLines ini;
   if (file.empty()) return ini;
-  const auto bytes = ReadWholeFile(file);
+  const auto bytes = ReadFileUpTo(file, kLargestSettingsFile + 1);
+  if (bytes && bytes->size() > kLargestSettingsFile) return std::nullopt;
   if (!bytes) {
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return ini;

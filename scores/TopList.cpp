@@ -19,7 +19,7 @@ bool WriteTopList(const TopListFiles& files, const TopList& list) {
     const auto encoded = EncodeTopRecord(record);
     bytes.insert(bytes.end(), encoded.begin(), encoded.end());
   }
-  return WriteFileAtomically(files.List, bytes, files.Scratch);
+  return WriteFileAtomically(files.List, bytes);
 }
 
 // Whether an entry already in the table stays above a newcomer: a higher
@@ -34,7 +34,12 @@ bool StaysAhead(const TopRecord& old, std::int16_t score, std::int32_t seconds) 
 TopListFiles InstalledTopListFiles() { return TopListFilesIn(InstallPath("data")); }
 
 TopListFiles TopListFilesIn(const std::filesystem::path& dataFolder) {
-  return {dataFolder / "toplist.txt", dataFolder / "toplist2.txt"};
+  return {dataFolder / "toplist.txt"};
+}
+
+void ClearStaleTopListScratch(const TopListFiles& files) {
+  const std::filesystem::path older[] = {files.List.parent_path() / "toplist2.txt"};
+  ClearStaleScratchFiles(files.List, older);
 }
 
 RandomSource& TopListRandom() {
@@ -44,10 +49,10 @@ RandomSource& TopListRandom() {
 
 namespace {
 
-// The file's bytes: none at all for a missing file, nothing when the file is
-// there but cannot be read.
+// The file's bytes, no more than its 48 records: none at all for a missing
+// file, nothing when the file is there but cannot be read.
 std::optional<Bytes> ReadTopListBytes(const std::filesystem::path& list) {
-  if (auto bytes = ReadWholeFile(list)) return bytes;
+  if (auto bytes = ReadFileUpTo(list, kTopListFileSize)) return bytes;
   std::error_code error;
   if (!std::filesystem::exists(list, error) && !error) return Bytes{};
   return std::nullopt;

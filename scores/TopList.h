@@ -20,8 +20,7 @@ inline constexpr int kTopRecordCount = kTopListLevels * kEntriesPerLevel;
 inline constexpr std::size_t kTopListFileSize = kTopRecordCount * kTopRecordSize;  // 1,920
 
 struct TopListFiles {
-  std::filesystem::path List;     // data/toplist.txt
-  std::filesystem::path Scratch;  // data/toplist2.txt, used while rewriting
+  std::filesystem::path List;  // data/toplist.txt
 };
 // The files in the current program folder.
 TopListFiles InstalledTopListFiles();
@@ -38,6 +37,10 @@ struct TopList {
   static constexpr int Index(int level, int rank) { return kEntriesPerLevel * (level - 1) + rank - 1; }
 };
 
+// Removes the scratch files of rewrites that were killed, including the fixed
+// "toplist2.txt" of older versions.
+void ClearStaleTopListScratch(const TopListFiles& files);
+
 // The random source the high score code uses unless given another.
 RandomSource& TopListRandom();
 
@@ -46,7 +49,7 @@ RandomSource& TopListRandom();
 TopList ReadTopList(const std::filesystem::path& list, RandomSource& random = TopListRandom());
 
 // The rewrite every change goes through: read the records, let `change`
-// alter them in order, write all 48 to the scratch file, flush it to disk and
+// alter them in order, write all 48 to a scratch file, flush it to disk and
 // rename it over the list. The old file is never deleted first, so an
 // interruption leaves either the old or the new file. False when the file
 // is there but cannot be read (`change` is then not called) or could not be

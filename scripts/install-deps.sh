@@ -9,9 +9,10 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick libxcb1-dev
   dpkg-dev file lintian desktop-file-utils appstream
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
+  clang libclang-rt-14-dev
 )
 
 # One query for all of them: this runs before every game.

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <cstdlib>
 #include <memory>
 
@@ -72,6 +73,22 @@ void DisappearTickNineCells(benchmark::State& s) {
 }
 BENCHMARK(DisappearTickNineCells);
 
+// The busiest tick of all: a disappear frame over four lines of five
+// through one cell, seventeen balls.
+void DisappearTickSeventeenCells(benchmark::State& s) {
+  Window& w = Shared();
+  const GameState saved = w.state;
+  w.state.Board = BoardGrid{};
+  for (int i = 3; i <= 7; ++i)
+    w.state.Board(i, 5) = w.state.Board(5, i) = w.state.Board(i, i) = w.state.Board(i, 10 - i) = 1;
+  w.state.CurrentCell = MakeCell(5, 5);
+  FindLines(w.state, w.state.CurrentCell);
+  int frame = 0;
+  for (auto _ : s) DrawDisappearFrame(w.state, View(w), 1 + frame++ % 17);
+  w.state = saved;
+}
+BENCHMARK(DisappearTickSeventeenCells);
+
 void BlastTickFiveCells(benchmark::State& s) {
   Window& w = Shared();
   w.state.BlastCount = 4;
@@ -80,6 +97,37 @@ void BlastTickFiveCells(benchmark::State& s) {
   for (auto _ : s) DrawBlastFrame(w.state, View(w), 1 + frame++ % 11);
 }
 BENCHMARK(BlastTickFiveCells);
+
+// A walk over seventeen cells on the real 15 ms timer, from the click on the
+// target to the tick that ends the walk: 66 ticks, 990 ms nominal. The
+// "ratio" counter is the measured time over the nominal one.
+void WalkOfSeventeenCellsOnItsTimer(benchmark::State& s) {
+  GameState state;
+  frmMain::Services services;
+  services.showMessage = [](const std::string&) {};
+  frmMain window(state, services);
+  window.Load();
+  window.show();
+  constexpr double kNominalMs = 66 * 15;
+  double total = 0;
+  for (auto _ : s) {
+    window.StartGame(frmMain::StartMode::NewGame);
+    state.Board = BoardGrid{};
+    state.Board(1, 1) = 3;
+    state.FreeCells = 80;
+    window.Turn().BoardClick(MouseButton::Left, 18, 18);
+    QElapsedTimer clock;
+    clock.start();
+    window.Turn().BoardClick(MouseButton::Left, 8 * 36 + 18, 8 * 36 + 18);
+    while (window.Timers().IsRunning(TurnTimer::Move)) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    s.SetIterationTime(ms / 1000);
+    total += ms;
+  }
+  s.counters["cells"] = state.PathLength;
+  s.counters["ratio"] = total / static_cast<double>(s.iterations()) / kNominalMs;
+}
+BENCHMARK(WalkOfSeventeenCellsOnItsTimer)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void StartUpToFirstFrame(benchmark::State& s) {
   for (auto _ : s) {

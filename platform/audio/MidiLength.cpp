@@ -1,21 +1,20 @@
 #include "platform/audio/MidiLength.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <vector>
+
+#include "platform/Files.h"
 
 namespace pomavert {
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+// The pieces of the game are a few kilobytes; a longer file is not read.
+constexpr std::size_t kLargestMidiFile = 16 << 20;
 
 // A reader that never runs past its end: reads there give 0 and set failed.
 struct Reader {
-  const Bytes& data;
+  std::span<const std::uint8_t> data;
   size_t at;
   size_t end;
   bool failed = false;
@@ -84,8 +83,11 @@ std::uint64_t ReadTrack(Reader track, std::map<std::uint64_t, std::uint32_t>& te
 }  // namespace
 
 double MidiDuration(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto data = ReadFileUpTo(path, kLargestMidiFile);
+  return data ? MidiDuration(*data) : 0;
+}
+
+double MidiDuration(std::span<const std::uint8_t> data) {
   Reader file{data, 0, data.size()};
   if (file.Number(4) != 0x4D546864) return 0;  // "MThd"
   const std::uint32_t headerLength = file.Number(4);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace pomavert {
@@ -8,5 +10,7 @@ namespace pomavert {
 // and the end of its longest track. 0 when the file cannot be read or is
 // not a MIDI file.
 double MidiDuration(const std::string& path);
+// The same for the file's bytes.
+double MidiDuration(std::span<const std::uint8_t> data);
 
 }  // namespace pomavert

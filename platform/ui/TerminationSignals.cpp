@@ -19,14 +19,14 @@ void OnSignal(int) {
 
 }  // namespace
 
-void CloseOnTerminationSignals(QObject* window) {
+void CloseOnTerminationSignals(QObject* window, const char* method) {
   if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, window);
-  QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+  QObject::connect(notifier, &QSocketNotifier::activated, window, [window, method] {
     char drained[16];
     while (::read(signalPipe[0], drained, sizeof drained) > 0) {
     }
-    QMetaObject::invokeMethod(window, "close");
+    QMetaObject::invokeMethod(window, method);
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;

@@ -7,6 +7,7 @@
 #include "BoardText.h"
 #include "game/SavedGame.h"
 #include "game/GameSetUp.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(SavedGameFile, RoundTripKeepsEveryByteInPlace) {
   EXPECT_EQ((*bytes)[84], (kLongGame >> 8) & 0xFF);
   EXPECT_EQ((*bytes)[85], (kLongGame >> 16) & 0xFF);
   EXPECT_EQ((*bytes)[86], 0);
-  EXPECT_FALSE(fs::exists(File("s.sav.tmp")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1) << "a scratch file was left";
 
   const auto read = ReadSavedGame(File("s.sav"));
   ASSERT_TRUE(read);
@@ -115,6 +116,13 @@ TEST(SavedGame, RefusesDamagedFiles) {
     if (c.at < bytes.size()) bytes[c.at] = c.value;
     EXPECT_FALSE(ParseSavedGame(bytes)) << c.what;
   }
+  // A full board cannot come from play: no move and no end of the game.
+  Bytes full = ValidBytes();
+  std::fill_n(full.begin(), 81, 3);
+  full[7] = 23;
+  EXPECT_FALSE(ParseSavedGame(full)) << "no free cell";
+  full[40] = 0;
+  EXPECT_TRUE(ParseSavedGame(full)) << "one free cell";
 }
 
 TEST(SavedGame, AcceptsEveryKnownCodeAndTheLimits) {
@@ -133,12 +141,21 @@ TEST(SavedGame, AcceptsEveryKnownCodeAndTheLimits) {
   EXPECT_EQ(SerializeSavedGame(*game), bytes);
 }
 
-TEST_F(SavedGameFile, MissingFileReadsAsNothing) { EXPECT_FALSE(ReadSavedGame(File("s.sav"))); }
+TEST_F(SavedGameFile, MissingHugeOrSpecialFileReadsAsNothing) {
+  EXPECT_FALSE(ReadSavedGame(File("s.sav")));
+  fs::create_directory(File("s.sav"));
+  EXPECT_FALSE(ReadSavedGame(File("s.sav")));
+  fs::remove(File("s.sav"));
+  // A saved game followed by gigabytes: refused after reading 88 bytes.
+  ASSERT_TRUE(WriteFileAtomically(File("s.sav"), ValidBytes()));
+  fs::resize_file(File("s.sav"), std::uintmax_t{3} << 30);
+  EXPECT_FALSE(ReadSavedGame(File("s.sav")));
+}
 
 TEST_F(SavedGameFile, FailedWriteLeavesTheOldGame) {
   const Bytes old = ValidBytes();
   ASSERT_TRUE(WriteFileAtomically(File("s.sav"), old));
-  fs::create_directory(File("s.sav.tmp"));  // the scratch file cannot be made
+  test::FileSizeLimit full(40);  // the disk fills up half way
 
   EXPECT_FALSE(WriteSavedGame(File("s.sav"), CaptureGame(SampleGame(), Now())));
   EXPECT_EQ(ReadWholeFile(File("s.sav")), old);

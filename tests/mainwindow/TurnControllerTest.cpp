@@ -672,27 +672,27 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-// ---------------------------------------------------------------- saving mid-turn
+// ---------------------------------------------------------------- closing mid-turn
 
-TEST_F(TurnTest, SettlingForSaveFinishesARemovalUnderWay) {
+TEST_F(TurnTest, FinishingNowEndsARemovalUnderWay) {
   Start({"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
          ".........", "........."});
   const auto freeBefore = state.FreeCells;
   Move(5, 2, 5, 1);
   for (int i = 0; i < 6 + 5; ++i) timers.Step(controller);
   ASSERT_EQ(controller.Phase(), TurnPhase::Removing);
-  controller.SettleRemovalForSave();
+  EXPECT_EQ(controller.FinishTurnNow(), TurnPhase::Waiting);
   EXPECT_EQ(state.Score, 10);
   for (int x = 1; x <= 5; ++x) EXPECT_EQ(state.Board(x, 1), 0);
   EXPECT_EQ(state.FreeCells, freeBefore + 5);
 }
 
-TEST_F(TurnTest, SettlingForSaveFinishesABlastUnderWay) {
+TEST_F(TurnTest, FinishingNowEndsABlastUnderWay) {
   Start({".........", ".........", ".........", "....3....", "...1.2...", "....+....", ".........",
          ".........", "........."});
   Move(5, 6, 5, 5);
   for (int i = 0; i < 6 + 2; ++i) timers.Step(controller);
-  controller.SettleRemovalForSave();
+  EXPECT_EQ(controller.FinishTurnNow(), TurnPhase::Waiting);
   EXPECT_EQ(state.Board(5, 5), 0);
   EXPECT_EQ(state.Board(4, 5), 0);
   EXPECT_EQ(state.Board(5, 4), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,15 @@ class WindowTest : public ::testing::Test {
  protected:
   WindowTest() { random.Pin(20261217); }
 
-  // Writes the settings (none when empty) and loads the window.
+  // Writes the settings (none when empty), loads the window, shows it and
+  // waits for the first frame and the audio start that follows it.
   void Open(const std::string& settings) {
+    ASSERT_NO_FATAL_FAILURE(Load(settings));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->AudioStarted(); }, 5000)) << "no first frame";
+  }
+
+  void Load(const std::string& settings) {
     if (!settings.empty()) install.WriteSettings(settings);
     frmMain::Services services;
     services.messages.Show = [this](QWidget*, const Message& message) {
@@ -42,7 +50,6 @@ class WindowTest : public ::testing::Test {
     window = std::make_unique<frmMain>(state, services);
     QString error;
     ASSERT_TRUE(window->Load(&error)) << error.toStdString();
-    window->show();
   }
 
   void Close() { window->close(); }

@@ -18,6 +18,7 @@
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
 #include "scores/TopList.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert::test {
 namespace {
@@ -66,6 +67,36 @@ TEST_F(WindowTest, WithoutSettingsTheGameStartsSilentAtLevelOneAndNew) {
   // Auto-save off: the old file goes at the close.
   Close();
   EXPECT_FALSE(fs::exists(install.Data("s.sav")));
+}
+
+// The window comes first; the sound device and the synthesiser after it.
+TEST_F(WindowTest, TheMusicStartsJustAfterTheFirstFrame) {
+  Load("[Settings]\nBackgroundMusic=True\n");
+  EXPECT_TRUE(state.MusicOn);
+  EXPECT_TRUE(music.played.empty());
+  window->show();
+  EXPECT_TRUE(music.played.empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->AudioStarted(); }, 5000));
+  EXPECT_EQ(music.played, (std::vector<std::string>{"0.mid"}));
+  EXPECT_TRUE(window->timMusic->isActive());
+  // Painting again starts nothing more.
+  window->repaint();
+  QTest::qWait(20);
+  EXPECT_EQ(music.played.size(), 1u);
+}
+
+// Stale scratch files of writes that were killed go at start-up; files of
+// other names and folders stay.
+TEST_F(WindowTest, StartUpClearsStaleScratchFiles) {
+  for (const char* name : {"s.sav.tmp", "set.ini.tmp", "toplist2.txt", "s.sav.Xy12Zw.tmp", "toplist.txt.Ab34Cd.tmp"})
+    ASSERT_TRUE(WriteFileAtomically(install.Data(name), std::string_view("stale")));
+  fs::create_directory(install.Data("set.ini.Qq11Qq.tmp"));
+  ASSERT_TRUE(WriteFileAtomically(install.Data("notes.txt.tmp"), std::string_view("mine")));
+  Open("");
+  for (const char* name : {"s.sav.tmp", "set.ini.tmp", "toplist2.txt", "s.sav.Xy12Zw.tmp", "toplist.txt.Ab34Cd.tmp"})
+    EXPECT_FALSE(fs::exists(install.Data(name))) << name;
+  EXPECT_TRUE(fs::is_directory(install.Data("set.ini.Qq11Qq.tmp")));
+  EXPECT_TRUE(fs::exists(install.Data("notes.txt.tmp")));
 }
 
 struct AutoSaveCase {
@@ -177,18 +208,87 @@ TEST_F(WindowTest, ClosingInTheMiddleOfARemovalSavesTheBoardWithoutTheScoredLine
   EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Disappear));
 }
 
-TEST_F(WindowTest, ClosingMidWalkSavesTheBallWhereItIsGoing) {
-  install.WriteSavedGame(kSaved);
-  Open("[Settings]\nAutoSave=True\n");
-  ClickCell(*window, 3, 4);
-  ClickCell(*window, 9, 4);
-  ASSERT_TRUE(window->Timers().IsRunning(TurnTimer::Move));
-  Close();
-  const auto saved = install.ReadSavedGame();
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->board[SavedBoardByte(3, 4)], 0);
-  EXPECT_EQ(saved->board[SavedBoardByte(9, 4)], 5);
-  EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Move));
+// Closing while the ball walks finishes the turn at once, then saves: a line
+// the move completes is scored and gone, a move without one brings its three
+// new balls.
+TEST_F(WindowTest, ClosingMidWalkFinishesTheTurnBeforeSaving) {
+  struct Case {
+    const char* what;
+    int fromX, fromY, toX, toY;
+    int score, balls;
+    std::vector<std::pair<int, int>> empty;
+  };
+  const Case cases[] = {
+      {"a walk that completes a line", 5, 2, 5, 1, 60, 7 - 5, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {5, 2}}},
+      {"a walk without a line", 3, 4, 9, 4, 50, 7 + 3, {{3, 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    install.WriteSavedGame(kSaved);
+    Open("[Settings]\nAutoSave=True\n");
+    ClickCell(*window, c.fromX, c.fromY);
+    ClickCell(*window, c.toX, c.toY);
+    ASSERT_TRUE(window->Timers().IsRunning(TurnTimer::Move));
+    Close();
+    const auto saved = install.ReadSavedGame();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->score, c.score);
+    int balls = 0;
+    for (CellCode code : saved->board) balls += code != Empty;
+    EXPECT_EQ(balls, c.balls);
+    for (const auto& [x, y] : c.empty) EXPECT_EQ(saved->board[SavedBoardByte(x, y)], Empty) << x << "," << y;
+    if (c.score == 50) EXPECT_EQ(saved->board[SavedBoardByte(c.toX, c.toY)], 5);
+    EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Move));
+  }
+}
+
+// A close that cannot keep or drop the saved game says so in the game's own
+// message box, after the turn has stopped; a close by a signal stays quiet.
+TEST_F(WindowTest, AFailedSaveIsToldToThePlayer) {
+  struct Case {
+    const char* what;
+    const char* autoSave;
+    bool folderInTheWay;
+    std::size_t diskSpace;  // 0: no limit
+    const char* words;
+  };
+  const Case cases[] = {
+      {"disk full", "True", false, 40, "Your game could not be saved in "},
+      {"folder in the way of the save", "True", true, 0, "Your game could not be saved in "},
+      {"folder in the way of the removal", "False", true, 0, "The old saved game "},
+  };
+  for (const auto& c : cases) {
+    for (bool bySignal : {false, true}) {
+      messages.clear();
+      fs::remove_all(install.Data("s.sav"));
+      install.WriteSavedGame(kSaved);
+      Open(std::string("[Settings]\nAutoSave=") + c.autoSave + "\n");
+      if (c.folderInTheWay) {
+        fs::remove(install.Data("s.sav"));
+        fs::create_directories(install.Data("s.sav") / "inside");
+      }
+      {
+        std::optional<FileSizeLimit> full;
+        if (c.diskSpace) full.emplace(c.diskSpace);
+        if (bySignal)
+          window->CloseQuietly();
+        else
+          Close();
+      }
+      if (bySignal) {
+        EXPECT_TRUE(messages.empty()) << c.what;
+      } else {
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_TRUE(messages[0].starts_with(c.words)) << messages[0];
+        EXPECT_NE(messages[0].find(install.Data("s.sav").string()), std::string::npos) << messages[0];
+      }
+      if (!c.folderInTheWay) {
+        const auto kept = install.ReadSavedGame();
+        ASSERT_TRUE(kept) << c.what;
+        EXPECT_EQ(kept->board, kSaved.board) << c.what;
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------- a real turn
@@ -399,6 +499,34 @@ TEST_F(WindowTest, TheEyesFollowThePointer) {
   EXPECT_EQ(window->picEyes->imgEye[1]->pos(), QPoint(98, 75));
   EXPECT_TRUE(window->picEyes->timEye->isActive());
   EXPECT_EQ(window->picEyes->timEye->interval(), 20);
+}
+
+// The eyes ask for the pointer fifty times a second only while something
+// moves, and never while the window is minimised.
+TEST_F(WindowTest, TheEyesRestWhenNothingMovesAndSleepWhileMinimised) {
+  Open("");
+  WatchingEyes& eyes = *window->picEyes;
+  const QPoint face = eyes.mapToGlobal(QPoint(0, 0));
+  eyes.Look(face + QPoint(10, 10));
+  for (int tick = 1; tick < WatchingEyes::kStillTicksBeforeRest; ++tick) eyes.Look(face + QPoint(10, 10));
+  EXPECT_EQ(eyes.timEye->interval(), 20) << "rested a tick too early";
+  eyes.Look(face + QPoint(10, 10));
+  EXPECT_EQ(eyes.timEye->interval(), 100);
+  EXPECT_TRUE(eyes.timEye->isActive());
+  const QPoint resting = eyes.imgEye[0]->pos();
+  eyes.Look(face + QPoint(300, 10));
+  EXPECT_EQ(eyes.timEye->interval(), 20);
+  EXPECT_NE(eyes.imgEye[0]->pos(), resting);
+
+  window->showMinimized();
+  EXPECT_FALSE(eyes.timEye->isActive());
+  window->showNormal();
+  EXPECT_TRUE(eyes.timEye->isActive());
+  EXPECT_EQ(eyes.timEye->interval(), 20);
+  window->close();
+  window->showMinimized();
+  window->showNormal();
+  EXPECT_FALSE(eyes.timEye->isActive()) << "the eyes woke up after the close";
 }
 
 // ---------------------------------------------------------------- end of game

@@ -105,11 +105,18 @@ TEST(OleDate, RoundTripsBefore1970WithFractionsOfASecond) {
   }
 }
 
+// Days a Moment cannot hold (past 2261 or before 1678, as a damaged or
+// forged high score record may give) fall back to day zero instead of
+// overflowing.
 TEST(OleDate, DamagedNumbersFallBackToDayZero) {
   for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300,
-                     -1e12}) {
+                     -1e12, 2958465.0 /* 9999-12-31 */, 138000.0 /* 2277 */, -657434.0 /* year 100 */,
+                     -81300.0 /* 1677 */}) {
     EXPECT_EQ(FromOleDate(bad), FromOleDate(0.0)) << bad;
   }
+  // 1 January 2200 and 1 January 1700 are still dates.
+  EXPECT_NEAR(ToOleDate(FromOleDate(109574.0)), 109574.0, 1e-6);
+  EXPECT_NEAR(ToOleDate(FromOleDate(-72684.0)), -72684.0, 1e-6);
 }
 
 TEST(Clock, WholeSecondsBetweenMoments) {

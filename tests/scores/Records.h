@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Random.h"
 #include "platform/Files.h"
@@ -39,6 +43,14 @@ inline void Store(const TopListFiles& files, const TopList& list) {
 }
 
 inline Bytes FileBytes(const std::filesystem::path& file) { return ReadWholeFile(file).value_or(Bytes{}); }
+
+// The list's folder holds the list and nothing else: no scratch file was left.
+inline void ExpectOnlyTheList(const TopListFiles& files) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(files.List.parent_path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{files.List.filename().string()});
+}
 
 // The 40 bytes of record n (1-based) of a file's bytes.
 inline Bytes RecordBytes(const Bytes& file, int n) {

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace pomavert::test {
@@ -72,12 +73,34 @@ void TestServer::Read(QTcpSocket* socket) {
   requests_.push_back(request);
 
   if (static_cast<int>(requests_.size()) <= answered_) {
-    socket->write("HTTP/1.1 " + QByteArray::number(status_) +
-                  " Status\r\nContent-Type: text/plain\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-    socket->disconnectFromHost();
+    if (delayMs_ > 0)
+      QTimer::singleShot(delayMs_, socket, [this, socket] { Answer(socket); });
+    else
+      Answer(socket);
   } else if (afterwards_ == Afterwards::CloseConnection) {
     socket->abort();
   }
+}
+
+void TestServer::Answer(QTcpSocket* socket) {
+  const QByteArray status = "HTTP/1.1 " + QByteArray::number(status_) + " Status\r\n";
+  switch (reply_) {
+    case Reply::Whole:
+      socket->write(status + "Content-Type: text/plain\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+      socket->disconnectFromHost();
+      return;
+    case Reply::CutInTheBody:
+      socket->write(status + "Content-Type: text/plain\r\nContent-Length: 100\r\n\r\nhalf");
+      break;
+    case Reply::CutInTheStatusLine:
+      socket->write(status.left(7));
+      break;
+    case Reply::Garbage:
+      socket->write("\x01\xfe garbage, not a reply at all\r\n\r\n\x00\x00");
+      break;
+  }
+  socket->flush();
+  socket->disconnectFromHost();
 }
 
 }  // namespace pomavert::test

@@ -16,12 +16,21 @@ namespace pomavert::test {
 class TestServer {
  public:
   enum class Afterwards { NeverAnswer, CloseConnection };
+  // How an answered request is answered: a whole reply; the status line and
+  // headers, then the connection dropped half way through the body; half a
+  // status line, then dropped; bytes that are not HTTP at all.
+  enum class Reply { Whole, CutInTheBody, CutInTheStatusLine, Garbage };
 
   explicit TestServer(int status = 200, int answered = 1'000'000,
                       Afterwards afterwards = Afterwards::NeverAnswer);
   ~TestServer();
 
   std::string Address() const;  // "http://127.0.0.1:<port>"
+  // Answers every answered request this way, after waiting `delay`.
+  void SetReply(Reply reply, int delayMs = 0) {
+    reply_ = reply;
+    delayMs_ = delayMs;
+  }
 
   struct Request {
     std::string line;  // "POST /path?query HTTP/1.1"
@@ -36,10 +45,13 @@ class TestServer {
  private:
   void Accept();
   void Read(class QTcpSocket* socket);
+  void Answer(class QTcpSocket* socket);
 
   int status_;
   int answered_;
   Afterwards afterwards_;
+  Reply reply_ = Reply::Whole;
+  int delayMs_ = 0;
   std::map<QTcpSocket*, QByteArray> pending_;
   std::vector<Request> requests_;
   // Last, so it goes first: its sockets must not outlive what they report to.

@@ -3,6 +3,7 @@
 #include "Records.h"
 #include "TempFolder.h"
 #include "scores/TopList.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert {
 namespace {
@@ -30,7 +31,7 @@ class TopListFile : public ::testing::Test {
       if ((n - 1) / kEntriesPerLevel + 1 == level) continue;
       EXPECT_EQ(RecordBytes(after, n), RecordBytes(before, n)) << "record " << n;
     }
-    EXPECT_FALSE(std::filesystem::exists(files.Scratch));
+    test::ExpectOnlyTheList(files);
   }
 };
 
@@ -134,21 +135,37 @@ TEST_F(TopListFile, ResetRefillsOneLevelWithSentPlaceholders) {
 
 TEST_F(TopListFile, RewriteReplacesTheFileAndLeavesNoScratch) {
   StoreGraded();
-  // A stale scratch file from an interrupted run is simply replaced.
-  test::WriteText(files.Scratch, "stale");
+  // The fixed scratch name of older versions, left behind as a folder.
+  std::filesystem::create_directory(folder / "toplist2.txt");
   ASSERT_TRUE(InsertResult(state, files, 1, "A", 1000, 1));
   EXPECT_EQ(FileBytes(files.List).size(), kTopListFileSize);
-  EXPECT_FALSE(std::filesystem::exists(files.Scratch));
+  std::filesystem::remove(folder / "toplist2.txt");
+  test::ExpectOnlyTheList(files);
 }
 
 TEST_F(TopListFile, FailedRewriteKeepsTheOldFileAndThresholds) {
   StoreGraded();
   const Bytes before = FileBytes(files.List);
-  // The scratch file cannot be created where a folder of that name stands.
-  std::filesystem::create_directory(files.Scratch);
-  EXPECT_FALSE(InsertResult(state, files, 4, "Lost?", 1000, 1));
+  {
+    test::FileSizeLimit full(kTopListFileSize / 2);
+    EXPECT_FALSE(InsertResult(state, files, 4, "Lost?", 1000, 1));
+  }
   EXPECT_EQ(FileBytes(files.List), before);
   EXPECT_EQ(state.MaxScore[4], 100);
+  test::ExpectOnlyTheList(files);
+}
+
+// A file longer than 48 records keeps its 48 records; the rewrite drops the rest.
+TEST_F(TopListFile, OversizedFileKeepsItsRecords) {
+  StoreGraded();
+  Bytes bytes = FileBytes(files.List);
+  bytes.resize(bytes.size() + 100000, 0xEE);
+  test::WriteText(files.List, std::string(bytes.begin(), bytes.end()));
+  LoadThresholds(state, ReadTopList(files.List));
+  EXPECT_EQ(state.MaxScore[3], 100);
+  ASSERT_TRUE(InsertResult(state, files, 1, "A", 1000, 1));
+  EXPECT_EQ(FileBytes(files.List).size(), kTopListFileSize);
+  EXPECT_EQ(state.MaxScore[3], 100);
 }
 
 // Missing or short files: whole records are kept, the rest read as reset
@@ -204,7 +221,7 @@ TEST_F(TopListFile, UnreadableFileIsNeverReplaced) {
 
   std::filesystem::permissions(files.List, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(FileBytes(files.List), before);
-  EXPECT_FALSE(std::filesystem::exists(files.Scratch));
+  test::ExpectOnlyTheList(files);
 }
 
 TEST_F(TopListFile, DamagedScoresShowAndRankAsZero) {

@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "TestServer.h"
 #include "scores/Upload.h"
+#include "FileSizeLimit.h"
 
 namespace pomavert {
 namespace {
@@ -69,7 +70,7 @@ class Upload : public ::testing::Test {
       if (std::find(marked.begin(), marked.end(), n) != marked.end()) expected[38] = expected[39] = 0xFF;
       EXPECT_EQ(test::RecordBytes(after, n), expected) << "record " << n;
     }
-    EXPECT_FALSE(std::filesystem::exists(files.Scratch));
+    test::ExpectOnlyTheList(files);
   }
 
   static std::vector<int> AllSteps() {
@@ -181,6 +182,52 @@ TEST_F(Upload, FailedRequestLeavesTheRestUnsent) {
   }
 }
 
+// Servers that answer late, in pieces or in nonsense: the upload never waits
+// past the limit, counts only what was answered, and keeps the file whole.
+TEST_F(Upload, SlowCutAndGarbageRepliesAreCountedRight) {
+  using Reply = TestServer::Reply;
+  struct Case {
+    const char* what;
+    Reply reply;
+    int delayMs;
+    int sent;  // the server answered with a status: the entry reached it
+  };
+  const Case cases[] = {
+      {"slow, just within the limit", Reply::Whole, 150, 4},
+      {"slow, just past the limit", Reply::Whole, 700, 0},
+      {"cut in the body", Reply::CutInTheBody, 0, 4},
+      {"cut in the status line", Reply::CutInTheStatusLine, 0, 0},
+      {"garbage", Reply::Garbage, 0, 0},
+  };
+  constexpr auto kLimit = 400ms;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Store(files, FixtureList());
+    steps.clear();
+    TestServer server;
+    server.SetReply(c.reply, c.delayMs);
+
+    const auto start = std::chrono::steady_clock::now();
+    const UploadResult result = Run(server.Address(), kLimit);
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(result.Outcome, c.sent == 4 ? UploadOutcome::Completed : UploadOutcome::Interrupted);
+    EXPECT_EQ(result.Sent, c.sent);
+    EXPECT_EQ(result.NotSent, 4 - c.sent);
+    if (c.sent == 4) {
+      EXPECT_EQ(server.Requests().size(), 4u);
+    } else {
+      // The network layer may try the request again on a fresh connection;
+      // no later entry is ever sent.
+      ASSERT_GE(server.Requests().size(), 1u);
+      for (const auto& request : server.Requests()) EXPECT_EQ(request.line.find("level=1&"), 26u) << request.line;
+    }
+    ExpectFileIsFixtureWithMarked(c.sent == 4 ? std::vector<int>{1, 10, 20, 41} : std::vector<int>{});
+    EXPECT_TRUE(fileWasWholeAtEveryStep);
+    EXPECT_LT(took, 4 * kLimit + 2s) << "waited past the limit";
+  }
+}
+
 TEST_F(Upload, StopsAtTheFirstUnansweredEntryAndSendsTheRestNextTime) {
   {
     TestServer server(200, 2, TestServer::Afterwards::NeverAnswer);
@@ -224,7 +271,7 @@ TEST_F(Upload, RefusedBeforeAnythingIsSent) {
 
 TEST_F(Upload, UnwritableFileIsReportedAndLosesNothing) {
   TestServer server;
-  std::filesystem::create_directory(files.Scratch);  // the scratch file cannot be made
+  test::FileSizeLimit full(kTopListFileSize / 2);
   const UploadResult result = Run(server.Address());
   EXPECT_EQ(result.Outcome, UploadOutcome::FileNotSaved);
   EXPECT_EQ(result.NotSent, 4);

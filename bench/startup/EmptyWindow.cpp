@@ -1,0 +1,13 @@
+// The floor the game's start-up is measured against: an empty frameless Qt
+// window of the game's size, and nothing else.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  window.setWindowTitle("Empty");
+  window.setFixedSize(530, 390);
+  window.show();
+  return app.exec();
+}
