@@ -9,7 +9,7 @@ namespace pomavert {
 
 ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {}
 
-void ClickArea::SetPicture(const QImage& picture) {
+void ClickArea::SetPicture(const SharpImage& picture) {
   picture_ = picture;
   update();
 }
@@ -17,23 +17,23 @@ void ClickArea::SetPicture(const QImage& picture) {
 void ClickArea::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  DrawSharp(painter, QPointF(0, 0), picture_);
 }
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
+  const QPoint p = PixelAt(event->position());
   pressed_ = event->button() == Qt::LeftButton;
   emit MouseDown(ButtonCodeOf(event->button()), p.x(), p.y());
 }
 
 void ClickArea::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
+  const QPoint p = PixelAt(event->position());
   emit MouseMove(ButtonMaskOf(event->buttons()), p.x(), p.y());
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
   const bool clicked =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(PixelAt(event->position()));
   if (event->button() == Qt::LeftButton) pressed_ = false;
   if (clicked) emit Click();
 }

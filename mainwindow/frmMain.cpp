@@ -87,7 +87,7 @@ frmMain::frmMain(GameState& state, Services services)
   grey.setColor(QPalette::Window, QColor(kWindowGrey));
   setPalette(grey);
   setAutoFillBackground(true);
-  background_ = BuiltInPicture("main.png", size());
+  background_ = BuiltInSharpPicture("main.png", size());
 
   BuildControls();
   pictures_.picMain = picMain;
@@ -112,9 +112,9 @@ frmMain::~frmMain() = default;
 void frmMain::BuildControls() {
   imgTitle = new ClickArea(this);
   imgTitle->setGeometry(ToRect(layout::kTitleStrip));
-  Image1 = new QLabel(this);
+  Image1 = new ClickArea(this);
   Image1->setGeometry(ToRect(layout::kTitleIcon));
-  Image1->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", Image1->size())));
+  Image1->SetPicture(BuiltInSharpPicture("title.png", Image1->size()));
   Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
   cmdMin = MakeButton(this, "cmdMin", "Min");
   cmdColse = MakeButton(this, "cmdColse", "Close");
@@ -276,7 +276,7 @@ void frmMain::ShowMessage(const std::string& text) { services_.showMessage(text)
 
 void frmMain::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, background_);
+  DrawSharp(painter, QPointF(0, 0), background_);
 }
 
 // Every way of closing saves first and never refuses; the program then ends.

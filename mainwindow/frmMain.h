@@ -78,7 +78,7 @@ class frmMain : public QWidget {
 
   // Controls, named as the game names them.
   ClickArea* imgTitle = nullptr;
-  QLabel* Image1 = nullptr;
+  ClickArea* Image1 = nullptr;
   ButtonEx* cmdMin = nullptr;
   ButtonEx* cmdColse = nullptr;
   PictureSurface* picScore = nullptr;
@@ -119,7 +119,7 @@ class frmMain : public QWidget {
   std::unique_ptr<BackgroundMusic> music_;
   CIniFile ini_;
   InstallationSettings installation_;
-  QImage background_;
+  SharpImage background_;
   QPoint dragStart_;
   bool closed_ = false;
 };

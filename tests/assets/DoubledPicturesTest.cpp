@@ -13,7 +13,7 @@
 
 #include "tests/assets/PictureChecks.h"
 
-namespace pomavert::testing {
+namespace pomavert::test {
 namespace {
 
 struct Pair {
@@ -137,4 +137,4 @@ TEST(DoubledPictures, ShrunkBackMatchThePlainPictureCellByCell) {
 }
 
 }  // namespace
-}  // namespace pomavert::testing
+}  // namespace pomavert::test
