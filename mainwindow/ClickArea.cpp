@@ -21,19 +21,19 @@ void ClickArea::paintEvent(QPaintEvent*) {
 }
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {
-  const QPoint p = PixelAt(event->position());
+  const QPoint p = event->position().toPoint();
   pressed_ = event->button() == Qt::LeftButton;
   emit MouseDown(ButtonCodeOf(event->button()), p.x(), p.y());
 }
 
 void ClickArea::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = PixelAt(event->position());
+  const QPoint p = event->position().toPoint();
   emit MouseMove(ButtonMaskOf(event->buttons()), p.x(), p.y());
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
   const bool clicked =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(PixelAt(event->position()));
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   if (event->button() == Qt::LeftButton) pressed_ = false;
   if (clicked) emit Click();
 }

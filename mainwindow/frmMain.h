@@ -21,6 +21,7 @@
 
 namespace pomavert {
 
+class BoardCursor;
 class ButtonEx;
 class ClickArea;
 class OptionsPanel;
@@ -71,6 +72,14 @@ class frmMain : public QWidget {
   void OpenLink(int index);
   void Minimise();
 
+  // The window's zoom, 1 to 3, kept in set.ini; a shown window is made
+  // again at the new size, its centre where it was.
+  void SetZoom(int zoom);
+  // A left click on the cell under the keyboard's cursor, exactly as the
+  // mouse would give it: nothing while the board is locked.
+  void ClickCursorCell();
+  BoardCursor* Cursor() { return cursor_; }
+
   GameState& State() { return state_; }
   TurnController& Turn() { return *turn_; }
   QtTurnTimers& Timers() { return timers_; }
@@ -99,11 +108,14 @@ class frmMain : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
   TurnEvents TurnEventsOfWindow();
   void ConnectControls();
+  void ChooseZoom();
+  void BoardMouseUp(int button, int x, int y);
   void StartTitleDrag(int button, int x, int y);
   void DragTitle(int buttons, int x, int y);
   void ShowMessage(const std::string& text);
@@ -121,6 +133,7 @@ class frmMain : public QWidget {
   InstallationSettings installation_;
   SharpImage background_;
   QPoint dragStart_;
+  BoardCursor* cursor_ = nullptr;
   bool closed_ = false;
 };
 

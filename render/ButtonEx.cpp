@@ -266,7 +266,7 @@ void ButtonEx::mouseReleaseEvent(QMouseEvent* event) {
   if (button == 1) DrawButton(ButtonFace::Up);
   emit MouseUp(button, ShiftMaskOf(event->modifiers()), TwipsX(p.x()), TwipsY(p.y()));
   if (button != 1) return;
-  const bool clicked = pressedInside_ && rect().contains(PixelAt(p));
+  const bool clicked = pressedInside_ && rect().contains(p.toPoint());
   pressedInside_ = false;
   if (clicked) emit Click();
 }

@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <cmath>
 
 namespace pomavert {
 
@@ -137,26 +136,22 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
 }
 
 void PictureSurface::mousePressEvent(QMouseEvent* event) {
-  const QPoint p = PixelAt(event->position());
+  const QPoint p = event->position().toPoint();
   pressedInside_ = true;
   emit MouseDown(ButtonCodeOf(event->button()), ShiftMaskOf(event->modifiers()), p.x(), p.y());
 }
 
 void PictureSurface::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = PixelAt(event->position());
+  const QPoint p = event->position().toPoint();
   emit MouseMove(ButtonMaskOf(event->buttons()), ShiftMaskOf(event->modifiers()), p.x(), p.y());
 }
 
 void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint p = PixelAt(event->position());
+  const QPoint p = event->position().toPoint();
   emit MouseUp(ButtonCodeOf(event->button()), ShiftMaskOf(event->modifiers()), p.x(), p.y());
   const bool clicked = pressedInside_ && rect().contains(p) && event->buttons() == Qt::NoButton;
   if (event->buttons() == Qt::NoButton) pressedInside_ = false;
   if (clicked) emit Click();
-}
-
-QPoint PixelAt(QPointF position) {
-  return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
 }
 
 int ButtonMaskOf(Qt::MouseButtons buttons) {

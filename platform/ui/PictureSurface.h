@@ -17,8 +17,7 @@ namespace pomavert {
 // do not reach the window behind it either.
 // Beside the image in the window's pixels the surface keeps the same image
 // at twice the size, drawn from the doubled pictures; a screen of more than
-// one device pixel to a pixel shows that one. Mouse positions are whole
-// window pixels: the pixel the pointer is in, at any scale.
+// one device pixel to a pixel shows that one.
 class PictureSurface : public QWidget {
   Q_OBJECT
 
@@ -86,11 +85,6 @@ class PictureSurface : public QWidget {
   ColorWord backColor_ = kSystemButtonFace;
   bool pressedInside_ = false;
 };
-
-// The pixel a pointer position falls in. On a zoomed window a position can
-// lie between two device pixels of one window pixel; it belongs to that
-// pixel, never to the next one, which rounding would give.
-QPoint PixelAt(QPointF position);
 
 // The mouse masks of a Qt event, as the surfaces and buttons report them.
 int ButtonMaskOf(Qt::MouseButtons buttons);
