@@ -27,6 +27,8 @@ class Xdotool {
   // The id of the visible window with this title, waiting up to ten seconds.
   QString WaitForWindow(const QString& title) const;
   void ClickAt(const QString& window, int x, int y) const;
+  // Keys go to the window under the pointer, as there is no window manager.
+  void Keys(const QString& window, const QStringList& keys) const;
 
  private:
   QString program_;
