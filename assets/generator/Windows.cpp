@@ -242,7 +242,8 @@ QImage Pupil(int scale) {
   image.fill(QColor(20, 28, 48));
   QPainter p(&image);
   const QColor soft(120, 130, 150);
-  for (const QPointF corner : {QPointF(0, 0), QPointF(3, 0), QPointF(0, 3), QPointF(3, 3)})
+  const double far = kPupilSize - 1;
+  for (const QPointF corner : {QPointF(0, 0), QPointF(far, 0), QPointF(0, far), QPointF(far, far)})
     p.fillRect(QRectF(corner, QSizeF(1, 1)), soft);
   p.fillRect(QRectF(1, 1, 1, 1), QColor(90, 110, 150));
   return image;
