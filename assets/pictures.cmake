@@ -27,11 +27,15 @@ foreach(row IN LISTS button_rows)
   endforeach()
 endforeach()
 
+# Every picture also comes at twice the size, "@2x" before its extension.
+list(TRANSFORM POMAVERT_PICTURES REPLACE "\\.png$" "@2x.png" OUTPUT_VARIABLE doubled_pictures)
+list(APPEND POMAVERT_PICTURES ${doubled_pictures})
+
 # The files the generator leaves in the installation folder.
-set(POMAVERT_INSTALL_ASSETS Image/mainball1.bmp help.html
+set(POMAVERT_INSTALL_ASSETS Image/mainball1.bmp Image/mainball1@2x.bmp help.html
   Sounds/1.wav Sounds/2.wav Sounds/4.wav Sounds/5.wav Sounds/0.mid Sounds/1.mid)
 foreach(code 1 2 3 4 5 6 7 8 11 12 13 14 15 16 17 18 20 21)
-  list(APPEND POMAVERT_INSTALL_ASSETS Image/ball${code}.bmp)
+  list(APPEND POMAVERT_INSTALL_ASSETS Image/ball${code}.bmp Image/ball${code}@2x.bmp)
 endforeach()
 
 # The desktop icons the generator paints into the pictures folder, laid out

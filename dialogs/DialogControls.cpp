@@ -17,7 +17,7 @@ constexpr ColorWord kWellColour = 0xC0E0E9;  // red E9, green E0, blue C0
 
 PictureSurface* MakeDialogPage(QWidget* parent, const char* picture) {
   auto* page = SkinnedWindow::MakeSurface(parent, layout::kDialogPage);
-  page->SetBackgroundPicture(BuiltInPicture(picture, SizeOf(layout::kDialogPage)));
+  page->SetBackgroundPicture(BuiltInSharpPicture(picture, SizeOf(layout::kDialogPage)));
   page->Clear();
   page->hide();
   return page;

@@ -29,7 +29,7 @@ class frmMsg : public SkinnedWindow {
   bool blValue = false;
 
   ClickArea* imgTop = nullptr;
-  QLabel* Image1 = nullptr;
+  ClickArea* Image1 = nullptr;
   ButtonEx* cmdColse = nullptr;
   QLabel* labMsg = nullptr;
   std::array<ButtonEx*, 3> cmdYesNo{};  // 0 Yes, 1 No, 2 OK

@@ -38,7 +38,7 @@ class frmTopList : public SkinnedWindow {
   bool UploadChosen() const { return uploadChosen_; }
 
   ClickArea* Image1 = nullptr;
-  QLabel* Image2 = nullptr;
+  ClickArea* Image2 = nullptr;
   ButtonEx* cmdColse = nullptr;
   std::array<ButtonEx*, 5> cmdLevel{};
   ButtonEx* cmdClear = nullptr;

@@ -25,9 +25,9 @@ ClickArea* MakeArea(QWidget* parent, const layout::Rect& place) {
 OptionsPanel::OptionsPanel(GameState& state, QWidget* parent) : PictureSurface(parent), state_(state) {
   const layout::Rect place = layout::kOptions;
   SetBounds(place.left, place.top, place.width, place.height);
-  SetBackgroundPicture(BuiltInPicture("options.png", {place.width, place.height}));
+  SetBackgroundPicture(BuiltInSharpPicture("options.png", {place.width, place.height}));
   Clear();
-  tick_ = BuiltInPicture("tick.png", kSpotSize);
+  tick_ = BuiltInSharpPicture("tick.png", kSpotSize);
 
   for (int i = 0; i < 5; ++i) {
     imgLevelSelect[i] = MakeArea(this, layout::LevelSpot(i));
@@ -89,6 +89,6 @@ void OptionsPanel::SetLinkAddresses(const QString& homePage, const QString& supp
   imgLink[1]->setToolTip(supportMail);
 }
 
-void OptionsPanel::SetTick(ClickArea* spot, bool ticked) { spot->SetPicture(ticked ? tick_ : QImage()); }
+void OptionsPanel::SetTick(ClickArea* spot, bool ticked) { spot->SetPicture(ticked ? tick_ : SharpImage()); }
 
 }  // namespace pomavert

@@ -52,7 +52,7 @@ class OptionsPanel : public PictureSurface {
   void SetTick(ClickArea* spot, bool ticked);
 
   GameState& state_;
-  QImage tick_;
+  SharpImage tick_;
   bool pendingMusic_ = false;
   bool pendingSound_ = false;
 };

@@ -1,9 +1,9 @@
 #include "mainwindow/WatchingEyes.h"
 
 #include <QCursor>
-#include <QPixmap>
 
 #include "assets/WindowLayout.h"
+#include "mainwindow/ClickArea.h"
 #include "mainwindow/EyeGeometry.h"
 #include "render/BuiltInPictures.h"
 
@@ -12,14 +12,14 @@ namespace pomavert {
 WatchingEyes::WatchingEyes(QWidget* parent) : PictureSurface(parent) {
   const layout::Rect place = layout::kEyes;
   SetBounds(place.left, place.top, place.width, place.height);
-  SetBackgroundPicture(BuiltInPicture("face.png", {place.width, place.height}));
+  SetBackgroundPicture(BuiltInSharpPicture("face.png", {place.width, place.height}));
   Clear();
   const QSize pupilSize(layout::kPupilSize, layout::kPupilSize);
-  const QPixmap pupil = QPixmap::fromImage(BuiltInPicture("pupil.png", pupilSize));
+  const SharpImage pupil = BuiltInSharpPicture("pupil.png", pupilSize);
   const std::array<const Eye*, 2> eyes{&kLeftEye, &kRightEye};
   for (int i = 0; i < 2; ++i) {
-    imgEye[i] = new QLabel(this);
-    imgEye[i]->setPixmap(pupil);
+    imgEye[i] = new ClickArea(this);
+    imgEye[i]->SetPicture(pupil);
     imgEye[i]->setGeometry(QRect(eyes[i]->rest, pupilSize));
     imgEye[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }

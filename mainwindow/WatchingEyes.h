@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLabel>
 #include <QTimer>
 #include <array>
 
 #include "platform/ui/PictureSurface.h"
 
 namespace pomavert {
+
+class ClickArea;
 
 // The face beside the board whose eyes follow the pointer over the whole
 // screen, fifty times a second while it moves. Every look asks the window
@@ -33,7 +34,7 @@ class WatchingEyes : public PictureSurface {
   void StartWatching();
   void StopWatching() { timEye->stop(); }
 
-  std::array<QLabel*, 2> imgEye{};
+  std::array<ClickArea*, 2> imgEye{};
   QTimer* timEye = nullptr;
 
  private:

@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include "dialogs/GameDialogs.h"
 #include "game/GameSetUp.h"
 #include "game/SavedGame.h"
+#include "mainwindow/BoardCursor.h"
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
@@ -20,9 +22,11 @@
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/OpenLink.h"
 #include "platform/ui/PictureSurface.h"
+#include "platform/ui/Zoom.h"
 #include "render/BallPictures.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
+#include "render/MaskedCopy.h"
 #include "render/SoundEffects.h"
 #include "scores/Settings.h"
 #include "scores/TopList.h"
@@ -64,6 +68,10 @@ frmMain::frmMain(GameState& state, Services services)
   }
 
   setWindowTitle("Pomavert 1.10");
+  // The window itself holds the keyboard, so the keys play the board until
+  // the player tabs to a button.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
   setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture("icon.png", {32, 32}))));
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(kWindowGrey));
@@ -102,6 +110,7 @@ void frmMain::BuildControls() {
   cmdGameSet = MakeButton(this, "cmdGameSet");
   picEyes = new WatchingEyes(this);
   picMain = MakeSurface(this, layout::kBoard);
+  cursor_ = new BoardCursor(picMain);
   picOption = new OptionsPanel(state_, this);
 
   // The best score of the level after its caption; both stay hidden.
@@ -128,8 +137,7 @@ TurnEvents frmMain::TurnEventsOfWindow() {
 
 void frmMain::ConnectControls() {
   connect(picMain, &PictureSurface::MouseUp, this, [this](int button, int, int x, int y) {
-    const MouseButton which = button == 1 ? MouseButton::Left : button == 2 ? MouseButton::Right : MouseButton::Middle;
-    turn_->BoardClick(which, x, y);
+    BoardMouseUp(button, x, y);
   });
   connect(cmdNewGame, &ButtonEx::Click, this, &frmMain::NewGame);
   connect(cmdGameSet, &ButtonEx::Click, this, &frmMain::OpenOptions);
@@ -140,6 +148,90 @@ void frmMain::ConnectControls() {
   connect(picOption, &OptionsPanel::LinkRequested, this, &frmMain::OpenLink);
   connect(picOption, &OptionsPanel::TopListRequested, this, &frmMain::ShowTopList);
   connect(timMusic, &QTimer::timeout, this, [this] { music_->Advance(); });
+}
+
+// The keys of the main window. They arrive here from whatever has the
+// keyboard in it, unless that control uses them itself. Ctrl+= is Ctrl++ on
+// keyboards where plus needs Shift.
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  const bool boardInView = !picOption->isVisible();
+  const bool control = event->modifiers() & Qt::ControlModifier;
+  const int key = event->key();
+  if (control && key == Qt::Key_N) {
+    NewGame();
+  } else if (control && (key == Qt::Key_Plus || key == Qt::Key_Equal)) {
+    SetZoom(CurrentZoom() + 1);
+  } else if (control && key == Qt::Key_Minus) {
+    SetZoom(CurrentZoom() - 1);
+  } else if (key == Qt::Key_F1) {
+    ShowHelp();
+  } else if (key == Qt::Key_Escape) {
+    picOption->hide();
+  } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+    if (boardInView)
+      cursor_->Move((key == Qt::Key_Right) - (key == Qt::Key_Left), (key == Qt::Key_Down) - (key == Qt::Key_Up));
+  } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    auto* button = qobject_cast<ButtonEx*>(focusWidget());
+    if (button && isAncestorOf(button) && button->isVisible() && button->Enabled())
+      emit button->Click();
+    else if (boardInView)
+      ClickCursorCell();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+// The first key only shows the cursor, so no cell is played unseen.
+void frmMain::ClickCursorCell() {
+  if (!cursor_->IsShown()) {
+    cursor_->Show();
+    return;
+  }
+  // A locked board drops the key as it drops a click.
+  if (!picMain->isEnabled()) return;
+  const QPoint cell = cursor_->Cell();
+  BoardMouseUp(1, kCellSize * (cell.x() - 1) + kCellSize / 2, kCellSize * (cell.y() - 1) + kCellSize / 2);
+}
+
+void frmMain::BoardMouseUp(int button, int x, int y) {
+  const MouseButton which = button == 1 ? MouseButton::Left : button == 2 ? MouseButton::Right : MouseButton::Middle;
+  turn_->BoardClick(which, x, y);
+}
+
+// The zoom chosen at the first start is the largest that leaves the window
+// within two-thirds of the screen's height; it is kept from then on.
+void frmMain::ChooseZoom() {
+  std::optional<int> zoom = ReadZoom(ini_);
+  if (!zoom) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    zoom = screen ? ZoomFittingScreen(UnzoomedScreenHeight(*screen), layout::kMainWindow.height) : kSmallestZoom;
+    SaveZoom(ini_, *zoom);
+  }
+  ApplyZoom(ClampZoom(*zoom));
+}
+
+void frmMain::SetZoom(int zoom) {
+  zoom = ClampZoom(zoom);
+  const int before = CurrentZoom();
+  if (zoom == before) return;
+  const QPoint centre = geometry().center();
+  ApplyZoom(zoom);
+  SaveZoom(ini_, zoom);
+  if (!isVisible()) return;
+  // The native window takes the new scale only when it is made again.
+  hide();
+  destroy();
+  create();
+  QRect frame(QPoint(0, 0), size());
+  frame.moveCenter(centre * before / zoom);
+  if (const QScreen* screen = QGuiApplication::screenAt(frame.center())) {
+    const QRect room = screen->availableGeometry();
+    frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+  }
+  move(frame.topLeft());
+  show();
+  activateWindow();
 }
 
 bool frmMain::Load(QString* error) {
@@ -157,6 +249,7 @@ bool frmMain::Load(QString* error) {
   state_.PendingLevel = state_.Level;
   state_.AutoSaveOn = settings.AutoSave;
 
+  ChooseZoom();
   installation_ = ReadInstallationSettings();
   picOption->SetLinkAddresses(QString::fromStdString(installation_.HomePage),
                               QString::fromStdString(installation_.SupportMail));

@@ -20,6 +20,7 @@
 
 namespace pomavert {
 
+class BoardCursor;
 class ButtonEx;
 class ClickArea;
 class GameDialogs;
@@ -80,6 +81,14 @@ class frmMain : public SkinnedWindow {
   void OpenLink(int index);
   void Minimise();
 
+  // The window's zoom, 1 to 3, kept in set.ini; a shown window is made
+  // again at the new size, its centre where it was.
+  void SetZoom(int zoom);
+  // A left click on the cell under the keyboard's cursor, exactly as the
+  // mouse would give it: nothing while the board is locked.
+  void ClickCursorCell();
+  BoardCursor* Cursor() { return cursor_; }
+
   GameState& State() { return state_; }
   TurnController& Turn() { return *turn_; }
   QtTurnTimers& Timers() { return timers_; }
@@ -87,7 +96,7 @@ class frmMain : public SkinnedWindow {
 
   // Controls, named as the game names them.
   ClickArea* imgTitle = nullptr;
-  QLabel* Image1 = nullptr;
+  ClickArea* Image1 = nullptr;
   ButtonEx* cmdMin = nullptr;
   ButtonEx* cmdColse = nullptr;
   PictureSurface* picScore = nullptr;
@@ -107,6 +116,7 @@ class frmMain : public SkinnedWindow {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
@@ -115,6 +125,8 @@ class frmMain : public SkinnedWindow {
   // The turn has ended the game; the end runs once the tick has returned.
   void EndTheGame();
   void RunEndGame();
+  void ChooseZoom();
+  void BoardMouseUp(int button, int x, int y);
   void ShowMessage(const std::string& text);
   void StartAudio();
   void ClearStaleScratch();
@@ -132,6 +144,7 @@ class frmMain : public SkinnedWindow {
   InstallationSettings installation_;
   std::unique_ptr<GameDialogs> dialogs_;
   bool endPending_ = false;
+  BoardCursor* cursor_ = nullptr;
   bool closed_ = false;
   bool quietClose_ = false;
   bool audioStarted_ = false;

@@ -14,6 +14,14 @@ QImage LoadPictureFile(const std::filesystem::path& path) {
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+SharpImage LoadSharpPictureFile(const std::filesystem::path& path) {
+  QImage plain = LoadPictureFile(path);
+  if (plain.isNull()) return {};
+  std::filesystem::path doubled = path;
+  doubled.replace_filename(path.stem().string() + "@2x" + path.extension().string());
+  return SharpImage(std::move(plain), LoadPictureFile(doubled));
+}
+
 std::filesystem::path BallSheetPath(const GameState& state) {
   return InstallPath("\\Image\\mainball" + std::to_string(state.BallSet) + ".bmp");
 }
@@ -22,20 +30,20 @@ std::filesystem::path DisappearStripPath(CellCode code) {
   return InstallPath("\\Image\\ball" + std::to_string(code) + ".bmp");
 }
 
-bool LoadBallSheet(GameState& state, QImage& picBall, QString* error) {
+bool LoadBallSheet(GameState& state, SharpImage& picBall, QString* error) {
   const std::filesystem::path path = BallSheetPath(state);
-  QImage sheet = LoadPictureFile(path);
+  SharpImage sheet = LoadSharpPictureFile(path);
   if (sheet.isNull()) {
     if (error) *error = "Can't read the ball pictures " + QString::fromStdString(path.string());
     return false;
   }
   picBall = std::move(sheet);
-  state.MaskColor = WordOf(picBall.pixel(0, 0));
+  state.MaskColor = WordOf(picBall.x1.pixel(0, 0));
   return true;
 }
 
-bool LoadDisappearStrip(CellCode code, QImage& picBallDisappear) {
-  QImage strip = LoadPictureFile(DisappearStripPath(code));
+bool LoadDisappearStrip(CellCode code, SharpImage& picBallDisappear) {
+  SharpImage strip = LoadSharpPictureFile(DisappearStripPath(code));
   if (strip.isNull()) return false;
   picBallDisappear = std::move(strip);
   return true;

@@ -9,22 +9,22 @@
 namespace pomavert {
 
 void LoadBuiltInBoardPictures(BoardPictures& pictures) {
-  pictures.picBallDisappear = BuiltInPicture("disappear.png", {612, 36});
-  pictures.picBomb = BuiltInPicture("blast.png", {396, 36});
-  pictures.picBack = BuiltInPicture("back.png", {72, 36});
-  pictures.picNoMove = BuiltInPicture("nomove.png", {36, 36});
-  pictures.picScoreDigits = BuiltInPicture("digits.png", {210, 26});
+  pictures.picBallDisappear = BuiltInSharpPicture("disappear.png", {612, 36});
+  pictures.picBomb = BuiltInSharpPicture("blast.png", {396, 36});
+  pictures.picBack = BuiltInSharpPicture("back.png", {72, 36});
+  pictures.picNoMove = BuiltInSharpPicture("nomove.png", {36, 36});
+  pictures.picScoreDigits = BuiltInSharpPicture("digits.png", {210, 26});
   if (pictures.picNext) {
     pictures.picNext->SetBackColor(kNextBackColor);
-    pictures.picNext->SetBackgroundPicture(BuiltInPicture("next.png", {108, 36}));
+    pictures.picNext->SetBackgroundPicture(BuiltInSharpPicture("next.png", {108, 36}));
   }
   if (pictures.picScore) {
     pictures.picScore->SetBackColor(kScoreBackColor);
-    pictures.picScore->SetBackgroundPicture(QImage());
+    pictures.picScore->SetBackgroundPicture(SharpImage());
   }
   if (pictures.picMain) {
     pictures.picMain->SetBackColor(kSystemWindow);
-    pictures.picMain->SetBackgroundPicture(QImage());
+    pictures.picMain->SetBackgroundPicture(SharpImage());
   }
 }
 

@@ -5,23 +5,24 @@
 
 #include "game/GameState.h"
 #include "platform/ui/ColorWord.h"
+#include "platform/ui/SharpImage.h"
 
 namespace pomavert {
 
 class PictureSurface;
 
 // The pictures of the main window that show the game, and the hidden
-// pictures they are drawn from.
+// pictures they are drawn from, each with its doubled painting.
 struct BoardPictures {
   PictureSurface* picMain = nullptr;   // the board, 324 x 324
   PictureSurface* picNext = nullptr;   // the preview, 108 x 36
   PictureSurface* picScore = nullptr;  // the score display, 108 x 33
-  QImage picBall;           // ball sheet, 216 x 396
-  QImage picBallDisappear;  // disappear strip, 17 frames
-  QImage picBomb;           // blast strip, 11 frames
-  QImage picBack;           // the two cell tiles, 72 x 36
-  QImage picNoMove;         // the blocked cell, 36 x 36
-  QImage picScoreDigits;    // digit strip, 210 x 26 (picScore(1))
+  SharpImage picBall;           // ball sheet, 216 x 396
+  SharpImage picBallDisappear;  // disappear strip, 17 frames
+  SharpImage picBomb;           // blast strip, 11 frames
+  SharpImage picBack;           // the two cell tiles, 72 x 36
+  SharpImage picNoMove;         // the blocked cell, 36 x 36
+  SharpImage picScoreDigits;    // digit strip, 210 x 26 (picScore(1))
 };
 
 // The score display's colour and the preview's background colour.

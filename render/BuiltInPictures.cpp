@@ -13,6 +13,13 @@ const QString kPrefix = ":/pictures/";
 
 }  // namespace
 
+SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize) {
+  const qsizetype dot = name.lastIndexOf('.');
+  const QString doubled = name.left(dot) + "@2x" + name.mid(dot);
+  QImage twin = HasBuiltInPicture(doubled) ? BuiltInPicture(doubled) : QImage();
+  return SharpImage(BuiltInPicture(name, standInSize), std::move(twin));
+}
+
 bool HasBuiltInPicture(const QString& name) {
   LoadBuiltInPictures();
   return QFile::exists(kPrefix + name);

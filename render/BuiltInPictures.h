@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ui/SharpImage.h"
+
 namespace pomavert {
 
 // A picture built into the program, by its name under :/pictures/
@@ -12,6 +14,8 @@ namespace pomavert {
 // When the program was built without it, a plain stand-in of the given size
 // comes back instead, so a window never lacks a picture.
 QImage BuiltInPicture(const QString& name, QSize standInSize = QSize(36, 36));
+// The built-in picture with its "@2x" twin ("back@2x.png").
+SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize = QSize(36, 36));
 bool HasBuiltInPicture(const QString& name);
 // The names of all built-in pictures, sorted.
 QStringList BuiltInPictureNames();

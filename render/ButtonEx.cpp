@@ -301,7 +301,14 @@ void ButtonEx::resizeEvent(QResizeEvent* event) {
 
 void ButtonEx::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), surface_, event->rect());
+  const QRect area = event->rect();
+  const qreal ratio = devicePixelRatioF();
+  if (UsesDoubled(ratio) && surface2x_.size() == surface_.size() * 2) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 2.0);
+    painter.drawImage(QRectF(area), surface2x_, QRectF(2 * area.x(), 2 * area.y(), 2 * area.width(), 2 * area.height()));
+  } else {
+    painter.drawImage(area.topLeft(), surface_, area);
+  }
 }
 
 }  // namespace pomavert

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QHash>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "platform/ui/ColorWord.h"
+#include "platform/ui/SharpImage.h"
 
 namespace pomavert {
 
@@ -120,6 +122,13 @@ class ButtonEx : public QWidget {
   // does nothing.
   void DrawButton(ButtonFace s);
 
+  // Makes picture.x2 the doubled painting of the skin picture.x1: where the
+  // button shows that skin on a screen of more than one device pixel to a
+  // pixel, it shows the doubled skin, with its caption written sharp.
+  void AddDoubledSkin(const SharpImage& picture);
+  // What the face shows at twice the size.
+  const QImage& DoubledFace() const { return surface2x_; }
+
   // What the face shows now (the see-through corners are transparent).
   QImage FaceImage() const;
   // The skin picture the last paint chose, or a null image in the 3-D look.
@@ -170,8 +179,10 @@ class ButtonEx : public QWidget {
   void DrawSkinFace(const QImage& skin);
   void DrawFacePicture(ButtonFace s);
   void DrawCaption(ButtonFace s);
+  void DrawCaptionOn(QImage& target, ButtonFace s);
+  void PaintDoubledSurface(ButtonFace s);
   void ClearSurface(bool seeThrough);
-  void ClearSeeThroughPixels(const QImage& skin);
+  void ClearSeeThroughPixels(QImage& surface, const QImage& skin);
   void BlitTransparent(const QImage& source, QPoint dest, ColorWord key);
   float TwipsX(double pixels) const;
   float TwipsY(double pixels) const;
@@ -205,6 +216,8 @@ class ButtonEx : public QWidget {
   // The surface: the drawn face, clear where the skin is see-through, and
   // the picture holder.
   QImage surface_;
+  QImage surface2x_;
+  QHash<qint64, QImage> doubledSkins_;
   QImage shownSkin_;
   QPoint captionPos_;
   QImage holderPicture_;

@@ -141,8 +141,31 @@ void ButtonEx::DrawButton(ButtonFace s) {
   }
   DrawFacePicture(s);
   DrawCaption(s);
-  ClearSeeThroughPixels(shownSkin_);
+  ClearSeeThroughPixels(surface_, shownSkin_);
+  PaintDoubledSurface(s);
   update();
+}
+
+void ButtonEx::AddDoubledSkin(const SharpImage& picture) {
+  if (!picture.isNull()) doubledSkins_.insert(picture.x1.cacheKey(), picture.x2);
+}
+
+// The face at twice the size: the plain face with every pixel doubled, or,
+// over a skin that has a doubled painting, that skin with the caption
+// written again at the larger size.
+void ButtonEx::PaintDoubledSurface(ButtonFace s) {
+  surface2x_ = surface_.scaled(surface_.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const auto twin = doubledSkins_.constFind(shownSkin_.cacheKey());
+  if (shownSkin_.isNull() || twin == doubledSkins_.cend() || !holderPicture_.isNull()) return;
+  surface2x_.setDevicePixelRatio(2);
+  {
+    QPainter painter(&surface2x_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRectF(0, 0, shownSkin_.width(), shownSkin_.height()), *twin);
+  }
+  DrawCaptionOn(surface2x_, s);
+  surface2x_.setDevicePixelRatio(1);
+  ClearSeeThroughPixels(surface2x_, *twin);
 }
 
 void ButtonEx::DrawStandardFace(ButtonFace s) {
@@ -200,11 +223,13 @@ void ButtonEx::BlitTransparent(const QImage& source, QPoint dest, ColorWord key)
   MaskedCopy(surface_, dest.x(), dest.y(), source.width(), source.height(), source, 0, 0, key);
 }
 
-void ButtonEx::DrawCaption(ButtonFace s) {
+void ButtonEx::DrawCaption(ButtonFace s) { DrawCaptionOn(surface_, s); }
+
+void ButtonEx::DrawCaptionOn(QImage& target, ButtonFace s) {
   const ColorWord colour = borderStyle_ == 4 ? kSystemGrayText : foreColor_;
   const bool pressed = s == ButtonFace::Pressed;
   const int shift = IsSet(picture_) && pressed ? -1 : 0;
-  QPainter painter(&surface_);
+  QPainter painter(&target);
   painter.setFont(font_);
   const QFontMetrics metrics = painter.fontMetrics();
   const int tw = metrics.horizontalAdvance(caption_);
@@ -236,7 +261,12 @@ void ButtonEx::DrawHighlight() {
   const int w = std::min(width(), surface_.width());
   const int h = std::min(height(), surface_.height());
   auto invert = [this](int x, int y) {
-    if ((x + y) % 2 == 0) surface_.setPixel(x, y, surface_.pixel(x, y) ^ 0x00FFFFFFu);
+    if ((x + y) % 2 != 0) return;
+    surface_.setPixel(x, y, surface_.pixel(x, y) ^ 0x00FFFFFFu);
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 2; ++i)
+        if (surface2x_.valid(2 * x + i, 2 * y + j))
+          surface2x_.setPixel(2 * x + i, 2 * y + j, surface2x_.pixel(2 * x + i, 2 * y + j) ^ 0x00FFFFFFu);
   };
   for (int x = 0; x < w; ++x) {
     invert(x, 0);
@@ -252,17 +282,17 @@ void ButtonEx::DrawHighlight() {
 // The see-through parts of a skin: every pixel of TransparentColor is
 // painted clear, so the window behind shows there. The pointer over such a
 // pixel is still over the button.
-void ButtonEx::ClearSeeThroughPixels(const QImage& skin) {
+void ButtonEx::ClearSeeThroughPixels(QImage& surface, const QImage& skin) {
   if (skin.isNull()) return;
   const QImage source = skin.format() == QImage::Format_RGB32 || skin.format() == QImage::Format_ARGB32
                             ? skin
                             : skin.convertToFormat(QImage::Format_ARGB32);
   const QRgb key = RgbOf(transparentColor_) & 0x00FFFFFFu;
-  const int w = std::min(surface_.width(), source.width());
-  const int h = std::min(surface_.height(), source.height());
+  const int w = std::min(surface.width(), source.width());
+  const int h = std::min(surface.height(), source.height());
   for (int y = 0; y < h; ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-    auto* to = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(surface.scanLine(y));
     for (int x = 0; x < w; ++x)
       if ((from[x] & 0x00FFFFFFu) == key) to[x] = qRgba(0, 0, 0, 0);
   }

@@ -9,7 +9,7 @@ namespace pomavert {
 
 ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {}
 
-void ClickArea::SetPicture(const QImage& picture) {
+void ClickArea::SetPicture(const SharpImage& picture) {
   picture_ = picture;
   update();
 }
@@ -17,7 +17,7 @@ void ClickArea::SetPicture(const QImage& picture) {
 void ClickArea::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  DrawSharp(painter, QPointF(0, 0), picture_);
 }
 
 void ClickArea::mousePressEvent(QMouseEvent* event) {

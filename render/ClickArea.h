@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/ui/SharpImage.h"
+
 namespace pomavert {
 
 // An image area of a window: it shows a picture or nothing (the window
@@ -14,7 +16,7 @@ class ClickArea : public QWidget {
   explicit ClickArea(QWidget* parent = nullptr);
 
   // A null image shows nothing.
-  void SetPicture(const QImage& picture);
+  void SetPicture(const SharpImage& picture);
   bool HasPicture() const { return !picture_.isNull(); }
 
  signals:
@@ -31,7 +33,7 @@ class ClickArea : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QImage picture_;
+  SharpImage picture_;
   bool pressed_ = false;
 };
 

@@ -44,18 +44,27 @@ void MaskedCopy(QImage& dest, int destX, int destY, int width, int height, const
                 sourceY + top, RgbOf(key) & 0x00FFFFFFu);
 }
 
-void DrawSprite(PictureSurface& dest, int destX, int destY, int width, int height,
-                const QImage& sheet, int row, int frame, int cellSize, ColorWord key) {
-  MaskedCopy(dest.Image(), destX, destY, width, height, sheet, (frame - 1) * cellSize,
-             (row - 1) * cellSize, key);
+namespace {
+
+void MaskedCopyBothSizes(PictureSurface& dest, int destX, int destY, int width, int height,
+                         const SharpImage& source, int sourceX, int sourceY, ColorWord key) {
+  MaskedCopy(dest.Image(), destX, destY, width, height, source.x1, sourceX, sourceY, key);
+  MaskedCopy(dest.Image2x(), 2 * destX, 2 * destY, 2 * width, 2 * height, source.x2, 2 * sourceX,
+             2 * sourceY, key);
   dest.update(destX, destY, width, height);
 }
 
+}  // namespace
+
+void DrawSprite(PictureSurface& dest, int destX, int destY, int width, int height,
+                const SharpImage& sheet, int row, int frame, int cellSize, ColorWord key) {
+  MaskedCopyBothSizes(dest, destX, destY, width, height, sheet, (frame - 1) * cellSize,
+                      (row - 1) * cellSize, key);
+}
+
 void DrawStripFrame(PictureSurface& dest, int destX, int destY, int width, int height,
-                    const QImage& strip, int frame, ColorWord key) {
-  MaskedCopy(dest.Image(), destX, destY, width, height, strip, kCellSize * frame - kCellSize, 0,
-             key);
-  dest.update(destX, destY, width, height);
+                    const SharpImage& strip, int frame, ColorWord key) {
+  MaskedCopyBothSizes(dest, destX, destY, width, height, strip, kCellSize * frame - kCellSize, 0, key);
 }
 
 }  // namespace pomavert

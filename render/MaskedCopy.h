@@ -5,6 +5,7 @@
 #include "assets/WindowLayout.h"
 #include "game/GameState.h"
 #include "platform/ui/ColorWord.h"
+#include "platform/ui/SharpImage.h"
 
 namespace pomavert {
 
@@ -23,13 +24,15 @@ void MaskedCopy(QImage& dest, int destX, int destY, int width, int height, const
                 int sourceX, int sourceY, ColorWord key);
 
 // A cell of a grid sheet: the source area starts at ((frame - 1) cellSize,
-// (row - 1) cellSize). The destination is refreshed.
+// (row - 1) cellSize). The destination is refreshed. The same copy goes from
+// the doubled sheet into the destination's doubled image, every position
+// and size doubled, with the same key.
 void DrawSprite(PictureSurface& dest, int destX, int destY, int width, int height,
-                const QImage& sheet, int row, int frame, int cellSize, ColorWord key);
+                const SharpImage& sheet, int row, int frame, int cellSize, ColorWord key);
 
 // A frame of a one-row strip of 36-pixel frames, counted from 1.
 void DrawStripFrame(PictureSurface& dest, int destX, int destY, int width, int height,
-                    const QImage& strip, int frame, ColorWord key);
+                    const SharpImage& strip, int frame, ColorWord key);
 
 // Where the ball sheet keeps the picture of a cell code at rest: a colour
 // ball in frame 1 of its colour's row, a fixed ball in frame 6 of the same

@@ -21,7 +21,7 @@ namespace pomavert {
 SkinnedWindow::SkinnedWindow(QWidget* owner, const QString& window, const QString& background, QSize size)
     : QWidget(owner, (owner ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
       window_(window),
-      background_(BuiltInPicture(background, size)) {
+      background_(BuiltInSharpPicture(background, size)) {
   setFixedSize(size);
   setWindowTitle("Pomavert");
 }
@@ -66,10 +66,10 @@ PictureSurface* SkinnedWindow::MakeSurface(QWidget* parent, const layout::Rect& 
   return surface;
 }
 
-QLabel* SkinnedWindow::MakeTitleIcon() {
-  auto* icon = new QLabel(this);
+ClickArea* SkinnedWindow::MakeTitleIcon() {
+  auto* icon = new ClickArea(this);
   icon->setGeometry(ToRect(layout::kTitleIcon));
-  icon->setPixmap(QPixmap::fromImage(BuiltInPicture("title.png", icon->size())));
+  icon->SetPicture(BuiltInSharpPicture("title.png", icon->size()));
   icon->setAttribute(Qt::WA_TransparentForMouseEvents);
   return icon;
 }
@@ -99,7 +99,7 @@ void SkinnedWindow::DragTitle(int buttons, int x, int y) {
 
 void SkinnedWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, background_);
+  DrawSharp(painter, QPointF(0, 0), background_);
 }
 
 void SkinnedWindow::Press(ButtonEx* button) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "assets/WindowLayout.h"
+#include "platform/ui/SharpImage.h"
 
 namespace pomavert {
 
@@ -45,7 +46,7 @@ class SkinnedWindow : public QWidget {
   // A picture surface on `parent` in its place.
   static PictureSurface* MakeSurface(QWidget* parent, const layout::Rect& place);
   // The game's icon at the left end of the title strip.
-  QLabel* MakeTitleIcon();
+  ClickArea* MakeTitleIcon();
   // One of the game's stored buttons, by this window's name, in its place.
   ButtonEx* MakeButton(QWidget* parent, const QString& control, const QString& tip = {}, int index = -1);
 
@@ -72,7 +73,7 @@ class SkinnedWindow : public QWidget {
   static void Press(ButtonEx* button);
 
   QString window_;
-  QImage background_;
+  SharpImage background_;
   QPoint dragStart_;
   ButtonEx* closeButton_ = nullptr;  // children of the window
   ButtonEx* defaultButton_ = nullptr;

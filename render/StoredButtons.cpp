@@ -10,10 +10,10 @@ namespace pomavert {
 
 namespace {
 
-QImage SkinPicture(const layout::ButtonRow& row, const char* state) {
+SharpImage SkinPicture(const layout::ButtonRow& row, const char* state) {
   const QString name =
       QStringLiteral("buttons/%1_%2.png").arg(QString::fromStdString(layout::SkinBaseName(row)), state);
-  return BuiltInPicture(name, QSize(row.width, row.height));
+  return BuiltInSharpPicture(name, QSize(row.width, row.height));
 }
 
 const layout::ButtonRow* FindRow(const QString& window, const QString& control, int index) {
@@ -57,11 +57,15 @@ bool LoadStoredButton(ButtonEx& button, const QString& window, const QString& co
   button.SetPictureOffsetX(0);
   button.SetPictureOffsetY(0);
   button.SetPictureOver(std::nullopt);
+  const SharpImage down = SkinPicture(*row, "down");
+  const SharpImage over = SkinPicture(*row, "over");
+  const SharpImage up = SkinPicture(*row, "up");
+  for (const SharpImage* skin : {&down, &over, &up}) button.AddDoubledSkin(*skin);
   button.SetSkinDisabled(std::nullopt);
-  button.SetSkinDown(SkinPicture(*row, "down"));
+  button.SetSkinDown(down.x1);
   button.SetSkinFocus(std::nullopt);
-  button.SetSkinOver(SkinPicture(*row, "over"));
-  button.SetSkinUp(SkinPicture(*row, "up"));
+  button.SetSkinOver(over.x1);
+  button.SetSkinUp(up.x1);
   button.SetToolTipText("");
   button.SetTransparentColor(0xFF0000);
   button.SetValue(1);

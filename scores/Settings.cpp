@@ -79,4 +79,14 @@ std::int32_t SaveFlag(CIniFile& ini, std::string_view key, bool on) {
   return ini.SaveSetting(kSettingsSection, key, on ? "True" : "False");
 }
 
+std::optional<int> ReadZoom(const CIniFile& ini) {
+  const auto zoom = ParseWholeNumber(ini.GetSetting(kSettingsSection, kZoomKey, ""));
+  if (!zoom || *zoom < 1) return std::nullopt;
+  return *zoom;
+}
+
+std::int32_t SaveZoom(CIniFile& ini, int zoom) {
+  return ini.SaveSetting(kSettingsSection, kZoomKey, std::to_string(zoom));
+}
+
 }  // namespace pomavert

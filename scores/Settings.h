@@ -16,6 +16,7 @@ inline constexpr std::string_view kGameLevelKey = "GameLevel";
 inline constexpr std::string_view kBackgroundMusicKey = "BackgroundMusic";
 inline constexpr std::string_view kSoundKey = "Sound";
 inline constexpr std::string_view kAutoSaveKey = "AutoSave";
+inline constexpr std::string_view kZoomKey = "Zoom";
 
 // <folder>/data/set.ini of the current program folder.
 std::filesystem::path SettingsFilePath();
@@ -49,5 +50,11 @@ void ApplyGameSettings(const GameSettings& settings, GameState& state);
 // "True" or "False". Nonzero on success, as CIniFile::SaveSetting.
 std::int32_t SaveGameLevel(CIniFile& ini, std::int16_t level);
 std::int32_t SaveFlag(CIniFile& ini, std::string_view key, bool on);
+
+// The window zoom the player chose, a whole number from 1; nothing when the
+// key is missing or holds anything else, so the game chooses one for the
+// screen.
+std::optional<int> ReadZoom(const CIniFile& ini);
+std::int32_t SaveZoom(CIniFile& ini, int zoom);
 
 }  // namespace pomavert

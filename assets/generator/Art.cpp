@@ -15,8 +15,14 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 QColor Lighter(const QColor& c, double t) { return Mix(c, QColor(255, 255, 255, c.alpha()), t); }
 QColor Darker(const QColor& c, double t) { return Mix(c, QColor(0, 0, 0, c.alpha()), t); }
 
-QImage Transparent(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(int width, int height, QImage::Format format, int scale) {
+  QImage image(width * scale, height * scale, format);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+QImage Transparent(int width, int height, int scale) {
+  QImage image = Canvas(width, height, QImage::Format_ARGB32_Premultiplied, scale);
   image.fill(Qt::transparent);
   return image;
 }
@@ -39,6 +45,7 @@ bool NearKey(const QColor& c, const QColor& key) {
 QImage Flatten(const QImage& painted, const QColor& key, const QColor& edgeTone) {
   const QImage source = painted.convertToFormat(QImage::Format_ARGB32);
   QImage out(source.size(), QImage::Format_RGB32);
+  out.setDevicePixelRatio(painted.devicePixelRatio());
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
       const QColor c = QColor::fromRgba(source.pixel(x, y));

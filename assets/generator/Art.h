@@ -26,8 +26,13 @@ QColor Mix(const QColor& a, const QColor& b, double t);
 QColor Lighter(const QColor& c, double t);  // t toward white
 QColor Darker(const QColor& c, double t);   // t toward black
 
-// A transparent ARGB canvas to paint on, with antialiasing on.
-QImage Transparent(int width, int height);
+// Every picture is painted twice: at the window's own pixels (scale 1) and
+// at twice that (scale 2), for screens with two device pixels to a pixel.
+// A canvas of width x height window pixels at `scale` device pixels each:
+// a painter on it draws in window pixels, so one painting serves both.
+QImage Canvas(int width, int height, QImage::Format format, int scale);
+// A transparent ARGB canvas to paint on.
+QImage Transparent(int width, int height, int scale);
 void Smooth(QPainter& painter);
 
 // Flattens a painted ARGB picture onto a key background: clear pixels

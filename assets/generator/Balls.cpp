@@ -293,8 +293,8 @@ void PaintGroundShadow(QPainter& p, const BallPose& pose) {
 
 QColor BallColour(int colour) { return Look(colour).base; }
 
-QImage PaintSprite(int code, const BallPose& pose) {
-  QImage canvas = Transparent(36, 36);
+QImage PaintSprite(int code, const BallPose& pose, int scale) {
+  QImage canvas = Transparent(36, 36, scale);
   QPainter p(&canvas);
   Smooth(p);
   PaintGroundShadow(p, pose);
@@ -329,22 +329,22 @@ void Place(QPainter& sheet, const QImage& sprite, int row, int frame) {
   sheet.drawImage(36 * (frame - 1), 36 * (row - 1), sprite);
 }
 
-QImage FlatSprite(int code, const BallPose& pose) {
-  return Flatten(PaintSprite(code, pose), kSpriteKey, kTileEdge);
+QImage FlatSprite(int code, const BallPose& pose, int scale) {
+  return Flatten(PaintSprite(code, pose, scale), kSpriteKey, kTileEdge);
 }
 
 }  // namespace
 
-QImage BallSheet() {
-  QImage sheet(216, 396, QImage::Format_RGB32);
+QImage BallSheet(int scale) {
+  QImage sheet = Canvas(216, 396, QImage::Format_RGB32, scale);
   sheet.fill(kSpriteKey);
   QPainter p(&sheet);
   auto paintRow = [&](int row, int code, int fixedCode) {
-    const QImage rest = FlatSprite(code, {});
+    const QImage rest = FlatSprite(code, {}, scale);
     Place(p, rest, row, 1);
-    for (int frame = 2; frame <= 4; ++frame) Place(p, FlatSprite(code, JumpPose(frame)), row, frame);
+    for (int frame = 2; frame <= 4; ++frame) Place(p, FlatSprite(code, JumpPose(frame), scale), row, frame);
     Place(p, rest, row, 5);  // never asked for; kept a plain ball
-    Place(p, FlatSprite(fixedCode, {}), row, 6);
+    Place(p, FlatSprite(fixedCode, {}, scale), row, 6);
   };
   for (int colour = 1; colour <= 8; ++colour) paintRow(colour, colour, colour + 10);
   paintRow(10, 20, 20);
@@ -384,8 +384,8 @@ void PaintSparkle(QPainter& p, QPointF at, double size, const QColor& tint) {
 
 }  // namespace
 
-QImage DisappearStrip(int code) {
-  QImage strip(612, 36, QImage::Format_RGB32);
+QImage DisappearStrip(int code, int scale) {
+  QImage strip = Canvas(612, 36, QImage::Format_RGB32, scale);
   strip.fill(kSpriteKey);
   QPainter out(&strip);
   const QColor tint = SparkleTint(code);
@@ -395,22 +395,22 @@ QImage DisappearStrip(int code) {
   for (std::size_t i = 0; i < angle.size(); ++i) angle[i] = i * 2 * kPi / angle.size() + jitter(random);
 
   for (int frame = 1; frame <= 17; ++frame) {
-    QImage cell = Transparent(36, 36);
+    QImage cell = Transparent(36, 36, scale);
     QPainter p(&cell);
     Smooth(p);
     // The ball swells and glows for three frames, then shrinks to nothing
     // while it turns to light.
-    double scale = 0;
+    double size = 0;
     double glow = 0;
     if (frame <= 3) {
-      scale = 1.0 + 0.045 * frame;
+      size = 1.0 + 0.045 * frame;
       glow = 0.08 * frame;
     } else if (frame <= 11) {
-      scale = 1.13 * (1.0 - (frame - 3) / 8.5);
+      size = 1.13 * (1.0 - (frame - 3) / 8.5);
       glow = 0.24 + 0.03 * (frame - 3);
     }
-    if (scale > 0.05) {
-      QImage ball = PaintSprite(code, {18, 18, 14.5 * scale, 14.5 * scale, 0});
+    if (size > 0.05) {
+      QImage ball = PaintSprite(code, {18, 18, 14.5 * size, 14.5 * size, 0}, scale);
       QPainter tintBall(&ball);
       tintBall.setCompositionMode(QPainter::CompositionMode_SourceAtop);
       tintBall.fillRect(ball.rect(), QColor(255, 255, 255, static_cast<int>(255 * std::min(glow, 0.9))));
@@ -436,8 +436,8 @@ QImage DisappearStrip(int code) {
   return strip;
 }
 
-QImage BlastStrip() {
-  QImage strip(396, 36, QImage::Format_RGB32);
+QImage BlastStrip(int scale) {
+  QImage strip = Canvas(396, 36, QImage::Format_RGB32, scale);
   strip.fill(kSpriteKey);
   QPainter out(&strip);
   std::mt19937 random(20240521u);
@@ -449,7 +449,7 @@ QImage BlastStrip() {
   for (double& l : lobes) l = unit(random) * 2 * kPi;
 
   for (int frame = 1; frame <= 11; ++frame) {
-    QImage cell = Transparent(36, 36);
+    QImage cell = Transparent(36, 36, scale);
     QPainter p(&cell);
     Smooth(p);
     const QPointF c(18, 18);

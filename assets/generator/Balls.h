@@ -17,15 +17,17 @@ struct BallPose {
 
 // One sprite cell of a cell code (1..8, 11..18, 20, 21), painted on a
 // transparent 36 x 36 canvas in the given pose.
-QImage PaintSprite(int code, const BallPose& pose);
+QImage PaintSprite(int code, const BallPose& pose, int scale);
+
+// Pictures at `scale` (1 or 2) device pixels a pixel; sizes at scale 1.
 
 // The ball sheet: 216 x 396, 11 rows of 6 frames on the sprite key.
-QImage BallSheet();
+QImage BallSheet(int scale);
 
 // The disappear strip of a code: 17 frames, 612 x 36, on the sprite key.
-QImage DisappearStrip(int code);
+QImage DisappearStrip(int code, int scale);
 
 // The blast strip: 11 frames, 396 x 36, on the sprite key.
-QImage BlastStrip();
+QImage BlastStrip(int scale);
 
 }  // namespace pomavert::art

@@ -20,26 +20,25 @@ void PaintTile(QPainter& p, int left, const QColor& face) {
   sheen.setColorAt(0.5, face);
   sheen.setColorAt(1, Darker(face, 0.04));
   p.fillRect(cell, sheen);
-  p.setPen(Lighter(face, 0.55));
-  p.drawLine(QPointF(left + 0.5, 0.5), QPointF(left + 34.5, 0.5));
-  p.drawLine(QPointF(left + 0.5, 0.5), QPointF(left + 0.5, 34.5));
-  p.setPen(Darker(face, 0.12));
-  p.drawLine(QPointF(left + 1.5, 35.5), QPointF(left + 35.5, 35.5));
-  p.drawLine(QPointF(left + 35.5, 1.5), QPointF(left + 35.5, 35.5));
+  // One-pixel edges as rectangles, so they land on whole pixels at any scale.
+  p.fillRect(QRectF(left, 0, 35, 1), Lighter(face, 0.55));
+  p.fillRect(QRectF(left, 0, 1, 35), Lighter(face, 0.55));
+  p.fillRect(QRectF(left + 1, 35, 35, 1), Darker(face, 0.12));
+  p.fillRect(QRectF(left + 35, 1, 1, 35), Darker(face, 0.12));
 }
 
 }  // namespace
 
-QImage Tiles() {
-  QImage image(72, 36, QImage::Format_RGB32);
+QImage Tiles(int scale) {
+  QImage image = Canvas(72, 36, QImage::Format_RGB32, scale);
   QPainter p(&image);
   PaintTile(p, 0, kTile0);
   PaintTile(p, 36, kTile1);
   return image;
 }
 
-QImage BlockedCell() {
-  QImage image(36, 36, QImage::Format_RGB32);
+QImage BlockedCell(int scale) {
+  QImage image = Canvas(36, 36, QImage::Format_RGB32, scale);
   image.fill(kTile1);
   QPainter p(&image);
   Smooth(p);
@@ -87,18 +86,18 @@ QImage BlockedCell() {
   return image;
 }
 
-QImage PreviewBack() {
-  const QImage tiles = Tiles();
-  QImage image(108, 36, QImage::Format_RGB32);
+QImage PreviewBack(int scale) {
+  const QImage tiles = Tiles(scale);
+  QImage image = Canvas(108, 36, QImage::Format_RGB32, scale);
   QPainter p(&image);
-  p.drawImage(0, 0, tiles, 0, 0, 36, 36);
-  p.drawImage(36, 0, tiles, 36, 0, 36, 36);
-  p.drawImage(72, 0, tiles, 0, 0, 36, 36);
+  const int tileOfSlot[3] = {0, 1, 0};
+  for (int slot = 0; slot < 3; ++slot)
+    p.drawImage(QRectF(36 * slot, 0, 36, 36), tiles, QRectF(36 * tileOfSlot[slot] * scale, 0, 36 * scale, 36 * scale));
   return image;
 }
 
-QImage Digits() {
-  QImage image(210, 26, QImage::Format_RGB32);
+QImage Digits(int scale) {
+  QImage image = Canvas(210, 26, QImage::Format_RGB32, scale);
   image.fill(kScoreBack);
   QPainter p(&image);
   Smooth(p);

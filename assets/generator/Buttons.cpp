@@ -85,6 +85,7 @@ void PaintMinimiseBar(QPainter& p, const QRectF& box, const QColor& ink) {
 QImage KeyCorners(const QImage& painted, const QColor& behind) {
   const QImage source = painted.convertToFormat(QImage::Format_ARGB32);
   QImage out(source.size(), QImage::Format_RGB32);
+  out.setDevicePixelRatio(painted.devicePixelRatio());
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
       const QColor c = QColor::fromRgba(source.pixel(x, y));
@@ -102,8 +103,8 @@ QImage KeyCorners(const QImage& painted, const QColor& behind) {
 
 }  // namespace
 
-QImage ButtonSkin(const layout::ButtonRow& button, SkinState state) {
-  QImage canvas = Transparent(button.width, button.height);
+QImage ButtonSkin(const layout::ButtonRow& button, SkinState state, int scale) {
+  QImage canvas = Transparent(button.width, button.height, scale);
   QPainter p(&canvas);
   Smooth(p);
   const Tones tones = ToneOf(button.look, state);

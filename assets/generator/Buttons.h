@@ -13,7 +13,8 @@ enum class SkinState { Up, Over, Down };
 QString SkinName(const layout::ButtonRow& button, SkinState state);
 
 // A skin of the button's size, its words on it, its corners pure blue and
-// its rounded rim blended toward the ground around it.
-QImage ButtonSkin(const layout::ButtonRow& button, SkinState state);
+// its rounded rim blended toward the ground around it; at `scale` (1 or 2)
+// device pixels a pixel.
+QImage ButtonSkin(const layout::ButtonRow& button, SkinState state, int scale);
 
 }  // namespace pomavert::art

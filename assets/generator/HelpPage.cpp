@@ -95,6 +95,21 @@ table shown; <b>Upload</b> sends new results to the online list.</td></tr>
 <tr><td><b>&ndash;</b> and <b>&times;</b></td><td>Minimise and close the window. With auto-save on,
 an unfinished game is kept and comes back at the next start.</td></tr>
 </table>
+
+<h2>Keys</h2>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td>Arrow keys</td><td>Show a cursor on the board (first on the centre cell) and move it one cell
+at a time.</td></tr>
+<tr><td>Space or Enter</td><td>Do on the cursor's cell what a click there does: pick up a ball, or send
+the picked ball there. On a button reached with Tab, press that button.</td></tr>
+<tr><td>Tab</td><td>Move between the buttons of a window.</td></tr>
+<tr><td>Ctrl+N</td><td>Start a new game.</td></tr>
+<tr><td>F1</td><td>Show this page.</td></tr>
+<tr><td>Escape</td><td>Close the options panel without saving, or close a box.</td></tr>
+<tr><td>Ctrl+Plus, Ctrl+Minus</td><td>Make the window two or three times larger, or smaller again. The
+first start picks the largest size that fits the screen well; the game keeps your choice.</td></tr>
+</table>
 </body>
 </html>
 )");

@@ -88,7 +88,7 @@ QByteArray SvgBall(const IconBall& b, int index) {
 }  // namespace
 
 QImage ProgramIcon(int size) {
-  QImage image = Transparent(size, size);
+  QImage image = Transparent(size, size, 1);
   QPainter p(&image);
   Smooth(p);
   p.scale(size / kCanvas, size / kCanvas);

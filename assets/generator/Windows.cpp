@@ -28,18 +28,18 @@ const QColor kLink(120, 200, 255);
 
 // The body of the main window: deep blue with a soft light behind the
 // board. Painted from window coordinates, so pieces cut from it match.
-QImage Backdrop(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
+QImage Backdrop(int width, int height, int scale) {
+  QImage image = Canvas(width, height, QImage::Format_RGB32, scale);
   QPainter p(&image);
   Smooth(p);
   QLinearGradient body(QPointF(0, 0), QPointF(0, 390));
   body.setColorAt(0, QColor(34, 48, 84));
   body.setColorAt(1, QColor(16, 23, 44));
-  p.fillRect(image.rect(), body);
+  p.fillRect(QRectF(0, 0, width, height), body);
   QRadialGradient light(QPointF(360, 210), 260);
   light.setColorAt(0, QColor(90, 130, 200, 60));
   light.setColorAt(1, QColor(90, 130, 200, 0));
-  p.fillRect(image.rect(), light);
+  p.fillRect(QRectF(0, 0, width, height), light);
   // A faint diagonal weave.
   p.setPen(QPen(QColor(255, 255, 255, 7), 1.0));
   for (int k = -height; k < width; k += 6) p.drawLine(QPointF(k, 0), QPointF(k + height, height));
@@ -111,8 +111,8 @@ void PaintTitleBalls(QPainter& p, double top) {
 
 }  // namespace
 
-QImage TitleIcon() {
-  QImage image(kTitleIcon.width, kTitleIcon.height, QImage::Format_RGB32);
+QImage TitleIcon(int scale) {
+  QImage image = Canvas(kTitleIcon.width, kTitleIcon.height, QImage::Format_RGB32, scale);
   QPainter p(&image);
   Smooth(p);
   PaintTitleStrip(p, kTitleIcon.width, kTitleIcon.height, QString());
@@ -120,12 +120,12 @@ QImage TitleIcon() {
   return image;
 }
 
-QImage MainBackground() {
-  QImage image = Backdrop(kMainWindow.width, kMainWindow.height);
+QImage MainBackground(int scale) {
+  QImage image = Backdrop(kMainWindow.width, kMainWindow.height, scale);
   QPainter p(&image);
   Smooth(p);
   PaintTitleStrip(p, kMainWindow.width, kTitleStrip.height, QStringLiteral("Pomavert 1.10"));
-  p.drawImage(0, 0, TitleIcon());
+  p.drawImage(0, 0, TitleIcon(scale));
 
   // Left column: score, next balls and the two buttons on one card.
   PaintCard(p, QRectF(28.5, 36.5, 132, 214));
@@ -168,9 +168,10 @@ QImage MainBackground() {
   return image;
 }
 
-QImage Face() {
-  const QImage backdrop = Backdrop(kMainWindow.width, kEyes.top + kEyes.height);
-  QImage image = backdrop.copy(ToRect(kEyes));
+QImage Face(int scale) {
+  const QImage backdrop = Backdrop(kMainWindow.width, kEyes.top + kEyes.height, scale);
+  QImage image = backdrop.copy(QRect(ToRect(kEyes).topLeft() * scale, ToRect(kEyes).size() * scale));
+  image.setDevicePixelRatio(scale);
   QPainter p(&image);
   Smooth(p);
   // A big glossy ball with a friendly face, head tilted a little.
@@ -236,15 +237,15 @@ QImage Face() {
   return image;
 }
 
-QImage Pupil() {
-  QImage image(kPupilSize, kPupilSize, QImage::Format_RGB32);
+QImage Pupil(int scale) {
+  QImage image = Canvas(kPupilSize, kPupilSize, QImage::Format_RGB32, scale);
   image.fill(QColor(20, 28, 48));
+  QPainter p(&image);
   const QColor soft(120, 130, 150);
-  image.setPixelColor(0, 0, soft);
-  image.setPixelColor(3, 0, soft);
-  image.setPixelColor(0, 3, soft);
-  image.setPixelColor(3, 3, soft);
-  image.setPixelColor(1, 1, QColor(90, 110, 150));
+  const double far = kPupilSize - 1;
+  for (const QPointF corner : {QPointF(0, 0), QPointF(far, 0), QPointF(0, far), QPointF(far, far)})
+    p.fillRect(QRectF(corner, QSizeF(1, 1)), soft);
+  p.fillRect(QRectF(1, 1, 1, 1), QColor(90, 110, 150));
   return image;
 }
 
@@ -260,17 +261,17 @@ void PaintSpotBox(QPainter& p, int x, int y) {
   p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 3, 3);
 }
 
-QImage FlatPanel(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
+QImage FlatPanel(int width, int height, int scale) {
+  QImage image = Canvas(width, height, QImage::Format_RGB32, scale);
   image.fill(PanelTone());
   return image;
 }
 
 }  // namespace
 
-QImage OptionsPanel() {
+QImage OptionsPanel(int scale) {
   const int width = kOptions.width;
-  QImage image = FlatPanel(width, kOptions.height);
+  QImage image = FlatPanel(width, kOptions.height, scale);
   QPainter p(&image);
   Smooth(p);
   QLinearGradient header(QPointF(0, 0), QPointF(0, 34));
@@ -310,8 +311,8 @@ QImage OptionsPanel() {
   return image;
 }
 
-QImage Tick() {
-  QImage image = FlatPanel(kSpotWidth, kSpotHeight);
+QImage Tick(int scale) {
+  QImage image = FlatPanel(kSpotWidth, kSpotHeight, scale);
   QPainter p(&image);
   Smooth(p);
   PaintSpotBox(p, 0, 0);
@@ -326,8 +327,8 @@ QImage Tick() {
   return image;
 }
 
-QImage DialogTop() {
-  QImage image(kDialogTitle.width, kDialogTitle.height, QImage::Format_RGB32);
+QImage DialogTop(int scale) {
+  QImage image = Canvas(kDialogTitle.width, kDialogTitle.height, QImage::Format_RGB32, scale);
   QPainter p(&image);
   Smooth(p);
   PaintTitleStrip(p, kDialogTitle.width, kDialogTitle.height, QString());
@@ -339,13 +340,13 @@ QImage DialogTop() {
 
 namespace {
 
-QImage Page(int width, int height) {
-  QImage image = FlatPanel(width, height);
+QImage Page(int width, int height, int scale) {
+  QImage image = FlatPanel(width, height, scale);
   QPainter p(&image);
   QLinearGradient fade(QPointF(0, 0), QPointF(0, height));
   fade.setColorAt(0, QColor(255, 255, 255, 14));
   fade.setColorAt(1, QColor(0, 0, 0, 30));
-  p.fillRect(image.rect(), fade);
+  p.fillRect(QRectF(0, 0, width, height), fade);
   p.setPen(QPen(QColor(110, 150, 220), 1.0));
   p.drawLine(QPointF(0.5, 0), QPointF(0.5, height));
   p.drawLine(QPointF(width - 0.5, 0), QPointF(width - 0.5, height));
@@ -355,8 +356,8 @@ QImage Page(int width, int height) {
 
 }  // namespace
 
-QImage DialogNamePage() {
-  QImage image = Page(kDialogPage.width, kDialogPage.height);
+QImage DialogNamePage(int scale) {
+  QImage image = Page(kDialogPage.width, kDialogPage.height, scale);
   QPainter p(&image);
   Smooth(p);
   Caption(p, QRectF(0, 6, 305, 24), QStringLiteral("A new high score!"), 16, kAccent, Qt::AlignCenter);
@@ -368,8 +369,8 @@ QImage DialogNamePage() {
   return image;
 }
 
-QImage DialogUploadPage() {
-  QImage image = Page(kDialogPage.width, kDialogPage.height);
+QImage DialogUploadPage(int scale) {
+  QImage image = Page(kDialogPage.width, kDialogPage.height, scale);
   QPainter p(&image);
   Smooth(p);
   Caption(p, QRectF(0, 8, 305, 22), QStringLiteral("Your e-mail or web address:"), 12, kInk, Qt::AlignCenter);
@@ -382,23 +383,23 @@ QImage DialogUploadPage() {
   return image;
 }
 
-QImage MessageBack() {
-  QImage image = Page(kMessageBox.width, kMessageBox.height);
+QImage MessageBack(int scale) {
+  QImage image = Page(kMessageBox.width, kMessageBox.height, scale);
   QPainter p(&image);
   Smooth(p);
   PaintTitleStrip(p, kMessageBox.width, kMessageTitle.height, QStringLiteral("Pomavert"));
-  p.drawImage(0, 0, TitleIcon());
+  p.drawImage(0, 0, TitleIcon(scale));
   p.setPen(QPen(QColor(100, 136, 200, 90), 1.0));
   p.drawLine(QPointF(16, 111.5), QPointF(274, 111.5));
   return image;
 }
 
-QImage TopListBack() {
-  QImage image = Page(kTopListWindow.width, kTopListWindow.height);
+QImage TopListBack(int scale) {
+  QImage image = Page(kTopListWindow.width, kTopListWindow.height, scale);
   QPainter p(&image);
   Smooth(p);
   PaintTitleStrip(p, kTopListWindow.width, kTopListTitle.height, QStringLiteral("High Scores"));
-  p.drawImage(0, 0, TitleIcon());
+  p.drawImage(0, 0, TitleIcon(scale));
   Caption(p, QRectF(8, 32, 46, 26), QStringLiteral("Level"), 12, kInk);
   Caption(p, QRectF(8, 64, 116, 20), QStringLiteral("Best of eight"), 10.5, kSoftInk,
           Qt::AlignLeft | Qt::AlignVCenter, false);
@@ -406,8 +407,8 @@ QImage TopListBack() {
   return image;
 }
 
-QImage LinkCursor() {
-  QImage image = Transparent(32, 32);
+QImage LinkCursor(int scale) {
+  QImage image = Transparent(32, 32, scale);
   QPainter p(&image);
   Smooth(p);
   QPainterPath hand;

@@ -2,7 +2,8 @@
 //   pomavert_assetgen --install <folder> --pictures <folder>
 // The installation folder receives Image/, Sounds/ and help.html; the
 // pictures folder receives the PNGs that are built into the program, and the
-// desktop icons in icons/hicolor/.
+// desktop icons in icons/hicolor/. Every built-in picture comes twice: as
+// named, and with "@2x" before its extension at twice the width and height.
 
 #include <QDir>
 #include <QFile>
@@ -41,11 +42,23 @@ bool WriteBytes(const QByteArray& bytes, const QString& path) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// "Image/ball5.bmp" at scale 1, "Image/ball5@2x.bmp" at scale 2.
+QString AtScale(const QString& name, int scale) {
+  if (scale == 1) return name;
+  const qsizetype dot = name.lastIndexOf('.');
+  return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
+void WriteBitmapAt(const QString& name, int scale, const QImage& picture, const QDir& folder) {
+  const QString path = AtScale(name, scale);
+  Check(WriteBitmap24(picture, folder.filePath(path)), path);
+}
+
 void WriteInstallation(const QDir& install) {
-  Check(WriteBitmap24(BallSheet(), install.filePath("Image/mainball1.bmp")), "mainball1.bmp");
-  for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}) {
-    const QString name = QStringLiteral("Image/ball%1.bmp").arg(code);
-    Check(WriteBitmap24(DisappearStrip(code), install.filePath(name)), name);
+  for (int scale : {1, 2}) {
+    WriteBitmapAt("Image/mainball1.bmp", scale, BallSheet(scale), install);
+    for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21})
+      WriteBitmapAt(QStringLiteral("Image/ball%1.bmp").arg(code), scale, DisappearStrip(code, scale), install);
   }
   Check(WriteWave(NewGameChime(), install.filePath("Sounds/1.wav")), "1.wav");
   Check(WriteWave(ArrivalPops(), install.filePath("Sounds/2.wav")), "2.wav");
@@ -56,10 +69,10 @@ void WriteInstallation(const QDir& install) {
   Check(WriteBytes(HelpPage().toUtf8(), install.filePath("help.html")), "help.html");
 }
 
-void WritePictures(const QDir& pictures) {
-  const std::pair<const char*, std::function<QImage()>> built[] = {
+void WritePictures(const QDir& pictures, int scale) {
+  const std::pair<const char*, std::function<QImage(int)>> built[] = {
       {"blast.png", BlastStrip},
-      {"disappear.png", [] { return DisappearStrip(1); }},
+      {"disappear.png", [](int s) { return DisappearStrip(1, s); }},
       {"back.png", Tiles},
       {"nomove.png", BlockedCell},
       {"digits.png", Digits},
@@ -69,7 +82,7 @@ void WritePictures(const QDir& pictures) {
       {"tick.png", Tick},
       {"face.png", Face},
       {"pupil.png", Pupil},
-      {"icon.png", [] { return ProgramIcon(); }},
+      {"icon.png", [](int s) { return ProgramIcon(64 * s); }},
       {"cursor_link.png", LinkCursor},
       {"title.png", TitleIcon},
       {"dialog_top.png", DialogTop},
@@ -78,11 +91,14 @@ void WritePictures(const QDir& pictures) {
       {"msg.png", MessageBack},
       {"toplist.png", TopListBack},
   };
-  for (const auto& [name, paint] : built) Check(WritePng(paint(), pictures.filePath(name)), name);
+  for (const auto& [name, paint] : built) {
+    const QString path = AtScale(name, scale);
+    Check(WritePng(paint(scale), pictures.filePath(path)), path);
+  }
   for (const pomavert::layout::ButtonRow& button : pomavert::layout::kButtonTable)
     for (SkinState state : {SkinState::Up, SkinState::Over, SkinState::Down}) {
-      const QString name = SkinName(button, state);
-      Check(WritePng(ButtonSkin(button, state), pictures.filePath(name)), name);
+      const QString path = AtScale(SkinName(button, state), scale);
+      Check(WritePng(ButtonSkin(button, state, scale), pictures.filePath(path)), path);
     }
 }
 
@@ -109,7 +125,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   WriteInstallation(QDir(args[installAt + 1]));
-  WritePictures(QDir(args[picturesAt + 1]));
+  for (int scale : {1, 2}) WritePictures(QDir(args[picturesAt + 1]), scale);
   WriteIcons(QDir(args[picturesAt + 1]));
   return failures == 0 ? 0 : 1;
 }

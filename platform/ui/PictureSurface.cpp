@@ -3,9 +3,39 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace pomavert {
+
+namespace {
+
+// Copies the w x h area at (sourceX, sourceY) to (destX, destY), opaque and
+// clipped to both pictures alike; the area changed, or an empty one.
+QRect CopyOpaque(QImage& to, const QImage& source, int sourceX, int sourceY, int width, int height,
+                 int destX, int destY) {
+  const int left = std::max({0, -destX, -sourceX});
+  const int top = std::max({0, -destY, -sourceY});
+  const int right = std::min({width, to.width() - destX, source.width() - sourceX});
+  const int bottom = std::min({height, to.height() - destY, source.height() - sourceY});
+  if (right <= left || bottom <= top) return {};
+  const bool plain = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+  const QImage converted = plain ? QImage() : source.convertToFormat(QImage::Format_RGB32);
+  const QImage& from = plain ? source : converted;
+  for (int j = top; j < bottom; ++j) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY + j)) + sourceX;
+    QRgb* out = reinterpret_cast<QRgb*>(to.scanLine(destY + j)) + destX;
+    for (int i = left; i < right; ++i) out[i] = 0xFF000000u | in[i];
+  }
+  return QRect(destX + left, destY + top, right - left, bottom - top);
+}
+
+QString DoubledFileName(const QString& path) {
+  const QFileInfo info(path);
+  return info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix();
+}
+
+}  // namespace
 
 PictureSurface::PictureSurface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,13 +47,17 @@ void PictureSurface::ResizeImage(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (image_.width() == width && image_.height() == height) return;
-  QImage resized(width, height, QImage::Format_RGB32);
-  resized.fill(RgbOf(backColor_));
-  if (!image_.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
-  }
-  image_ = std::move(resized);
+  const auto resized = [this](const QImage& old, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(RgbOf(backColor_));
+    if (!old.isNull()) {
+      QPainter painter(&image);
+      painter.drawImage(0, 0, old);
+    }
+    return image;
+  };
+  image_ = resized(image_, width, height);
+  image2x_ = resized(image2x_, 2 * width, 2 * height);
 }
 
 void PictureSurface::SetBounds(int left, int top, int width, int height) {
@@ -36,23 +70,32 @@ void PictureSurface::SetBackColor(ColorWord color) {
   backColor_ = color;
 }
 
-void PictureSurface::SetBackgroundPicture(const QImage& picture) {
-  backgroundPicture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+void PictureSurface::SetBackgroundPicture(const SharpImage& picture) {
+  if (picture.isNull()) {
+    backgroundPicture_ = SharpImage();
+    return;
+  }
+  backgroundPicture_ = SharpImage(picture.x1.convertToFormat(QImage::Format_RGB32),
+                                  picture.x2.convertToFormat(QImage::Format_RGB32));
 }
 
 void PictureSurface::Clear() {
   image_.fill(RgbOf(backColor_));
+  image2x_.fill(RgbOf(backColor_));
   if (!backgroundPicture_.isNull()) {
-    QPainter painter(&image_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, backgroundPicture_);
+    for (auto [to, from] : {std::pair{&image_, &backgroundPicture_.x1}, {&image2x_, &backgroundPicture_.x2}}) {
+      QPainter painter(to);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(0, 0, *from);
+    }
   }
   update();
 }
 
-void PictureSurface::SetPicture(const QImage& picture) {
+void PictureSurface::SetPicture(const SharpImage& picture) {
   if (picture.isNull()) return;
-  image_ = picture.convertToFormat(QImage::Format_RGB32);
+  image_ = picture.x1.convertToFormat(QImage::Format_RGB32);
+  image2x_ = picture.x2.convertToFormat(QImage::Format_RGB32);
   resize(image_.size());
   update();
 }
@@ -60,27 +103,16 @@ void PictureSurface::SetPicture(const QImage& picture) {
 bool PictureSurface::LoadPicture(const QString& path) {
   QImage picture;
   if (!picture.load(path)) return false;
-  SetPicture(picture);
+  SetPicture(SharpImage(picture, QImage(DoubledFileName(path))));
   return true;
 }
 
-void PictureSurface::CopyFrom(const QImage& source, int sourceX, int sourceY, int width, int height,
-                              int destX, int destY) {
-  // Clip the area to both pictures, moving both corners alike.
-  const int left = std::max({0, -destX, -sourceX});
-  const int top = std::max({0, -destY, -sourceY});
-  const int right = std::min({width, image_.width() - destX, source.width() - sourceX});
-  const int bottom = std::min({height, image_.height() - destY, source.height() - sourceY});
-  if (right <= left || bottom <= top) return;
-  const bool plain = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
-  const QImage converted = plain ? QImage() : source.convertToFormat(QImage::Format_RGB32);
-  const QImage& from = plain ? source : converted;
-  for (int j = top; j < bottom; ++j) {
-    const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY + j)) + sourceX;
-    QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(destY + j)) + destX;
-    for (int i = left; i < right; ++i) out[i] = 0xFF000000u | in[i];
-  }
-  update(QRect(destX + left, destY + top, right - left, bottom - top));
+void PictureSurface::CopyFrom(const SharpImage& source, int sourceX, int sourceY, int width,
+                              int height, int destX, int destY) {
+  const QRect changed = CopyOpaque(image_, source.x1, sourceX, sourceY, width, height, destX, destY);
+  if (changed.isEmpty()) return;
+  CopyOpaque(image2x_, source.x2, 2 * sourceX, 2 * sourceY, 2 * width, 2 * height, 2 * destX, 2 * destY);
+  update(changed);
 }
 
 std::int64_t PictureSurface::Point(int x, int y) const {
@@ -91,7 +123,13 @@ std::int64_t PictureSurface::Point(int x, int y) const {
 void PictureSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
-  painter.drawImage(area.topLeft(), image_, area);
+  const qreal ratio = devicePixelRatioF();
+  if (UsesDoubled(ratio)) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 2.0);
+    painter.drawImage(QRectF(area), image2x_, QRectF(2 * area.x(), 2 * area.y(), 2 * area.width(), 2 * area.height()));
+  } else {
+    painter.drawImage(area.topLeft(), image_, area);
+  }
   // Any part of the widget beyond the image shows the background colour.
   const QRegion beyond = QRegion(area) - QRegion(image_.rect());
   for (const QRect& r : beyond) painter.fillRect(r, ColorOf(backColor_));

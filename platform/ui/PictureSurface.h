@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/ui/ColorWord.h"
+#include "platform/ui/SharpImage.h"
 
 namespace pomavert {
 
@@ -14,6 +15,9 @@ namespace pomavert {
 // background colour and, if there is one, the background picture.
 // A disabled surface receives no mouse events: they are dropped, and they
 // do not reach the window behind it either.
+// Beside the image in the window's pixels the surface keeps the same image
+// at twice the size, drawn from the doubled pictures; a screen of more than
+// one device pixel to a pixel shows that one.
 class PictureSurface : public QWidget {
   Q_OBJECT
 
@@ -27,26 +31,30 @@ class PictureSurface : public QWidget {
   void SetBackColor(ColorWord color);
   ColorWord BackColor() const { return backColor_; }
   // The background picture drawn at (0, 0) by Clear; a null image removes it.
-  void SetBackgroundPicture(const QImage& picture);
-  const QImage& BackgroundPicture() const { return backgroundPicture_; }
+  void SetBackgroundPicture(const SharpImage& picture);
+  const QImage& BackgroundPicture() const { return backgroundPicture_.x1; }
 
   // Background colour, then the background picture; the screen follows.
   void Clear();
 
   // Replaces the image by a picture; the surface takes the picture's size.
-  void SetPicture(const QImage& picture);
-  // Loads a picture file (BMP or PNG) as the image, as SetPicture does.
-  // False, and nothing changed, when the file cannot be read.
+  void SetPicture(const SharpImage& picture);
+  // Loads a picture file (BMP or PNG) as the image, as SetPicture does, with
+  // its "@2x" twin beside it when there is one. False, and nothing changed,
+  // when the file cannot be read.
   bool LoadPicture(const QString& path);
 
   // The persistent image (always 32-bit RGB). Draw into Image() and call
   // Refresh to show the change.
   QImage& Image() { return image_; }
   const QImage& Image() const { return image_; }
+  // The same image at twice the size; draw into both, in step.
+  QImage& Image2x() { return image2x_; }
+  const QImage& Image2x() const { return image2x_; }
 
   // Opaque copy of a rectangle of another picture, then a refresh.
-  void CopyFrom(const QImage& source, int sourceX, int sourceY, int width, int height, int destX,
-                int destY);
+  void CopyFrom(const SharpImage& source, int sourceX, int sourceY, int width, int height,
+                int destX, int destY);
 
   // Colour word of one pixel of the image; -1 outside the image.
   std::int64_t Point(int x, int y) const;
@@ -72,7 +80,8 @@ class PictureSurface : public QWidget {
   void ResizeImage(int width, int height);
 
   QImage image_;
-  QImage backgroundPicture_;
+  QImage image2x_;
+  SharpImage backgroundPicture_;
   ColorWord backColor_ = kSystemButtonFace;
   bool pressedInside_ = false;
 };

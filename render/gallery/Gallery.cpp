@@ -109,13 +109,13 @@ void AddBuiltInPictures(Sheet& sheet) {
 
 void AddBallSheet(Sheet& sheet, const QImage& back) {
   GameState state;
-  QImage balls;
+  SharpImage balls;
   sheet.Heading("Ball sheet Image/mainball1.bmp, drawn on the tiles (rows 1-11, frames 1-6)");
   if (!LoadBallSheet(state, balls)) {
     sheet.Place(QImage(1, 1, QImage::Format_RGB32), "(no ball sheet in the installation)");
     return;
   }
-  sheet.Place(balls, "the file as it is");
+  sheet.Place(balls.x1, "the file as it is");
   sheet.NewRow();
   for (int row = 1; row <= 11; ++row) {
     sheet.Place(OnTiles(back, 6, [&](PictureSurface& dest, int i) {
@@ -128,10 +128,10 @@ void AddBallSheet(Sheet& sheet, const QImage& back) {
 
 void AddStrips(Sheet& sheet, const QImage& back, const BoardPictures& built) {
   GameState state;
-  QImage balls;
+  SharpImage balls;
   LoadBallSheet(state, balls);
   sheet.Heading("Disappear strips Image/ball<c>.bmp (17 frames) and the built-in blast strip (11 frames)");
-  auto addStrip = [&](const QImage& strip, int frames, const QString& caption) {
+  auto addStrip = [&](const SharpImage& strip, int frames, const QString& caption) {
     sheet.Place(OnTiles(back, frames, [&](PictureSurface& dest, int i) {
                   DrawStripFrame(dest, 36 * i, 0, 36, 36, strip, i + 1, state.MaskColor);
                 }),
@@ -140,7 +140,7 @@ void AddStrips(Sheet& sheet, const QImage& back, const BoardPictures& built) {
   };
   addStrip(built.picBallDisappear, 17, "built-in disappear.png");
   for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}) {
-    QImage strip;
+    SharpImage strip;
     if (LoadDisappearStrip(static_cast<CellCode>(code), strip))
       addStrip(strip, 17, QString("ball%1.bmp").arg(code));
   }
@@ -213,10 +213,10 @@ int main(int argc, char** argv) {
   LoadBuiltInBoardPictures(built);
   Sheet sheet;
   AddBuiltInPictures(sheet);
-  AddBallSheet(sheet, built.picBack);
-  AddStrips(sheet, built.picBack, built);
+  AddBallSheet(sheet, built.picBack.x1);
+  AddStrips(sheet, built.picBack.x1, built);
   AddButtons(sheet);
-  AddBoard(sheet, built.picBack);
+  AddBoard(sheet, built.picBack.x1);
   const QImage result = sheet.Finished();
   if (!result.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "pomavert-gallery: can't write %s\n", argv[1]);

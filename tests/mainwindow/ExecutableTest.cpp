@@ -52,6 +52,18 @@ TEST_F(PortableGame, MovesABallOnClicksAndSavesTheGameInItsOwnFolder) {
       << "a writable folder keeps its files; nothing goes to the player's data folder";
 }
 
+// The same move with the keyboard alone: the cursor comes in on the centre
+// cell, goes to (1, 1), Space picks the ball, Enter sends it to (3, 1).
+TEST_F(PortableGame, MovesABallWithKeysAlone) {
+  ASSERT_NO_FATAL_FAILURE(Launch("[Settings]\nAutoSave=True\nSound=False\nBackgroundMusic=False\n"));
+  if (IsSkipped()) return;
+  xdotool->Keys(window, {"Left", "Left", "Left", "Left", "Left", "Up", "Up", "Up", "Up", "space", "Right",
+                         "Right", "Return"});
+  QThread::msleep(2500);  // the walk and the three new balls
+  ASSERT_NO_FATAL_FAILURE(CloseByItsButton());
+  ExpectTheMoveSaved(install.ReadSavedGame());
+}
+
 // A logout or a kill ends the game like its close button, sound device open
 // or not.
 TEST_F(PortableGame, EndsAndSavesOnTerminationSignal) {

@@ -51,4 +51,13 @@ void Xdotool::ClickAt(const QString& window, int x, int y) const {
   QThread::msleep(350);
 }
 
+void Xdotool::Keys(const QString& window, const QStringList& keys) const {
+  Run({"mousemove", "--window", window, "100", "12"});
+  QThread::msleep(150);
+  for (const QString& key : keys) {
+    Run({"key", key});
+    QThread::msleep(60);
+  }
+}
+
 }  // namespace pomavert::test

@@ -29,6 +29,8 @@ class Xdotool {
   QString WaitForWindow(const QString& title, const QString& size = {}) const;
   void ClickAt(const QString& window, int x, int y) const;
   void Type(const QString& text) const;
+  // Keys go to the window under the pointer, as there is no window manager.
+  void Keys(const QString& window, const QStringList& keys) const;
 
  private:
   QString program_;

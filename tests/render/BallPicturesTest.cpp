@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -33,20 +35,20 @@ TEST_F(InstallFolder, BallSheetSetsTheKeyFromItsTopLeftPixel) {
   WriteBitmap("mainball1.bmp", 216, 396, qRgb(10, 20, 30));
   GameState state;
   state.BallSet = 1;
-  QImage picBall;
+  SharpImage picBall;
   ASSERT_TRUE(LoadBallSheet(state, picBall));
-  EXPECT_EQ(picBall.size(), QSize(216, 396));
+  EXPECT_EQ(picBall.x1.size(), QSize(216, 396));
   EXPECT_EQ(state.MaskColor, RgbWord(10, 20, 30));
-  EXPECT_EQ(picBall.format(), QImage::Format_RGB32);
+  EXPECT_EQ(picBall.x1.format(), QImage::Format_RGB32);
 }
 
 TEST_F(InstallFolder, MissingSheetLeavesPictureAndKeyAndSaysWhy) {
   GameState state;
   state.MaskColor = RgbWord(128, 128, 64);
-  QImage picBall(5, 5, QImage::Format_RGB32);
+  SharpImage picBall(QImage(5, 5, QImage::Format_RGB32));
   QString error;
   EXPECT_FALSE(LoadBallSheet(state, picBall, &error));
-  EXPECT_EQ(picBall.size(), QSize(5, 5));
+  EXPECT_EQ(picBall.x1.size(), QSize(5, 5));
   EXPECT_EQ(state.MaskColor, RgbWord(128, 128, 64));
   EXPECT_TRUE(error.contains("mainball1.bmp"));
 }
@@ -60,11 +62,35 @@ TEST_F(InstallFolder, FilesAreNamedByBallSetAndCode) {
   EXPECT_EQ(DisappearStripPath(13).parent_path().filename(), "Image");
 
   WriteBitmap("ball13.bmp", 612, 36, qRgb(128, 128, 64));
-  QImage strip;
+  SharpImage strip;
   EXPECT_TRUE(LoadDisappearStrip(13, strip));
-  EXPECT_EQ(strip.size(), QSize(612, 36));
+  EXPECT_EQ(strip.x1.size(), QSize(612, 36));
   EXPECT_FALSE(LoadDisappearStrip(14, strip));
-  EXPECT_EQ(strip.size(), QSize(612, 36));
+  EXPECT_EQ(strip.x1.size(), QSize(612, 36));
+}
+
+// The doubled painting beside a picture file is used when it is exactly
+// twice the size; any other file there is not the same picture, and the
+// plain picture's pixels are doubled instead.
+TEST_F(InstallFolder, DoubledFileBesideTheSheetIsUsedOnlyAtTwiceTheSize) {
+  const struct {
+    QSize doubledSize;
+    bool used;
+  } cases[] = {{{432, 792}, true}, {{430, 792}, false}, {{216, 396}, false}, {{0, 0}, false}};
+  for (const auto& c : cases) {
+    QFile::remove(folder.path() + "/Image/mainball1@2x.bmp");
+    WriteBitmap("mainball1.bmp", 216, 396, qRgb(10, 20, 30));
+    if (!c.doubledSize.isEmpty())
+      WriteBitmap("mainball1@2x.bmp", c.doubledSize.width(), c.doubledSize.height(), qRgb(70, 80, 90));
+    GameState state;
+    state.BallSet = 1;
+    SharpImage picBall;
+    ASSERT_TRUE(LoadBallSheet(state, picBall));
+    EXPECT_EQ(picBall.x2.size(), QSize(432, 792)) << c.doubledSize.width();
+    EXPECT_EQ(picBall.x2.pixel(0, 0), c.used ? qRgb(70, 80, 90) : qRgb(10, 20, 30)) << c.doubledSize.width();
+    EXPECT_EQ(picBall.x2.pixel(3, 3), qRgb(1, 2, 3)) << "the rest of either picture";
+    EXPECT_EQ(state.MaskColor, RgbWord(10, 20, 30)) << "the key comes from the plain sheet";
+  }
 }
 
 }  // namespace

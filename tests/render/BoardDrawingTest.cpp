@@ -35,14 +35,17 @@ struct BoardFixture : ::testing::Test {
     pictures.picMain = &main;
     pictures.picNext = &next;
     pictures.picScore = &score;
-    pictures.picBack = QImage(72, 36, QImage::Format_RGB32);
+    QImage back(72, 36, QImage::Format_RGB32);
     for (int y = 0; y < 36; ++y)
-      for (int x = 0; x < 72; ++x) pictures.picBack.setPixel(x, y, x < 36 ? kTile0 : kTile1);
-    pictures.picNoMove = QImage(36, 36, QImage::Format_RGB32);
-    pictures.picNoMove.fill(kNoMove);
-    pictures.picScoreDigits = QImage(210, 26, QImage::Format_RGB32);
+      for (int x = 0; x < 72; ++x) back.setPixel(x, y, x < 36 ? kTile0 : kTile1);
+    pictures.picBack = back;
+    QImage noMove(36, 36, QImage::Format_RGB32);
+    noMove.fill(kNoMove);
+    pictures.picNoMove = noMove;
+    QImage digits(210, 26, QImage::Format_RGB32);
     for (int y = 0; y < 26; ++y)
-      for (int x = 0; x < 210; ++x) pictures.picScoreDigits.setPixel(x, y, DigitColour(x / 21));
+      for (int x = 0; x < 210; ++x) digits.setPixel(x, y, DigitColour(x / 21));
+    pictures.picScoreDigits = digits;
     UseSheetKey(kKey);
     score.SetBackColor(kScoreBackColor);
     score.Clear();
@@ -53,9 +56,10 @@ struct BoardFixture : ::testing::Test {
   }
 
   void UseSheetKey(QRgb key) {
-    pictures.picBall = test::NumberedSheet(11, 6, key);
+    QImage sheet = test::NumberedSheet(11, 6, key);
     for (int r = 1; r <= 11; ++r)
-      for (int f = 1; f <= 6; ++f) test::PaintBall(pictures.picBall, r, f, key, qRgb(10 * r, 10 * f, 200));
+      for (int f = 1; f <= 6; ++f) test::PaintBall(sheet, r, f, key, qRgb(10 * r, 10 * f, 200));
+    pictures.picBall = sheet;
     state.MaskColor = WordOf(key);
   }
 
@@ -90,6 +94,44 @@ TEST_F(BoardFixture, BallsSitOnTheirTilesFromTheirSheetCells) {
   EXPECT_EQ(BoardPixel(2, 1, 18, 18), qRgb(30, 60, 200));
   EXPECT_EQ(BoardPixel(2, 1, 2, 2), kTile1);
   EXPECT_EQ(BoardPixel(9, 9, 18, 18), qRgb(110, 10, 200));
+}
+
+// The doubled board is drawn from the doubled pictures at doubled places,
+// through the same key: its ball squares start half a plain pixel earlier
+// than the plain ones (device pixel 19 of 72), which no doubling of the
+// plain board could show.
+TEST_F(BoardFixture, DoubledBoardComesFromTheDoubledPicturesThroughTheSameKey) {
+  constexpr QRgb kDoubledTile0 = qRgb(210, 210, 210), kDoubledTile1 = qRgb(90, 90, 90);
+  QImage back2x(144, 72, QImage::Format_RGB32);
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 144; ++x) back2x.setPixel(x, y, x < 72 ? kDoubledTile0 : kDoubledTile1);
+  pictures.picBack = SharpImage(pictures.picBack.x1, back2x);
+  QImage sheet2x(432, 792, QImage::Format_RGB32);
+  sheet2x.fill(kKey);
+  for (int r = 1; r <= 11; ++r)
+    for (int f = 1; f <= 6; ++f)
+      for (int y = 19; y < 53; ++y)
+        for (int x = 19; x < 53; ++x) sheet2x.setPixel(72 * (f - 1) + x, 72 * (r - 1) + y, qRgb(10 * r, 10 * f, 100));
+  pictures.picBall = SharpImage(pictures.picBall.x1, sheet2x);
+  state.Board(1, 1) = 3;
+  state.Board(2, 1) = 13;
+  DrawBoard(state, pictures);
+
+  const QImage& doubled = main.Image2x();
+  ASSERT_EQ(doubled.size(), QSize(648, 648));
+  const struct {
+    int x, y;  // device pixel on the doubled board
+    QRgb colour;
+  } expected[] = {
+      {36, 36, qRgb(30, 10, 100)},   // cell (1, 1): colour 3 from the doubled sheet
+      {19, 19, qRgb(30, 10, 100)},   // where the plain board still shows the tile
+      {18, 18, kDoubledTile0},       // the key lets the doubled tile through
+      {72 + 36, 36, qRgb(30, 60, 100)},  // cell (2, 1): the fixed ball, frame 6
+      {72 + 60, 60, kDoubledTile1},
+      {72 * 2 + 36, 72 * 3 + 36, kDoubledTile1},  // an empty cell (3, 4)
+  };
+  for (const auto& e : expected) EXPECT_EQ(doubled.pixel(e.x, e.y), e.colour) << e.x << ", " << e.y;
+  EXPECT_EQ(BoardPixel(1, 1, 9, 9), kTile0) << "the plain board keeps its own pictures";
 }
 
 TEST_F(BoardFixture, PreviewShowsTheNextBallsLeftToRightWithTheFixedKey) {
