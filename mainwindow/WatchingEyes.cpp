@@ -3,7 +3,7 @@
 #include <QCursor>
 
 #include "assets/WindowLayout.h"
-#include "mainwindow/ClickArea.h"
+#include "render/ClickArea.h"
 #include "mainwindow/EyeGeometry.h"
 #include "render/BuiltInPictures.h"
 

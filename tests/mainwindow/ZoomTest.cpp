@@ -12,7 +12,7 @@
 
 #include "TurnFixture.h"
 #include "WindowFixture.h"
-#include "mainwindow/ClickArea.h"
+#include "render/ClickArea.h"
 #include "platform/ui/PictureSurface.h"
 #include "platform/ui/Zoom.h"
 #include "scores/IniFile.h"
