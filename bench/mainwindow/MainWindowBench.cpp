@@ -104,7 +104,7 @@ BENCHMARK(BlastTickFiveCells);
 void WalkOfSeventeenCellsOnItsTimer(benchmark::State& s) {
   GameState state;
   frmMain::Services services;
-  services.showMessage = [](const std::string&) {};
+  services.messages = {[](QWidget*, const Message&) {}, [](QWidget*, const Message&) { return false; }};
   frmMain window(state, services);
   window.Load();
   window.show();

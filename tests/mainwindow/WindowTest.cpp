@@ -237,7 +237,9 @@ TEST_F(WindowTest, ClosingMidWalkFinishesTheTurnBeforeSaving) {
     for (CellCode code : saved->board) balls += code != Empty;
     EXPECT_EQ(balls, c.balls);
     for (const auto& [x, y] : c.empty) EXPECT_EQ(saved->board[SavedBoardByte(x, y)], Empty) << x << "," << y;
-    if (c.score == 50) EXPECT_EQ(saved->board[SavedBoardByte(c.toX, c.toY)], 5);
+    if (c.score == 50) {
+      EXPECT_EQ(saved->board[SavedBoardByte(c.toX, c.toY)], 5);
+    }
     EXPECT_FALSE(window->Timers().IsRunning(TurnTimer::Move));
   }
 }

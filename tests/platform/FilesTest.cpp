@@ -167,7 +167,9 @@ TEST_F(FilesTest, SpecialFilesReadAsNothingWithoutBlocking) {
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status)) << path << " blocked the read";
-    if (WIFEXITED(status)) EXPECT_EQ(WEXITSTATUS(status), 0) << path << " was read as a file";
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0) << path << " was read as a file";
+    }
   }
 }
 
