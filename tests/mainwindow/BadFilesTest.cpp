@@ -235,7 +235,12 @@ TEST_P(BadFilesAtStartUp, StartsPlaysClosesAndLosesNoHighScore) {
     EXPECT_NE(errors.find("Your game could not be saved in "), std::string::npos) << errors;
   }
 
-  if (c.damage == Damage::ReadOnlyData) fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+  if (c.damage == Damage::ReadOnlyData) {
+    EXPECT_FALSE(told) << "the player's own data folder should have taken the save";
+    EXPECT_TRUE(fs::is_regular_file(install.Folder() / "home" / "xdg" / "pomavert" / "data" / "s.sav"))
+        << "the game was not saved in the player's data folder";
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+  }
   EXPECT_EQ(HighScoreFile(), highScores) << "the high score file changed";
   if (c.damage == Damage::Unreadable) fs::permissions(target, fs::perms::owner_all);
 }
@@ -246,7 +251,9 @@ std::vector<BadFile> Cases() {
     for (Damage d : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Huge, Damage::Garbage,
                      Damage::Unreadable, Damage::Folder, Damage::Pipe})
       cases.push_back({file, d, std::string(file) == "data/s.sav" && d == Damage::Folder});
-  cases.push_back({"data", Damage::ReadOnlyData, true});
+  // A data/ the player may not write in hands the files to the player's
+  // own data folder: the game is saved there, and nothing fails.
+  cases.push_back({"data", Damage::ReadOnlyData, false});
   return cases;
 }
 

@@ -56,7 +56,8 @@ void RunningGame::CloseByItsButton() {
 
 void RunningGame::ExpectTheMoveSaved(const std::optional<SavedGame>& saved) {
   ASSERT_TRUE(saved) << "no saved game after the close";
-  EXPECT_EQ(saved->board[SavedBoardByte(1, 1)], 0);
+  // (1, 1) is not checked: one of the three new balls may land there.
+  // Three new balls came only because the ball moved.
   EXPECT_EQ(saved->board[SavedBoardByte(3, 1)], 3);
   int balls = 0;
   for (CellCode code : saved->board) balls += code != 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder, then checks what it holds,
-# what it depends on, its desktop entry and metainfo, and lintian's verdict.
+# Builds the Debian packages from a build folder, then checks what they hold,
+# what the game depends on, its desktop entry and metainfo, that the score
+# server's service is not started by the installation, and lintian's verdict.
 #   check-deb.sh BUILD_FOLDER
 set -euo pipefail
 build=$(realpath "$1")
@@ -12,12 +13,20 @@ problem() { echo "PROBLEM: $*" >&2; fail=1; }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/pomavert_*_*.deb)
+scores=$(ls "$out"/pomavert-scores_*_*.deb)
 dpkg-deb --info "$deb"
+dpkg-deb --info "$scores"
 
+expect_files() {  # package, list of paths
+  local listed
+  listed=$(dpkg-deb --contents "$1" | awk '{ print $6 }')
+  while read -r path; do
+    grep -qxF "./$path" <<<"$listed" || problem "$(basename "$1") lacks /$path"
+  done < <(grep -v '^#' "$2")
+}
+expect_files "$deb" "$here/expected-files.txt"
+expect_files "$scores" "$here/expected-files-scores.txt"
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
-while read -r path; do
-  grep -qxF "./$path" <<<"$contents" || problem "the package lacks /$path"
-done < <(grep -v '^#' "$here/expected-files.txt")
 if grep -E '/data/(s\.sav|toplist2\.txt)$' <<<"$contents"; then problem "a player's file is in the package"; fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
@@ -31,5 +40,15 @@ desktop-file-validate "$out/root/usr/share/applications/pomavert.desktop" || pro
 appstreamcli validate --no-net --pedantic "$out/root/usr/share/metainfo/org.example.pomavert.metainfo.xml" ||
   problem "metainfo"
 
-lintian --fail-on error,warning "$deb" || problem "lintian"
+# No maintainer script: installing the server neither enables nor starts it.
+dpkg-deb --control "$scores" "$out/scores-control"
+for script in preinst postinst prerm postrm; do
+  [ ! -e "$out/scores-control/$script" ] || problem "pomavert-scores has a $script"
+done
+dpkg-deb -x "$scores" "$out/scores-root"
+unit="$out/scores-root/usr/lib/systemd/system/pomavert-scores.service"
+grep -qx 'DynamicUser=yes' "$unit" || problem "the score server does not run as its own user"
+grep -qx 'StateDirectory=pomavert-scores' "$unit" || problem "the score server's data is not in /var/lib/pomavert-scores"
+
+lintian --fail-on error,warning "$deb" "$scores" || problem "lintian"
 exit $fail
