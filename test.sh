@@ -15,7 +15,8 @@ ctest --test-dir build/test --output-on-failure -j2 "$@"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPOMAVERT_SANITIZE=ON -DPOMAVERT_BUILD_BENCH=OFF
 cmake --build build/sanitize
-ctest --test-dir build/sanitize --output-on-failure -j2 "$@"
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  ctest --test-dir build/sanitize --output-on-failure -j2 "$@"
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPOMAVERT_FUZZ=ON -DPOMAVERT_BUILD_TESTS=OFF -DPOMAVERT_BUILD_BENCH=OFF

@@ -22,6 +22,9 @@ void ZoomScreen(QScreen* screen) { QHighDpiScaling::setScreenFactor(screen, curr
 // board cell would play the next cell. A window pixel is the one the
 // pointer is in, so the position is cut to the whole pixel first.
 class WholePixelPointer : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
     const QEvent::Type type = event->type();
@@ -60,7 +63,7 @@ void ApplyZoom(int zoom) {
   static bool watching = false;
   if (!watching && qGuiApp) {
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, qGuiApp, &ZoomScreen);
-    qGuiApp->installEventFilter(new WholePixelPointer);
+    qGuiApp->installEventFilter(new WholePixelPointer(qGuiApp));  // the application owns it
     watching = true;
   }
   if (zoom == currentZoom) return;
