@@ -29,7 +29,7 @@ QString Xdotool::Run(const QStringList& args) const {
 }
 
 QString Xdotool::WaitForWindow(const QString& title, const QString& size) const {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 300; ++i) {
     const QStringList ids =
         Run({"search", "--onlyvisible", "--name", "^" + title + "$"}).split('\n', Qt::SkipEmptyParts);
     for (auto id = ids.rbegin(); id != ids.rend(); ++id)

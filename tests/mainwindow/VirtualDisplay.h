@@ -25,7 +25,7 @@ class Xdotool {
 
   QString Run(const QStringList& args) const;
   // The id of the visible window with this title (and this size, "WxH",
-  // when given), waiting up to ten seconds.
+  // when given), waiting up to thirty seconds: a sanitizer build starts slowly.
   QString WaitForWindow(const QString& title, const QString& size = {}) const;
   void ClickAt(const QString& window, int x, int y) const;
   void Type(const QString& text) const;
