@@ -4,7 +4,7 @@
 
 #include "fuzz/FuzzFolder.h"
 #include "game/SavedGame.h"
-#include "game/StartGame.h"
+#include "game/GameSetUp.h"
 
 using namespace pomavert;
 using fuzzing::Check;

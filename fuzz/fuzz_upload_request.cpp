@@ -8,36 +8,13 @@
 #include <vector>
 
 #include "fuzz/FuzzFolder.h"
+#include "platform/FormEncoding.h"
 #include "scores/Upload.h"
 
 using namespace pomavert;
 using fuzzing::Check;
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// application/x-www-form-urlencoded back to bytes.
-std::string FormDecode(std::string_view encoded) {
-  std::string bytes;
-  for (std::size_t i = 0; i < encoded.size(); ++i) {
-    if (encoded[i] == '+') {
-      bytes += ' ';
-    } else if (encoded[i] == '%') {
-      Check(i + 2 < encoded.size() && HexValue(encoded[i + 1]) >= 0 && HexValue(encoded[i + 2]) >= 0,
-            "escapes are two upper-case hex digits");
-      bytes += static_cast<char>(HexValue(encoded[i + 1]) * 16 + HexValue(encoded[i + 2]));
-      i += 2;
-    } else {
-      bytes += encoded[i];
-    }
-  }
-  return bytes;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char at) {
   std::vector<std::string_view> parts;
