@@ -19,12 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Four orange balls on the top row and a fifth one below the gap.
-const SavedGame kAlmostALine = SavedGameWithBoard(
-    {"1111.....", "....1....", ".........", "..5......", ".........", ".........", ".........", ".........",
-     "........2"},
-    50);
-
 void Keys(QWidget* window, std::initializer_list<Qt::Key> keys, Qt::KeyboardModifiers modifiers = {}) {
   for (Qt::Key key : keys) QTest::keyClick(window, key, modifiers);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardText.h"
 #include "Installation.h"
 #include "game/GameState.h"
 #include "mainwindow/BackgroundMusic.h"
@@ -16,6 +17,12 @@
 #include "platform/Random.h"
 
 namespace pomavert::test {
+
+// Four orange balls on the top row and a fifth one below the gap; 50 points.
+inline const SavedGame kAlmostALine = SavedGameWithBoard(
+    {"1111.....", "....1....", ".........", "..5......", ".........", ".........", ".........", ".........",
+     "........2"},
+    50);
 
 // The main window on a private installation, with its messages, links and
 // music recorded instead of shown, opened and played.

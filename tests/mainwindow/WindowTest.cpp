@@ -25,11 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const SavedGame kSaved = SavedGameWithBoard(
-    {"1111.....", "....1....", ".........", "..5......", ".........", ".........", ".........", ".........",
-     "........2"},
-    50);
-
 void LeftClick(QWidget* widget, QPoint at = QPoint(5, 5)) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
 
 void ClickCell(frmMain& w, int x, int y) {
@@ -43,7 +38,7 @@ bool SameBoard(const GameState& state, const SavedGame& saved) {
 // ---------------------------------------------------------------- start-up
 
 TEST_F(WindowTest, WithoutSettingsTheGameStartsSilentAtLevelOneAndNew) {
-  install.WriteSavedGame(kSaved);
+  install.WriteSavedGame(kAlmostALine);
   Open("");
   EXPECT_FALSE(state.MusicOn);
   EXPECT_FALSE(state.SoundOn);
@@ -107,9 +102,9 @@ struct AutoSaveCase {
 class AutoSaveAtStartUp : public WindowTest, public ::testing::WithParamInterface<AutoSaveCase> {};
 
 TEST_P(AutoSaveAtStartUp, RestoresTheSavedGameOnlyWhenOn) {
-  install.WriteSavedGame(kSaved);
+  install.WriteSavedGame(kAlmostALine);
   Open(std::string("[Settings]\nAutoSave=") + GetParam().value + "\n");
-  EXPECT_EQ(SameBoard(state, kSaved), GetParam().restored);
+  EXPECT_EQ(SameBoard(state, kAlmostALine), GetParam().restored);
   EXPECT_EQ(state.Score, GetParam().restored ? 50 : 0);
   if (GetParam().restored) {
     EXPECT_EQ(state.FreeCells, 81 - 7);
@@ -132,7 +127,7 @@ struct DamagedSave {
 class RefusedSavedGame : public WindowTest, public ::testing::WithParamInterface<DamagedSave> {};
 
 TEST_P(RefusedSavedGame, StartsANewGame) {
-  Bytes bytes = SerializeSavedGame(kSaved);
+  Bytes bytes = SerializeSavedGame(kAlmostALine);
   const DamagedSave& d = GetParam();
   bytes.resize(d.size);
   if (d.at < bytes.size()) bytes[d.at] = d.value;
@@ -194,7 +189,7 @@ TEST_F(WindowTest, ClosingAfterTheGameEndedDropsTheGame) {
 }
 
 TEST_F(WindowTest, ClosingInTheMiddleOfARemovalSavesTheBoardWithoutTheScoredLine) {
-  install.WriteSavedGame(kSaved);
+  install.WriteSavedGame(kAlmostALine);
   Open("[Settings]\nAutoSave=True\n");
   ClickCell(*window, 5, 2);
   ClickCell(*window, 5, 1);
@@ -224,7 +219,7 @@ TEST_F(WindowTest, ClosingMidWalkFinishesTheTurnBeforeSaving) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    install.WriteSavedGame(kSaved);
+    install.WriteSavedGame(kAlmostALine);
     Open("[Settings]\nAutoSave=True\n");
     ClickCell(*window, c.fromX, c.fromY);
     ClickCell(*window, c.toX, c.toY);
@@ -263,7 +258,7 @@ TEST_F(WindowTest, AFailedSaveIsToldToThePlayer) {
     for (bool bySignal : {false, true}) {
       messages.clear();
       fs::remove_all(install.Data("s.sav"));
-      install.WriteSavedGame(kSaved);
+      install.WriteSavedGame(kAlmostALine);
       Open(std::string("[Settings]\nAutoSave=") + c.autoSave + "\n");
       if (c.folderInTheWay) {
         fs::remove(install.Data("s.sav"));
@@ -287,7 +282,7 @@ TEST_F(WindowTest, AFailedSaveIsToldToThePlayer) {
       if (!c.folderInTheWay) {
         const auto kept = install.ReadSavedGame();
         ASSERT_TRUE(kept) << c.what;
-        EXPECT_EQ(kept->board, kSaved.board) << c.what;
+        EXPECT_EQ(kept->board, kAlmostALine.board) << c.what;
       }
     }
   }
@@ -304,7 +299,7 @@ struct SoundCase {
 class ALineOnRealTimers : public WindowTest, public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(ALineOnRealTimers, GoesAndTheBoardOpensAgain) {
-  install.WriteSavedGame(kSaved);
+  install.WriteSavedGame(kAlmostALine);
   Open(std::string("[Settings]\nAutoSave=True\nSound=") + GetParam().setting + "\n");
   ClickCell(*window, 5, 2);
   ClickCell(*window, 5, 1);
@@ -350,7 +345,7 @@ TEST_F(WindowTest, NewGameClosesTheOptionsPanelAndPlaysItsSound) {
 }
 
 TEST_F(WindowTest, ATickedLevelCountsOnlyAfterTheSaveButton) {
-  install.WriteSavedGame(kSaved);
+  install.WriteSavedGame(kAlmostALine);
   Open("[Settings]\nGameLevel=1\nAutoSave=True\n");
   LeftClick(window->cmdGameSet);
   EXPECT_TRUE(window->picOption->LevelTicked(0));
@@ -373,7 +368,7 @@ TEST_F(WindowTest, ATickedLevelCountsOnlyAfterTheSaveButton) {
 }
 
 TEST_F(WindowTest, SavingWithTheSameLevelWritesOnlyMusicAndSound) {
-  install.WriteSavedGame(kSaved);
+  install.WriteSavedGame(kAlmostALine);
   Open("[Settings]\nAutoSave=True\n");
   LeftClick(window->cmdGameSet);
   LeftClick(window->picOption->cmdSaveSet);
@@ -466,7 +461,7 @@ TEST_F(WindowTest, TheTitleStripDragsTheWindowWithTheLeftButtonOnly) {
 }
 
 TEST_F(WindowTest, MinimiseKeepsTheTurnRunning) {
-  install.WriteSavedGame(kSaved);
+  install.WriteSavedGame(kAlmostALine);
   Open("[Settings]\nAutoSave=True\n");
   ClickCell(*window, 3, 4);
   LeftClick(window->cmdMin);
