@@ -1,6 +1,7 @@
 #include "dialogs/EndGame.h"
 
 #include "game/GameSetUp.h"
+#include "platform/Files.h"
 
 namespace pomavert {
 
@@ -19,8 +20,10 @@ void EndGame(GameState& state, Moment now, const TopListFiles& files, const EndG
     state.MaxScore[level] = state.Score;
     steps.showBestScore(state.Score);
   }
-  if (!InsertResult(state, files, level, state.PlayerName, state.Score, span))
-    steps.showMessage({"Your score could not be written to the high score file, so it is not in the table."});
+  std::error_code error;
+  if (!InsertResult(state, files, level, state.PlayerName, state.Score, span, TopListRandom(), &error))
+    steps.showMessage({QString::fromStdString("Your score could not be written to the high score file " +
+                                              FileAndReason(files.List, error) + ". It is not in the table.")});
 }
 
 }  // namespace pomavert

@@ -6,6 +6,7 @@
 
 #include "dialogs/DialogControls.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/ui/PictureSurface.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
@@ -127,8 +128,11 @@ void frmTopList::ClearPressed() {
 // The page shows what the file holds afterwards, so a file that could not be
 // written leaves the page as it was and the player is told.
 void frmTopList::ResetTopList() {
-  if (!ResetTopListLevel(state_, services_.files, ShownPage + 1)) {
-    services_.messages.Show(this, {"The high score file could not be written, so nothing was cleared."});
+  std::error_code error;
+  if (!ResetTopListLevel(state_, services_.files, ShownPage + 1, TopListRandom(), &error)) {
+    services_.messages.Show(this, {QString::fromStdString("The high score file " +
+                                                          FileAndReason(services_.files.List, error) +
+                                                          ". Nothing was cleared.")});
     return;
   }
   FillPage(ShownPage, ReadTopList(services_.files.List));

@@ -41,10 +41,9 @@ std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
 
 // What the player reads when closing could not keep or drop the saved game.
 std::string SavedGameFailureText(bool keeping, const std::error_code& error) {
-  const std::string file = SavedGamePath().string();
-  const std::string reason = error ? error.message() : "unknown error";
-  return keeping ? "Your game could not be saved in " + file + ": " + reason + "."
-                 : "The old saved game " + file + " could not be removed: " + reason + ".";
+  const std::string problem = FileAndReason(SavedGamePath(), error);
+  return keeping ? "Your game could not be saved in " + problem + "."
+                 : "The old saved game could not be removed: " + problem + ".";
 }
 
 }  // namespace

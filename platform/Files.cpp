@@ -92,14 +92,20 @@ void RemoveIfUnheld(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<Bytes> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit) {
+std::optional<Bytes> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit,
+                                  std::error_code* error) {
+  const auto fail = [error](int why) -> std::optional<Bytes> {
+    if (error) *error = std::error_code(why, std::generic_category());
+    return std::nullopt;
+  };
   // O_NONBLOCK: opening a named pipe with no writer must not wait for one.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return fail(errno);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int why = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
-    return std::nullopt;
+    return fail(why);
   }
   Bytes bytes;
   bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), limit));
@@ -109,8 +115,9 @@ std::optional<Bytes> ReadFileUpTo(const std::filesystem::path& path, std::size_t
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int why = errno;
       ::close(fd);  // a read error: not a file we can use
-      return std::nullopt;
+      return fail(why);
     }
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
@@ -163,6 +170,10 @@ bool RemoveFileIfExists(const std::filesystem::path& path, std::error_code* erro
   if (!std::filesystem::exists(path, checked) && !checked) return true;
   if (error) *error = removed ? removed : std::make_error_code(std::errc::directory_not_empty);
   return false;
+}
+
+std::string FileAndReason(const std::filesystem::path& file, const std::error_code& error) {
+  return file.string() + ": " + (error ? error.message() : std::string("unknown error"));
 }
 
 }  // namespace pomavert

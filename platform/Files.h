@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -16,8 +17,9 @@ using Bytes = std::vector<std::uint8_t>;
 // At most `limit` bytes from the start of a regular file. Nothing when the
 // path is missing, cannot be read, or is not a regular file: a folder, a
 // named pipe or a device is never opened for reading in earnest, so it can
-// neither block nor feed endless bytes.
-std::optional<Bytes> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit);
+// neither block nor feed endless bytes. `error`, when given, says why.
+std::optional<Bytes> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit,
+                                  std::error_code* error = nullptr);
 
 // The whole regular file, for tools and tests; the game reads its files
 // through ReadFileUpTo with the size its format can hold.
@@ -45,5 +47,9 @@ void ClearStaleScratchFiles(const std::filesystem::path& path,
 // Deletes the file if it exists; true when it is gone afterwards, else
 // `error`, when given, says why.
 bool RemoveFileIfExists(const std::filesystem::path& path, std::error_code* error = nullptr);
+
+// "<file>: <reason>", the part of a message that tells the player which file
+// failed and why.
+std::string FileAndReason(const std::filesystem::path& file, const std::error_code& error);
 
 }  // namespace pomavert

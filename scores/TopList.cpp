@@ -12,14 +12,14 @@ namespace {
 
 bool IsTableLevel(int level) { return level >= 1 && level <= kTopListLevels; }
 
-bool WriteTopList(const TopListFiles& files, const TopList& list) {
+bool WriteTopList(const TopListFiles& files, const TopList& list, std::error_code* error) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kTopListFileSize);
   for (const auto& record : list.Records) {
     const auto encoded = EncodeTopRecord(record);
     bytes.insert(bytes.end(), encoded.begin(), encoded.end());
   }
-  return WriteFileAtomically(files.List, bytes);
+  return WriteFileAtomically(files.List, bytes, error);
 }
 
 // Whether an entry already in the table stays above a newcomer: a higher
@@ -51,10 +51,11 @@ namespace {
 
 // The file's bytes, no more than its 48 records: none at all for a missing
 // file, nothing when the file is there but cannot be read.
-std::optional<Bytes> ReadTopListBytes(const std::filesystem::path& list) {
-  if (auto bytes = ReadFileUpTo(list, kTopListFileSize)) return bytes;
-  std::error_code error;
-  if (!std::filesystem::exists(list, error) && !error) return Bytes{};
+std::optional<Bytes> ReadTopListBytes(const std::filesystem::path& list, std::error_code* error = nullptr) {
+  std::error_code why;
+  if (auto bytes = ReadFileUpTo(list, kTopListFileSize, &why)) return bytes;
+  if (why == std::errc::no_such_file_or_directory) return Bytes{};
+  if (error) *error = why;
   return std::nullopt;
 }
 
@@ -79,14 +80,14 @@ TopList ReadTopList(const std::filesystem::path& list, RandomSource& random) {
 }
 
 bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&)>& change,
-                    RandomSource& random) {
+                    RandomSource& random, std::error_code* error) {
   // A file that is there but unreadable is left alone: rewriting it from
   // reset entries would lose every score it holds.
-  const auto bytes = ReadTopListBytes(files.List);
+  const auto bytes = ReadTopListBytes(files.List, error);
   if (!bytes) return false;
   TopList list = TopListFromBytes(*bytes, random);
   change(list);
-  return WriteTopList(files, list);
+  return WriteTopList(files, list, error);
 }
 
 void RefreshThresholds(GameState& state, const TopList& list, int level) {
@@ -120,7 +121,7 @@ int RankIntoTable(TopList& list, int level, const TopRecord& entry) {
 }
 
 bool InsertResult(GameState& state, const TopListFiles& files, int level, std::string_view name,
-                  std::int16_t score, std::int32_t seconds, RandomSource& random) {
+                  std::int16_t score, std::int32_t seconds, RandomSource& random, std::error_code* error) {
   if (!IsTableLevel(level)) return false;
   const TopRecord entry = MakeTopRecord(name, score, seconds, random);
   TopList written;
@@ -130,12 +131,13 @@ bool InsertResult(GameState& state, const TopListFiles& files, int level, std::s
         RankIntoTable(list, level, entry);
         written = list;
       },
-      random);
+      random, error);
   if (saved) RefreshThresholds(state, written, level);
   return saved;
 }
 
-bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level, RandomSource& random) {
+bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level, RandomSource& random,
+                       std::error_code* error) {
   if (!IsTableLevel(level)) return false;
   TopList written;
   const bool saved = RewriteTopList(
@@ -145,7 +147,7 @@ bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level, R
         for (int rank = 1; rank <= kEntriesPerLevel; ++rank) list.Entry(level, rank) = MakeResetEntry(random);
         written = list;
       },
-      random);
+      random, error);
   if (saved) RefreshThresholds(state, written, level);
   return saved;
 }
@@ -154,7 +156,7 @@ bool WriteResetTopList(const TopListFiles& files, RandomSource& random) {
   TopList list;
   random.Reseed();
   for (auto& record : list.Records) record = MakeResetEntry(random);
-  return WriteTopList(files, list);
+  return WriteTopList(files, list, nullptr);
 }
 
 }  // namespace pomavert

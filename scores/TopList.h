@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 #include "game/GameState.h"
 #include "platform/Random.h"
@@ -53,9 +54,9 @@ TopList ReadTopList(const std::filesystem::path& list, RandomSource& random = To
 // rename it over the list. The old file is never deleted first, so an
 // interruption leaves either the old or the new file. False when the file
 // is there but cannot be read (`change` is then not called) or could not be
-// replaced; the old file is then unchanged.
+// replaced; the old file is then unchanged, and `error`, when given, says why.
 bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&)>& change,
-                    RandomSource& random = TopListRandom());
+                    RandomSource& random = TopListRandom(), std::error_code* error = nullptr);
 
 // The thresholds of level L from its table: MaxScore(L) from the first entry,
 // MinScore(L) and MinScoreTime(L) from the eighth.
@@ -77,14 +78,15 @@ int RankIntoTable(TopList& list, int level, const TopRecord& entry);
 
 // Records a result in the file and refreshes the level's thresholds. False
 // when the level is not 1..6 or the file could not be written (the
-// thresholds then stay as they were).
+// thresholds then stay as they were; `error`, when given, says why).
 bool InsertResult(GameState& state, const TopListFiles& files, int level, std::string_view name,
-                  std::int16_t score, std::int32_t seconds, RandomSource& random = TopListRandom());
+                  std::int16_t score, std::int32_t seconds, RandomSource& random = TopListRandom(),
+                  std::error_code* error = nullptr);
 
 // The file part of clearing a level's table: eight fresh reset entries, then
 // the thresholds of the level refreshed. False as InsertResult.
 bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level,
-                       RandomSource& random = TopListRandom());
+                       RandomSource& random = TopListRandom(), std::error_code* error = nullptr);
 
 // A whole file of reset entries (the file the installation ships).
 bool WriteResetTopList(const TopListFiles& files, RandomSource& random = TopListRandom());

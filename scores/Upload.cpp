@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "platform/Files.h"
 #include "scores/InstallationSettings.h"
 
 namespace pomavert {
@@ -93,6 +94,7 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
   UploadResult result;
   int unsentBefore = 0;
   std::string failure;
+  std::error_code fileError;
   const bool saved = RewriteTopList(files, [&](TopList& list) {
     report(2);
     unsentBefore = CountUnsent(list);
@@ -112,15 +114,14 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
       report(i + 3);
     }
     result.NotSent = CountUnsent(list);
-  });
+  }, TopListRandom(), &fileError);
 
   if (!saved) {
     result.Outcome = UploadOutcome::FileNotSaved;
     result.NotSent = unsentBefore;
-    result.Reason = result.Sent > 0
-                        ? "The high score file could not be saved, so the scores sent stay marked "
-                          "unsent and will be sent again next time."
-                        : "The high score file could not be read or saved, so nothing was sent.";
+    const std::string problem = "The high score file " + FileAndReason(files.List, fileError) + ".";
+    result.Reason = result.Sent > 0 ? problem + " The scores sent stay marked unsent and will be sent again next time."
+                                    : problem + " Nothing was sent.";
   } else if (!failure.empty()) {
     result.Outcome = UploadOutcome::Interrupted;
     result.Reason = failure;

@@ -103,13 +103,16 @@ TEST_F(EndOfGame, ScoreBelowTheBestRanksInItsPlaceWithoutNewBest) {
             (std::vector<std::string>{"L2 #1", "L2 #2", "L2 #3", "Ann", "L2 #4", "L2 #5", "L2 #6", "L2 #7"}));
 }
 
-// A file that cannot be rewritten is not a recorded result: the player hears so.
-TEST_F(EndOfGame, AFileThatCannotBeWrittenIsReported) {
+// A file that cannot be rewritten is not a recorded result: the player hears
+// so, with the file and the reason.
+TEST_F(EndOfGame, AFileThatCannotBeWrittenIsReportedWithItsReason) {
   std::filesystem::remove(files.List);
   std::filesystem::create_directory(files.List);
   End(500, 60, "Ann");
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_NE(shown[1].Text.indexOf("could not be written"), -1);
+  const std::string text = shown[1].Text.toStdString();
+  EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
+  EXPECT_NE(text.find(files.List.string() + ": Is a directory"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -95,6 +95,22 @@ TEST_F(TopListWindow, ClearResetsTheShownLevelOnlyOnYes) {
   EXPECT_EQ(state.MaxScore[3], 100);
 }
 
+// A file that cannot be rewritten clears nothing, on the page or on disk, and
+// the player is told which file and why.
+TEST_F(TopListWindow, AClearThatCannotBeWrittenChangesNothingAndSaysWhy) {
+  auto window = Open();
+  const auto rowBefore = Row(*window, 16);
+  std::filesystem::remove(files.List);
+  std::filesystem::create_directory(files.List);
+  answers = {true};
+  Press(window->cmdClear);
+  ASSERT_EQ(shown.size(), 2u);
+  const std::string text = shown[1].Text.toStdString();
+  EXPECT_NE(text.find(files.List.string() + ": Is a directory. Nothing was cleared."), std::string::npos) << text;
+  EXPECT_EQ(Row(*window, 16), rowBefore);
+  EXPECT_EQ(state.MaxScore[3], 100);
+}
+
 TEST_F(TopListWindow, TheLinkOpensTheLevelOneOnlineListFromAnyPage) {
   auto window = Open("http://scores.example:8080/");
   for (int page : {2, 4}) {

@@ -148,7 +148,9 @@ TEST_F(TopListFile, FailedRewriteKeepsTheOldFileAndThresholds) {
   const Bytes before = FileBytes(files.List);
   {
     test::FileSizeLimit full(kTopListFileSize / 2);
-    EXPECT_FALSE(InsertResult(state, files, 4, "Lost?", 1000, 1));
+    std::error_code error;
+    EXPECT_FALSE(InsertResult(state, files, 4, "Lost?", 1000, 1, TopListRandom(), &error));
+    EXPECT_EQ(error, std::errc::file_too_large);
   }
   EXPECT_EQ(FileBytes(files.List), before);
   EXPECT_EQ(state.MaxScore[4], 100);

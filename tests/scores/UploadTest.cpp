@@ -275,6 +275,7 @@ TEST_F(Upload, UnwritableFileIsReportedAndLosesNothing) {
   const UploadResult result = Run(server.Address());
   EXPECT_EQ(result.Outcome, UploadOutcome::FileNotSaved);
   EXPECT_EQ(result.NotSent, 4);
+  EXPECT_NE(result.Reason.find(files.List.string() + ": File too large"), std::string::npos) << result.Reason;
   EXPECT_EQ(test::FileBytes(files.List), before);
 }
 
