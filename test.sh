@@ -15,11 +15,8 @@ ctest --test-dir build/test --output-on-failure -j2 "$@"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPOMAVERT_SANITIZE=ON -DPOMAVERT_BUILD_BENCH=OFF
 cmake --build build/sanitize
-# Under the sanitizers the real game now and then never shows its window in
-# the bad-file table (seen twice in some 80 starts, a different case each
-# time); a second try keeps CI honest about everything else until it is found.
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-  ctest --test-dir build/sanitize --output-on-failure -j2 --repeat until-pass:2 "$@"
+  ctest --test-dir build/sanitize --output-on-failure -j2 "$@"
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPOMAVERT_FUZZ=ON -DPOMAVERT_BUILD_TESTS=OFF -DPOMAVERT_BUILD_BENCH=OFF

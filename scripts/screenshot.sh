@@ -65,7 +65,7 @@ printf '%b' "$bytes" > "$game/data/s.sav"
 [ "$(stat -c %s "$game/data/s.sav")" -eq 87 ] || { echo "screenshot: saved game is not 87 bytes" >&2; exit 1; }
 
 # A virtual X server on a free display.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "screenshot: the virtual X server did not start" >&2; exit 1; }

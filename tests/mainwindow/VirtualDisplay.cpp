@@ -6,7 +6,10 @@
 namespace pomavert::test {
 
 VirtualDisplay::VirtualDisplay(const QString& xvfb) {
-  server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  // -noreset: by default the server resets when its last client leaves, as
+  // each xdotool call does, and a game started as another user that connects
+  // during the reset is turned away ("could not connect to display").
+  server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
   if (!server_.waitForStarted(5000)) return;
   for (int i = 0; i < 100 && !server_.canReadLine(); ++i) server_.waitForReadyRead(100);
   const QString number = QString::fromUtf8(server_.readLine()).trimmed();
