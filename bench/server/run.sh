@@ -30,9 +30,13 @@ start() {
 }
 
 # measure LABEL URL [wrk script]: one row of the table, 16 connections
-# (CONNECTIONS=1 measure ... for one client at a time).
+# (CONNECTIONS=1 measure ... for one client at a time). Two seconds of the
+# same load go first and are not counted: a fresh server opens its database
+# connections on the first requests (PostgreSQL's p99 over those two seconds
+# was 815 ms), and the table is of a server that has been up a while.
 measure() {
   local out
+  wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d2s ${3:+-s "$3"} "$2" >/dev/null
   out="$(wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d"${seconds}s" --latency \
     ${3:+-s "$3"} "$2")"
   local rate p50 p99 errors
