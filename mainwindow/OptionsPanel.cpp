@@ -25,6 +25,11 @@ ClickArea* MakeArea(QWidget* parent, const layout::Rect& place) {
 OptionsPanel::OptionsPanel(GameState& state, QWidget* parent) : PictureSurface(parent), state_(state) {
   const layout::Rect place = layout::kOptions;
   SetBounds(place.left, place.top, place.width, place.height);
+  hide();
+}
+
+void OptionsPanel::BuildControls() {
+  const layout::Rect place = layout::kOptions;
   SetBackgroundPicture(BuiltInSharpPicture("options.png", {place.width, place.height}));
   Clear();
   tick_ = BuiltInSharpPicture("tick.png", kSpotSize);
@@ -56,10 +61,11 @@ OptionsPanel::OptionsPanel(GameState& state, QWidget* parent) : PictureSurface(p
   connect(cmdHelp, &ButtonEx::Click, this, &OptionsPanel::HelpRequested);
   connect(cmdTopList, &ButtonEx::Click, this, &OptionsPanel::TopListRequested);
   connect(cmdSaveSet, &ButtonEx::Click, this, &OptionsPanel::SaveRequested);
-  hide();
+  ShowLinkAddresses();
 }
 
 void OptionsPanel::Open() {
+  if (!cmdSaveSet) BuildControls();
   for (int i = 0; i < 5; ++i) SetTick(imgLevelSelect[i], i + 1 == state_.PendingLevel);
   pendingMusic_ = state_.MusicOn;
   SetTick(imgMusicSelect[0], pendingMusic_);
@@ -80,15 +86,28 @@ void OptionsPanel::ToggleSpot(int index) {
   SetTick(imgMusicSelect[index], pending);
 }
 
-bool OptionsPanel::LevelTicked(int index) const { return imgLevelSelect[index]->HasPicture(); }
-
-bool OptionsPanel::SpotTicked(int index) const { return imgMusicSelect[index]->HasPicture(); }
-
-void OptionsPanel::SetLinkAddresses(const QString& homePage, const QString& supportMail) {
-  imgLink[2]->setToolTip(homePage);
-  imgLink[1]->setToolTip(supportMail);
+// Nothing is ticked before the panel was first opened.
+bool OptionsPanel::LevelTicked(int index) const {
+  return imgLevelSelect[index] && imgLevelSelect[index]->HasPicture();
 }
 
-void OptionsPanel::SetTick(ClickArea* spot, bool ticked) { spot->SetPicture(ticked ? tick_ : SharpImage()); }
+bool OptionsPanel::SpotTicked(int index) const {
+  return imgMusicSelect[index] && imgMusicSelect[index]->HasPicture();
+}
+
+void OptionsPanel::SetLinkAddresses(const QString& homePage, const QString& supportMail) {
+  homePage_ = homePage;
+  supportMail_ = supportMail;
+  if (imgLink[2]) ShowLinkAddresses();
+}
+
+void OptionsPanel::ShowLinkAddresses() {
+  imgLink[2]->setToolTip(homePage_);
+  imgLink[1]->setToolTip(supportMail_);
+}
+
+void OptionsPanel::SetTick(ClickArea* spot, bool ticked) {
+  if (spot) spot->SetPicture(ticked ? tick_ : SharpImage());
+}
 
 }  // namespace pomavert

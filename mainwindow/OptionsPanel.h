@@ -14,6 +14,8 @@ class ClickArea;
 // The options panel over the board: level, music and sound ticks held as
 // pending choices until the save button, the help button, the high score
 // button and the two links. The save step itself is the main window's.
+// The panel is hidden when the game starts: its pictures and controls are
+// made when it is first opened.
 class OptionsPanel : public PictureSurface {
   Q_OBJECT
 
@@ -33,7 +35,7 @@ class OptionsPanel : public PictureSurface {
 
   void SetLinkAddresses(const QString& homePage, const QString& supportMail);
 
-  // Controls, named as the window names them.
+  // Controls, named as the window names them; null until the first Open.
   std::array<ClickArea*, 5> imgLevelSelect{};
   std::array<ClickArea*, 2> imgMusicSelect{};
   ClickArea* imgSelect = nullptr;
@@ -49,10 +51,14 @@ class OptionsPanel : public PictureSurface {
   void LinkRequested(int index);
 
  private:
+  void BuildControls();
+  void ShowLinkAddresses();
   void SetTick(ClickArea* spot, bool ticked);
 
   GameState& state_;
   SharpImage tick_;
+  QString homePage_;
+  QString supportMail_;
   bool pendingMusic_ = false;
   bool pendingSound_ = false;
 };

@@ -128,7 +128,10 @@ void frmMain::BuildControls() {
 TurnEvents frmMain::TurnEventsOfWindow() {
   TurnEvents events;
   events.playSound = [this](std::string_view sound) { PlayGameSound(state_, sound); };
-  events.scoreChanged = [this](int shown) { DrawScore(pictures_, static_cast<std::int16_t>(shown)); };
+  events.scoreChanged = [this](int shown) {
+    shownScore_ = shown;
+    DrawScore(pictures_, static_cast<std::int16_t>(shown));
+  };
   events.boardLockChanged = [this](bool locked) { picMain->setEnabled(!locked); };
   events.gameEnded = [this] { EndTheGame(); };
   return events;
@@ -231,6 +234,20 @@ void frmMain::SetZoom(int zoom) {
   move(frame.topLeft());
   show();
   activateWindow();
+  RedrawGamePictures();
+}
+
+// The board, the preview and the score drawn again, from the doubled
+// pictures when the new zoom shows them. A turn under way draws what it
+// changes itself, and a board drawn whole in the middle of it would show
+// its outcome early: the pictures are sharp again from its next drawing.
+void frmMain::RedrawGamePictures() {
+  const TurnPhase phase = turn_->Phase();
+  if (phase != TurnPhase::Waiting && phase != TurnPhase::Selected && phase != TurnPhase::Over) return;
+  painter_->DrawBoard();
+  painter_->DrawNextBalls();
+  painter_->ClearScore();
+  DrawScore(pictures_, static_cast<std::int16_t>(shownScore_));
 }
 
 bool frmMain::Load(QString* error) {

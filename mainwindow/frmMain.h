@@ -130,6 +130,7 @@ class frmMain : public SkinnedWindow {
   void ShowMessage(const std::string& text);
   void StartAudio();
   void ClearStaleScratch();
+  void RedrawGamePictures();
 
   GameState& state_;
   Services services_;
@@ -149,6 +150,7 @@ class frmMain : public SkinnedWindow {
   bool quietClose_ = false;
   bool audioStarted_ = false;
   bool audioScheduled_ = false;
+  int shownScore_ = 0;  // what the score display shows now
 };
 
 }  // namespace pomavert

@@ -19,7 +19,7 @@ SharpImage LoadSharpPictureFile(const std::filesystem::path& path) {
   if (plain.isNull()) return {};
   std::filesystem::path doubled = path;
   doubled.replace_filename(path.stem().string() + "@2x" + path.extension().string());
-  return SharpImage(std::move(plain), LoadPictureFile(doubled));
+  return SharpImage(std::move(plain), [doubled] { return LoadPictureFile(doubled); });
 }
 
 std::filesystem::path BallSheetPath(const GameState& state) {

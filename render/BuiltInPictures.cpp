@@ -16,8 +16,8 @@ const QString kPrefix = ":/pictures/";
 SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize) {
   const qsizetype dot = name.lastIndexOf('.');
   const QString doubled = name.left(dot) + "@2x" + name.mid(dot);
-  QImage twin = HasBuiltInPicture(doubled) ? BuiltInPicture(doubled) : QImage();
-  return SharpImage(BuiltInPicture(name, standInSize), std::move(twin));
+  return SharpImage(BuiltInPicture(name, standInSize),
+                    [doubled] { return HasBuiltInPicture(doubled) ? BuiltInPicture(doubled) : QImage(); });
 }
 
 bool HasBuiltInPicture(const QString& name) {

@@ -303,6 +303,8 @@ void ButtonEx::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   const qreal ratio = devicePixelRatioF();
+  // A face drawn before the window reached such a screen is doubled now.
+  if (UsesDoubled(ratio) && surface2x_.isNull()) PaintDoubledSurface(buttonState_);
   if (UsesDoubled(ratio) && surface2x_.size() == surface_.size() * 2) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 2.0);
     painter.drawImage(QRectF(area), surface2x_, QRectF(2 * area.x(), 2 * area.y(), 2 * area.width(), 2 * area.height()));

@@ -122,11 +122,12 @@ class ButtonEx : public QWidget {
   // does nothing.
   void DrawButton(ButtonFace s);
 
-  // Makes picture.x2 the doubled painting of the skin picture.x1: where the
+  // Makes picture.Doubled() the doubled painting of the skin picture.x1: where the
   // button shows that skin on a screen of more than one device pixel to a
   // pixel, it shows the doubled skin, with its caption written sharp.
   void AddDoubledSkin(const SharpImage& picture);
-  // What the face shows at twice the size.
+  // What the face shows at twice the size; a null image until the button
+  // is drawn on a screen of more than one device pixel to a pixel.
   const QImage& DoubledFace() const { return surface2x_; }
 
   // What the face shows now (the see-through corners are transparent).
@@ -217,7 +218,7 @@ class ButtonEx : public QWidget {
   // the picture holder.
   QImage surface_;
   QImage surface2x_;
-  QHash<qint64, QImage> doubledSkins_;
+  QHash<qint64, SharpImage> doubledSkins_;
   QImage shownSkin_;
   QPoint captionPos_;
   QImage holderPicture_;

@@ -142,12 +142,16 @@ void ButtonEx::DrawButton(ButtonFace s) {
   DrawFacePicture(s);
   DrawCaption(s);
   ClearSeeThroughPixels(surface_, shownSkin_);
-  PaintDoubledSurface(s);
+  // The doubled face waits for a screen that shows it (see paintEvent).
+  if (UsesDoubled(devicePixelRatioF()))
+    PaintDoubledSurface(s);
+  else
+    surface2x_ = QImage();
   update();
 }
 
 void ButtonEx::AddDoubledSkin(const SharpImage& picture) {
-  if (!picture.isNull()) doubledSkins_.insert(picture.x1.cacheKey(), picture.x2);
+  if (!picture.isNull()) doubledSkins_.insert(picture.x1.cacheKey(), picture);
 }
 
 // The face at twice the size: the plain face with every pixel doubled, or,
@@ -161,11 +165,11 @@ void ButtonEx::PaintDoubledSurface(ButtonFace s) {
   {
     QPainter painter(&surface2x_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRectF(0, 0, shownSkin_.width(), shownSkin_.height()), *twin);
+    painter.drawImage(QRectF(0, 0, shownSkin_.width(), shownSkin_.height()), twin->Doubled());
   }
   DrawCaptionOn(surface2x_, s);
   surface2x_.setDevicePixelRatio(1);
-  ClearSeeThroughPixels(surface2x_, *twin);
+  ClearSeeThroughPixels(surface2x_, twin->Doubled());
 }
 
 void ButtonEx::DrawStandardFace(ButtonFace s) {

@@ -49,8 +49,9 @@ namespace {
 void MaskedCopyBothSizes(PictureSurface& dest, int destX, int destY, int width, int height,
                          const SharpImage& source, int sourceX, int sourceY, ColorWord key) {
   MaskedCopy(dest.Image(), destX, destY, width, height, source.x1, sourceX, sourceY, key);
-  MaskedCopy(dest.Image2x(), 2 * destX, 2 * destY, 2 * width, 2 * height, source.x2, 2 * sourceX,
-             2 * sourceY, key);
+  if (dest.KeepsDoubled())
+    MaskedCopy(dest.Image2x(), 2 * destX, 2 * destY, 2 * width, 2 * height, source.Doubled(), 2 * sourceX,
+               2 * sourceY, key);
   dest.update(destX, destY, width, height);
 }
 

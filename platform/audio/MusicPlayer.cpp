@@ -1,14 +1,12 @@
 #include "platform/audio/MusicPlayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MidiLength.h"
+#include "platform/audio/Mixer.h"
 
 namespace pomavert {
 
@@ -46,8 +44,8 @@ bool MusicPlayer::OwnsLiveMusic() const { return music_ && AudioIsOpen() && sess
 void MusicPlayer::Release() {
   if (music_) {
     if (OwnsLiveMusic()) {
-      Mix_HaltMusic();
-      Mix_FreeMusic(AsMusic(music_));
+      Mixer()->HaltMusic();
+      Mixer()->FreeMusic(AsMusic(music_));
     }
     music_ = nullptr;
   }
@@ -58,24 +56,25 @@ bool MusicPlayer::Play(const std::string& path) {
   fileName_ = path;
   Release();
   if (!EnsureAudioOpen()) return false;
-  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  const MixerLibrary* mix = Mixer();
+  Mix_Music* music = mix->LoadMUS(path.c_str());
   if (!music) return false;
   music_ = music;
   session_ = AudioSession();
-  if (Mix_PlayMusic(music, 0) != 0) return false;
+  if (mix->PlayMusic(music, 0) != 0) return false;
   duration_ = MidiDuration(path);
-  startTicks_ = SDL_GetTicks64();
+  startTicks_ = mix->GetTicks64();
   started_ = true;
   return true;
 }
 
 bool MusicPlayer::IsPlaying() const {
-  if (!started_ || !OwnsLiveMusic() || Mix_PlayingMusic() == 0) return false;
+  if (!started_ || !OwnsLiveMusic() || Mixer()->PlayingMusic() == 0) return false;
   return duration_ <= 0 || Position() < duration_ + kReleaseSeconds;
 }
 
 double MusicPlayer::Position() const {
-  return started_ ? static_cast<double>(SDL_GetTicks64() - startTicks_) / 1000.0 : 0.0;
+  return started_ ? static_cast<double>(Mixer()->GetTicks64() - startTicks_) / 1000.0 : 0.0;
 }
 
 bool MusicPlayer::PieceEnded() const { return started_ && !IsPlaying(); }

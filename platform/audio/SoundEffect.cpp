@@ -1,9 +1,7 @@
 #include "platform/audio/SoundEffect.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/Mixer.h"
 
 namespace pomavert {
 
@@ -14,8 +12,8 @@ Mix_Chunk* playingChunk = nullptr;
 int filesOpened = 0;
 
 void HaltEffect() {
-  Mix_HaltChannel(kEffectChannel);
-  if (playingChunk) Mix_FreeChunk(playingChunk);
+  Mixer()->HaltChannel(kEffectChannel);
+  if (playingChunk) Mixer()->FreeChunk(playingChunk);
   playingChunk = nullptr;
 }
 
@@ -23,14 +21,15 @@ void HaltEffect() {
 Uint32 ChunkMilliseconds(const Mix_Chunk* chunk) {
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
+  if (!Mixer()->QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
   const Uint32 bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * static_cast<Uint32>(channels);
   return static_cast<Uint32>(1000ull * (chunk->alen / bytesPerFrame) / static_cast<Uint32>(frequency));
 }
 
 void WaitForEnd(const Mix_Chunk* chunk) {
-  const Uint32 deadline = SDL_GetTicks() + ChunkMilliseconds(chunk) + 500;
-  while (Mix_Playing(kEffectChannel) && SDL_GetTicks() < deadline) SDL_Delay(5);
+  const MixerLibrary* mix = Mixer();
+  const Uint32 deadline = mix->GetTicks() + ChunkMilliseconds(chunk) + 500;
+  while (mix->Playing(kEffectChannel) && mix->GetTicks() < deadline) mix->Delay(5);
 }
 
 }  // namespace
@@ -40,10 +39,11 @@ void PlaySoundEffect(const std::string& path, int wait) {
   // The mixer is told to stop the last effect before its chunk is freed.
   HaltEffect();
   ++filesOpened;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  const MixerLibrary* mix = Mixer();
+  Mix_Chunk* chunk = mix->LoadWAV_RW(mix->RWFromFile(path.c_str(), "rb"), 1);
   if (!chunk) return;
   playingChunk = chunk;
-  if (Mix_PlayChannel(kEffectChannel, chunk, 0) < 0) return;
+  if (mix->PlayChannelTimed(kEffectChannel, chunk, 0, -1) < 0) return;
   if (wait != 0) WaitForEnd(chunk);
 }
 

@@ -56,8 +56,31 @@ void PictureSurface::ResizeImage(int width, int height) {
     }
     return image;
   };
+  // What the image kept of a picture is no longer that picture.
+  if (holds_ == Holds::Picture || !backgroundPicture_.isNull()) holds_ = Holds::Drawing;
   image_ = resized(image_, width, height);
-  image2x_ = resized(image2x_, 2 * width, 2 * height);
+  if (!image2x_.isNull()) image2x_ = resized(image2x_, 2 * width, 2 * height);
+}
+
+bool PictureSurface::KeepsDoubled() {
+  if (image2x_.isNull() && UsesDoubled(devicePixelRatioF())) KeepDoubled();
+  return !image2x_.isNull();
+}
+
+void PictureSurface::KeepDoubled() {
+  if (!image2x_.isNull()) return;
+  switch (holds_) {
+    case Holds::Background:
+      image2x_ = QImage(image_.size() * 2, QImage::Format_RGB32);
+      ClearImage(image2x_, backgroundPicture_.isNull() ? QImage() : backgroundPicture_.Doubled());
+      break;
+    case Holds::Picture:
+      image2x_ = picture_.Doubled().convertToFormat(QImage::Format_RGB32);
+      break;
+    case Holds::Drawing:
+      image2x_ = PixelDoubled(image_);
+      break;
+  }
 }
 
 void PictureSurface::SetBounds(int left, int top, int width, int height) {
@@ -76,26 +99,32 @@ void PictureSurface::SetBackgroundPicture(const SharpImage& picture) {
     return;
   }
   backgroundPicture_ = SharpImage(picture.x1.convertToFormat(QImage::Format_RGB32),
-                                  picture.x2.convertToFormat(QImage::Format_RGB32));
+                                  [picture] { return picture.Doubled().convertToFormat(QImage::Format_RGB32); });
 }
 
 void PictureSurface::Clear() {
-  image_.fill(RgbOf(backColor_));
-  image2x_.fill(RgbOf(backColor_));
-  if (!backgroundPicture_.isNull()) {
-    for (auto [to, from] : {std::pair{&image_, &backgroundPicture_.x1}, {&image2x_, &backgroundPicture_.x2}}) {
-      QPainter painter(to);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, *from);
-    }
-  }
+  holds_ = Holds::Background;
+  picture_ = SharpImage();
+  ClearImage(image_, backgroundPicture_.x1);
+  if (KeepsDoubled()) ClearImage(image2x_, backgroundPicture_.isNull() ? QImage() : backgroundPicture_.Doubled());
   update();
+}
+
+void PictureSurface::ClearImage(QImage& image, const QImage& background) const {
+  image.fill(RgbOf(backColor_));
+  if (background.isNull()) return;
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, background);
 }
 
 void PictureSurface::SetPicture(const SharpImage& picture) {
   if (picture.isNull()) return;
+  const bool doubled = KeepsDoubled();
+  holds_ = Holds::Picture;
+  picture_ = picture;
   image_ = picture.x1.convertToFormat(QImage::Format_RGB32);
-  image2x_ = picture.x2.convertToFormat(QImage::Format_RGB32);
+  image2x_ = doubled ? picture.Doubled().convertToFormat(QImage::Format_RGB32) : QImage();
   resize(image_.size());
   update();
 }
@@ -103,7 +132,7 @@ void PictureSurface::SetPicture(const SharpImage& picture) {
 bool PictureSurface::LoadPicture(const QString& path) {
   QImage picture;
   if (!picture.load(path)) return false;
-  SetPicture(SharpImage(picture, QImage(DoubledFileName(path))));
+  SetPicture(SharpImage(picture, [doubled = DoubledFileName(path)] { return QImage(doubled); }));
   return true;
 }
 
@@ -111,7 +140,9 @@ void PictureSurface::CopyFrom(const SharpImage& source, int sourceX, int sourceY
                               int height, int destX, int destY) {
   const QRect changed = CopyOpaque(image_, source.x1, sourceX, sourceY, width, height, destX, destY);
   if (changed.isEmpty()) return;
-  CopyOpaque(image2x_, source.x2, 2 * sourceX, 2 * sourceY, 2 * width, 2 * height, 2 * destX, 2 * destY);
+  holds_ = Holds::Drawing;
+  if (KeepsDoubled())
+    CopyOpaque(image2x_, source.Doubled(), 2 * sourceX, 2 * sourceY, 2 * width, 2 * height, 2 * destX, 2 * destY);
   update(changed);
 }
 
@@ -124,7 +155,7 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect area = event->rect();
   const qreal ratio = devicePixelRatioF();
-  if (UsesDoubled(ratio)) {
+  if (KeepsDoubled() && UsesDoubled(ratio)) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 2.0);
     painter.drawImage(QRectF(area), image2x_, QRectF(2 * area.x(), 2 * area.y(), 2 * area.width(), 2 * area.height()));
   } else {

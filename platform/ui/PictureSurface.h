@@ -15,9 +15,13 @@ namespace pomavert {
 // background colour and, if there is one, the background picture.
 // A disabled surface receives no mouse events: they are dropped, and they
 // do not reach the window behind it either.
-// Beside the image in the window's pixels the surface keeps the same image
-// at twice the size, drawn from the doubled pictures; a screen of more than
-// one device pixel to a pixel shows that one.
+// On a screen of more than one device pixel to a pixel the surface also
+// keeps the same image at twice the size, drawn from the doubled pictures,
+// and shows that one. It starts keeping it the first time it is drawn or
+// shown on such a screen: the background or the picture it holds, sharp,
+// or, once something was drawn on it, the plain image with every pixel
+// doubled until that is drawn again. On a plain screen it keeps none, which spares the reading
+// of the doubled pictures and a fourfold copy of every drawing.
 class PictureSurface : public QWidget {
   Q_OBJECT
 
@@ -46,11 +50,21 @@ class PictureSurface : public QWidget {
 
   // The persistent image (always 32-bit RGB). Draw into Image() and call
   // Refresh to show the change.
-  QImage& Image() { return image_; }
+  QImage& Image() {
+    holds_ = Holds::Drawing;
+    return image_;
+  }
   const QImage& Image() const { return image_; }
-  // The same image at twice the size; draw into both, in step.
+  // The same image at twice the size, a null image while the surface keeps
+  // none. Whoever draws into Image() draws into this one too, in step, when
+  // KeepsDoubled() says so.
   QImage& Image2x() { return image2x_; }
   const QImage& Image2x() const { return image2x_; }
+  // Whether the surface keeps the doubled image; it starts to, as said
+  // above, if its screen now has more than one device pixel to a pixel.
+  bool KeepsDoubled();
+  // Keeps the doubled image from now on, whatever the screen.
+  void KeepDoubled();
 
   // Opaque copy of a rectangle of another picture, then a refresh.
   void CopyFrom(const SharpImage& source, int sourceX, int sourceY, int width, int height,
@@ -78,7 +92,13 @@ class PictureSurface : public QWidget {
 
  private:
   void ResizeImage(int width, int height);
+  void ClearImage(QImage& image, const QImage& background) const;
 
+  // What the image holds: the background Clear left, the picture SetPicture
+  // set, or anything else drawn on it since.
+  enum class Holds { Background, Picture, Drawing };
+  Holds holds_ = Holds::Background;
+  SharpImage picture_;
   QImage image_;
   QImage image2x_;
   SharpImage backgroundPicture_;

@@ -7,6 +7,14 @@
 
 #include <QThread>
 
+#include <elf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "Installation.h"
 #include "RunningGame.h"
 #include "scores/TopList.h"
@@ -26,6 +34,44 @@ SavedGame AlmostFullBoard() {
   game.score = 120;
   game.seconds = 3600;
   return game;
+}
+
+// The shared libraries an ELF executable names as needed (its DT_NEEDED
+// entries), read from its section table.
+std::vector<std::string> NeededLibraries(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Elf64_Ehdr header{};
+  if (file.size() < sizeof header) return {};
+  file.copy(reinterpret_cast<char*>(&header), sizeof header);
+  const auto section = [&](std::size_t i) {
+    Elf64_Shdr s{};
+    file.copy(reinterpret_cast<char*>(&s), sizeof s, header.e_shoff + i * header.e_shentsize);
+    return s;
+  };
+  std::vector<std::string> needed;
+  for (std::size_t i = 0; i < header.e_shnum; ++i) {
+    const Elf64_Shdr dynamic = section(i);
+    if (dynamic.sh_type != SHT_DYNAMIC) continue;
+    const Elf64_Shdr names = section(dynamic.sh_link);
+    for (std::size_t at = dynamic.sh_offset; at + sizeof(Elf64_Dyn) <= dynamic.sh_offset + dynamic.sh_size;
+         at += sizeof(Elf64_Dyn)) {
+      Elf64_Dyn entry{};
+      file.copy(reinterpret_cast<char*>(&entry), sizeof entry, at);
+      if (entry.d_tag == DT_NEEDED) needed.emplace_back(file.c_str() + names.sh_offset + entry.d_un.d_val);
+    }
+  }
+  return needed;
+}
+
+// The sound library and the forty it brings are opened once the window is
+// up (the music starts a moment later); linked, the system would load them
+// all before the program's first line.
+TEST(GameExecutable, LinksTheWindowLibrariesButNotTheSoundLibrary) {
+  const std::vector<std::string> needed = NeededLibraries(std::string(POMAVERT_TEST_INSTALL_DIR) + "/pomavert");
+  ASSERT_NE(std::find(needed.begin(), needed.end(), "libQt6Widgets.so.6"), needed.end())
+      << "the program's needed libraries could not be read";
+  for (const std::string& library : needed) EXPECT_EQ(library.find("SDL"), std::string::npos) << library;
 }
 
 class PortableGame : public RunningGame {

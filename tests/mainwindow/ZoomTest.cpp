@@ -91,6 +91,23 @@ TEST_F(ZoomTest, TheBoardIsShownFromItsDoubledImage) {
   EXPECT_NE(shown, window->picMain->Image().scaled(648, 648)) << "not the plain board enlarged";
 }
 
+// At zoom 1 the board keeps no doubled image (nor reads the doubled
+// pictures); zoomed in later, it is drawn again from them, as sharp as a
+// board that started zoomed, and the score display as well.
+TEST_F(ZoomTest, ABoardZoomedInLaterIsDrawnAgainFromTheDoubledPictures) {
+  OpenAtZoom(1);
+  for (PictureSurface* surface : {window->picMain, window->picNext, window->picScore})
+    EXPECT_TRUE(surface->Image2x().isNull()) << "nothing doubled at zoom 1";
+  QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+  ASSERT_EQ(window->devicePixelRatioF(), 2);
+  for (PictureSurface* surface : {window->picMain, window->picNext, window->picScore}) {
+    const QImage plain = surface->Image();
+    const QImage& doubled = surface->Image2x();
+    ASSERT_EQ(doubled.size(), plain.size() * 2);
+    EXPECT_NE(doubled, plain.scaled(plain.size() * 2)) << "not the plain picture enlarged";
+  }
+}
+
 // Ctrl+Plus and Ctrl+Minus step the zoom between 1 and 3, keep it in
 // set.ini, and the window keeps its size in its own pixels.
 TEST_F(ZoomTest, ControlPlusAndMinusStepTheZoomAndKeepIt) {

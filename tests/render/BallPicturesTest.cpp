@@ -86,9 +86,9 @@ TEST_F(InstallFolder, DoubledFileBesideTheSheetIsUsedOnlyAtTwiceTheSize) {
     state.BallSet = 1;
     SharpImage picBall;
     ASSERT_TRUE(LoadBallSheet(state, picBall));
-    EXPECT_EQ(picBall.x2.size(), QSize(432, 792)) << c.doubledSize.width();
-    EXPECT_EQ(picBall.x2.pixel(0, 0), c.used ? qRgb(70, 80, 90) : qRgb(10, 20, 30)) << c.doubledSize.width();
-    EXPECT_EQ(picBall.x2.pixel(3, 3), qRgb(1, 2, 3)) << "the rest of either picture";
+    EXPECT_EQ(picBall.Doubled().size(), QSize(432, 792)) << c.doubledSize.width();
+    EXPECT_EQ(picBall.Doubled().pixel(0, 0), c.used ? qRgb(70, 80, 90) : qRgb(10, 20, 30)) << c.doubledSize.width();
+    EXPECT_EQ(picBall.Doubled().pixel(3, 3), qRgb(1, 2, 3)) << "the rest of either picture";
     EXPECT_EQ(state.MaskColor, RgbWord(10, 20, 30)) << "the key comes from the plain sheet";
   }
 }

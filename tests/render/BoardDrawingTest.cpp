@@ -115,6 +115,7 @@ TEST_F(BoardFixture, DoubledBoardComesFromTheDoubledPicturesThroughTheSameKey) {
   pictures.picBall = SharpImage(pictures.picBall.x1, sheet2x);
   state.Board(1, 1) = 3;
   state.Board(2, 1) = 13;
+  main.KeepDoubled();
   DrawBoard(state, pictures);
 
   const QImage& doubled = main.Image2x();

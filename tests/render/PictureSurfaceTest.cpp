@@ -56,6 +56,51 @@ TEST(PictureSurface, CopiesOpaquelyAndTakesAPicturesSize) {
   EXPECT_EQ(surface.Point(102, 102), RgbWord(10, 20, 30));
 }
 
+// A picture whose doubled painting is a flat colour, unlike its plain one
+// doubled, and that counts how often that painting is read.
+SharpImage CountedPicture(QSize size, QRgb plain, QRgb doubled, int* reads) {
+  QImage x1(size, QImage::Format_RGB32);
+  x1.fill(plain);
+  return SharpImage(x1, [size, doubled, reads] {
+    ++*reads;
+    QImage x2(size * 2, QImage::Format_RGB32);
+    x2.fill(doubled);
+    return x2;
+  });
+}
+
+// On a plain screen a surface keeps no doubled image and has no doubled
+// picture read. Once it keeps one, that starts from what the surface holds:
+// its background or picture sharp, anything drawn since enlarged.
+TEST(PictureSurface, KeepsADoubledImageOnlyOnceAskedAndStartsItFromWhatItHolds) {
+  constexpr QRgb kPlain = qRgb(10, 10, 10), kSharp = qRgb(200, 0, 0), kInk = qRgb(0, 90, 0);
+  enum class Holding { Background, Picture, Drawing };
+  const struct {
+    Holding holding;
+    QRgb doubledCorner;
+  } cases[] = {{Holding::Background, kSharp}, {Holding::Picture, kSharp}, {Holding::Drawing, kInk}};
+  for (const auto& c : cases) {
+    int reads = 0;
+    const SharpImage picture = CountedPicture({36, 36}, kPlain, kSharp, &reads);
+    PictureSurface surface;
+    surface.SetBounds(0, 0, 36, 36);
+    surface.SetBackgroundPicture(picture);
+    surface.Clear();
+    if (c.holding == Holding::Picture) surface.SetPicture(picture);
+    if (c.holding == Holding::Drawing) surface.Image().fill(kInk);
+    const int holding = static_cast<int>(c.holding);
+    EXPECT_TRUE(surface.Image2x().isNull()) << holding;
+    EXPECT_EQ(reads, 0) << holding;
+
+    surface.KeepDoubled();
+    ASSERT_EQ(surface.Image2x().size(), QSize(72, 72)) << holding;
+    EXPECT_EQ(surface.Image2x().pixel(0, 0), c.doubledCorner) << holding;
+    surface.CopyFrom(CountedPicture({4, 4}, kPlain, kSharp, &reads), 0, 0, 4, 4, 10, 10);
+    EXPECT_EQ(surface.Image2x().pixel(21, 21), kSharp) << "drawn in step from now on";
+    EXPECT_EQ(surface.Point(11, 11), RgbWord(10, 10, 10));
+  }
+}
+
 // The board's lock: a disabled surface drops clicks; they do not reach the
 // window either, and nothing is queued for later.
 TEST(PictureSurface, DisabledSurfaceReceivesNoMouseEvents) {

@@ -16,6 +16,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MidiLength.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/audio/SoundEffect.h"
 #include "render/SoundEffects.h"
@@ -201,6 +202,22 @@ TEST_F(DiskAudio, SoundOffOpensNoFileAndNoDevice) {
   Pause(400);
   CloseAudio();
   EXPECT_GE(LoudStretches(ReadSamples(output), 6000), 10);
+}
+
+// The sound library is looked up by name when the game first makes a
+// sound: a misspelt function would leave the game silent without a word.
+TEST(SoundLibrary, OpensOnlyALibraryWithEveryFunctionTheGameUses) {
+  const struct {
+    const char* name;
+    bool opens;
+  } cases[] = {
+      {kMixerLibraryName, true},
+      {"libz.so.1", false},  // a library, but not the sound library
+      {"libpomavert-no-such-library.so.0", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OpenMixerLibrary(c.name) != nullptr, c.opens) << c.name;
+  ASSERT_NE(Mixer(), nullptr);
+  EXPECT_EQ(Mixer(), Mixer()) << "opened once";
 }
 
 TEST(NoAudioDevice, EverySoundCallIsSilentAndHarmless) {
