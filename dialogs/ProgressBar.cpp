@@ -12,38 +12,53 @@ QRect Inside(const PictureSurface& pic) {
   return QRect(QPoint(0, 0), pic.Image().size()).adjusted(kProgressRim, kProgressRim, -kProgressRim, -kProgressRim);
 }
 
+// Paints on the image and, when the surface keeps one for a zoomed screen,
+// on its doubled image at twice the scale, then shows the change. Painting
+// is in whole pixels (fillRect), so the doubled image gets exact 2 x 2
+// blocks of the same colours.
+template <class Paint>
+void PaintOnEveryImage(PictureSurface& pic, Paint paint) {
+  {
+    QPainter painter(&pic.Image());
+    paint(painter);
+  }
+  if (pic.KeepsDoubled()) {
+    QPainter painter(&pic.Image2x());
+    painter.scale(2, 2);
+    paint(painter);
+  }
+  pic.Refresh();
+}
+
 }  // namespace
 
 void ClearProgressBar(PictureSurface& pic) {
   pic.Clear();
-  QPainter painter(&pic.Image());
-  const QRect all(QPoint(0, 0), pic.Image().size());
-  painter.setPen(QColor(96, 104, 128));
-  painter.drawLine(all.topLeft(), all.topRight());
-  painter.drawLine(all.topLeft(), all.bottomLeft());
-  painter.setPen(QColor(255, 255, 255));
-  painter.drawLine(all.bottomLeft(), all.bottomRight());
-  painter.drawLine(all.topRight(), all.bottomRight());
-  painter.setPen(QColor(160, 160, 160));
-  painter.drawLine(all.topLeft() + QPoint(1, 1), all.topRight() + QPoint(-1, 1));
-  painter.drawLine(all.topLeft() + QPoint(1, 1), all.bottomLeft() + QPoint(1, -1));
-  painter.end();
-  pic.Refresh();
+  const int w = pic.Image().width();
+  const int h = pic.Image().height();
+  PaintOnEveryImage(pic, [w, h](QPainter& painter) {
+    const QColor shadow(96, 104, 128), light(255, 255, 255), inner(160, 160, 160);
+    painter.fillRect(0, 0, w, 1, shadow);
+    painter.fillRect(0, 0, 1, h, shadow);
+    painter.fillRect(0, h - 1, w, 1, light);
+    painter.fillRect(w - 1, 0, 1, h, light);
+    painter.fillRect(1, 1, w - 2, 1, inner);
+    painter.fillRect(1, 1, 1, h - 2, inner);
+  });
 }
 
 void DrawGradient(PictureSurface& pic, int step) {
   const QRect inside = Inside(pic);
   const int width = inside.width();
   const int last = GradientLastColumn(width, step);
-  QPainter painter(&pic.Image());
-  painter.setClipRect(inside);
-  for (int x = 0; x <= last && x < width; ++x) {
-    const auto colour = BlendColors(GradientStart, GradientEnd, width - 1, static_cast<std::int16_t>(x));
-    painter.setPen(ColorOf(static_cast<ColorWord>(colour) & 0xFFFFFF));
-    painter.drawLine(inside.left() + x, inside.top(), inside.left() + x, inside.bottom());
-  }
-  painter.end();
-  pic.Refresh();
+  PaintOnEveryImage(pic, [&](QPainter& painter) {
+    painter.setClipRect(inside);
+    for (int x = 0; x <= last && x < width; ++x) {
+      const auto colour = BlendColors(GradientStart, GradientEnd, width - 1, static_cast<std::int16_t>(x));
+      painter.fillRect(inside.left() + x, inside.top(), 1, inside.height(),
+                       ColorOf(static_cast<ColorWord>(colour) & 0xFFFFFF));
+    }
+  });
 }
 
 }  // namespace pomavert

@@ -145,5 +145,27 @@ TEST(ProgressBar, StepsFillTheBarFromTheLeft) {
   }
 }
 
+// On a zoomed screen the surface shows its doubled image: the rim and the
+// bar are there too, each pixel a 2 x 2 block of the plain image's colour.
+TEST(ProgressBar, AZoomedScreenShowsTheSameBar) {
+  PictureSurface pic;
+  pic.SetBounds(0, 0, 169, 20);
+  pic.SetBackColor(0xE0E0E0);
+  pic.KeepDoubled();
+  for (int step : {0, 11, 22}) {
+    SCOPED_TRACE(step);
+    ClearProgressBar(pic);
+    if (step > 0) DrawGradient(pic, step);
+    const QImage& plain = pic.Image();
+    const QImage& doubled = pic.Image2x();
+    ASSERT_EQ(doubled.size(), plain.size() * 2);
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x)
+        for (int d = 0; d < 4; ++d)
+          ASSERT_EQ(doubled.pixel(2 * x + d % 2, 2 * y + d / 2) & 0xFFFFFF, plain.pixel(x, y) & 0xFFFFFF)
+              << "pixel " << x << ", " << y;
+  }
+}
+
 }  // namespace
 }  // namespace pomavert::test
