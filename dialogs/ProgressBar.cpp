@@ -12,31 +12,13 @@ QRect Inside(const PictureSurface& pic) {
   return QRect(QPoint(0, 0), pic.Image().size()).adjusted(kProgressRim, kProgressRim, -kProgressRim, -kProgressRim);
 }
 
-// Paints on the image and, when the surface keeps one for a zoomed screen,
-// on its doubled image at twice the scale, then shows the change. Painting
-// is in whole pixels (fillRect), so the doubled image gets exact 2 x 2
-// blocks of the same colours.
-template <class Paint>
-void PaintOnEveryImage(PictureSurface& pic, Paint paint) {
-  {
-    QPainter painter(&pic.Image());
-    paint(painter);
-  }
-  if (pic.KeepsDoubled()) {
-    QPainter painter(&pic.Image2x());
-    painter.scale(2, 2);
-    paint(painter);
-  }
-  pic.Refresh();
-}
-
 }  // namespace
 
 void ClearProgressBar(PictureSurface& pic) {
   pic.Clear();
   const int w = pic.Image().width();
   const int h = pic.Image().height();
-  PaintOnEveryImage(pic, [w, h](QPainter& painter) {
+  pic.Paint([w, h](QPainter& painter) {
     const QColor shadow(96, 104, 128), light(255, 255, 255), inner(160, 160, 160);
     painter.fillRect(0, 0, w, 1, shadow);
     painter.fillRect(0, 0, 1, h, shadow);
@@ -51,7 +33,7 @@ void DrawGradient(PictureSurface& pic, int step) {
   const QRect inside = Inside(pic);
   const int width = inside.width();
   const int last = GradientLastColumn(width, step);
-  PaintOnEveryImage(pic, [&](QPainter& painter) {
+  pic.Paint([&](QPainter& painter) {
     painter.setClipRect(inside);
     for (int x = 0; x <= last && x < width; ++x) {
       const auto colour = BlendColors(GradientStart, GradientEnd, width - 1, static_cast<std::int16_t>(x));

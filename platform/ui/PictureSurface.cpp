@@ -136,6 +136,20 @@ bool PictureSurface::LoadPicture(const QString& path) {
   return true;
 }
 
+void PictureSurface::Paint(const std::function<void(QPainter&)>& paint) {
+  holds_ = Holds::Drawing;
+  {
+    QPainter painter(&image_);
+    paint(painter);
+  }
+  if (KeepsDoubled()) {
+    QPainter painter(&image2x_);
+    painter.scale(2, 2);
+    paint(painter);
+  }
+  update();
+}
+
 void PictureSurface::CopyFrom(const SharpImage& source, int sourceX, int sourceY, int width,
                               int height, int destX, int destY) {
   const QRect changed = CopyOpaque(image_, source.x1, sourceX, sourceY, width, height, destX, destY);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include "platform/ui/ColorWord.h"
 #include "platform/ui/SharpImage.h"
+
+class QPainter;
 
 namespace pomavert {
 
@@ -66,6 +70,10 @@ class PictureSurface : public QWidget {
   // Keeps the doubled image from now on, whatever the screen.
   void KeepDoubled();
 
+  // Paints with `paint` on the image and, when the surface keeps one, on the
+  // doubled image at twice the scale, then shows the change. Painting in
+  // whole pixels (fillRect) gives the doubled image exact 2 x 2 blocks.
+  void Paint(const std::function<void(QPainter&)>& paint);
   // Opaque copy of a rectangle of another picture, then a refresh.
   void CopyFrom(const SharpImage& source, int sourceX, int sourceY, int width, int height,
                 int destX, int destY);
