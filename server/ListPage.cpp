@@ -48,8 +48,6 @@ nav.pages span.here{background:none;border:none;font-weight:normal}
 constexpr std::array<std::string_view, 8> kBallColours = {"#e69f00", "#56b4e9", "#009e73", "#f0e442",
                                                           "#0072b2", "#d55e00", "#cc79a7", "#f5f5f5"};
 
-constexpr std::array kPeriods = {Period::All, Period::Month, Period::Week, Period::Day};
-
 std::string_view PeriodLabel(Period period) {
   switch (period) {
     case Period::Month: return "30 days";

@@ -1,12 +1,9 @@
 #include "server/ListRequest.h"
 
-#include <array>
 #include <charconv>
 
 namespace pomavert::server {
 namespace {
-
-constexpr std::array kPeriods = {Period::All, Period::Month, Period::Week, Period::Day};
 
 std::optional<int> NumberIn(const std::string* text, int fallback, int lowest, int highest) {
   if (!text) return fallback;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,8 @@ struct Upload {
 };
 
 enum class Period { All, Month, Week, Day };
+// Every period, in the order the list pages offer them.
+inline constexpr std::array kPeriods = {Period::All, Period::Month, Period::Week, Period::Day};
 
 // Which page of which online list.
 struct ListQuery {

@@ -1,5 +1,7 @@
 #include "assets/generator/Bitmap.h"
 
+#include "assets/generator/ByteOrder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,15 +12,6 @@
 namespace pomavert::art {
 
 namespace {
-
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back(v >> 8);
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back((v >> (8 * i)) & 0xFF);
-}
 
 bool MakeFolderFor(const QString& path) {
   return QDir().mkpath(QFileInfo(path).absolutePath());
@@ -37,20 +30,20 @@ bool WriteBitmap24(const QImage& image, const QString& path) {
   out.reserve(54 + pixelBytes);
   out.push_back('B');
   out.push_back('M');
-  Put32(out, 54 + pixelBytes);  // file size
-  Put32(out, 0);                // reserved
-  Put32(out, 54);               // offset of the pixels
-  Put32(out, 40);               // BITMAPINFOHEADER
-  Put32(out, static_cast<std::uint32_t>(width));
-  Put32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up
-  Put16(out, 1);                                   // planes
-  Put16(out, 24);                                  // bits per pixel
-  Put32(out, 0);                                   // BI_RGB
-  Put32(out, pixelBytes);
-  Put32(out, 2835);  // 72 dpi
-  Put32(out, 2835);
-  Put32(out, 0);
-  Put32(out, 0);
+  PutLittleEndian(out, 54 + pixelBytes, 4);  // file size
+  PutLittleEndian(out, 0, 4);  // reserved
+  PutLittleEndian(out, 54, 4);  // offset of the pixels
+  PutLittleEndian(out, 40, 4);  // BITMAPINFOHEADER
+  PutLittleEndian(out, static_cast<std::uint32_t>(width), 4);
+  PutLittleEndian(out, static_cast<std::uint32_t>(height), 4);  // positive: bottom-up
+  PutLittleEndian(out, 1, 2);  // planes
+  PutLittleEndian(out, 24, 2);  // bits per pixel
+  PutLittleEndian(out, 0, 4);  // BI_RGB
+  PutLittleEndian(out, pixelBytes, 4);
+  PutLittleEndian(out, 2835, 4);  // 72 dpi
+  PutLittleEndian(out, 2835, 4);
+  PutLittleEndian(out, 0, 4);
+  PutLittleEndian(out, 0, 4);
   for (int y = height - 1; y >= 0; --y) {
     for (int x = 0; x < width; ++x) {
       const QRgb p = rgb.pixel(x, y);

@@ -1,5 +1,7 @@
 #include "assets/generator/MidiWriter.h"
 
+#include "assets/generator/ByteOrder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,15 +17,6 @@ void PutVarLength(QByteArray& out, std::uint32_t value) {
     value >>= 7;
   } while (value != 0);
   while (count-- > 0) out.append(static_cast<char>(groups[count] | (count > 0 ? 0x80 : 0)));
-}
-
-void Put32(QByteArray& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>((v >> shift) & 0xFF));
-}
-
-void Put16(QByteArray& out, std::uint16_t v) {
-  out.append(static_cast<char>(v >> 8));
-  out.append(static_cast<char>(v & 0xFF));
 }
 
 std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 127)); }
@@ -70,16 +63,16 @@ QByteArray MidiTrack::Encode() const {
   PutVarLength(body, 0);
   body.append("\xFF\x2F\x00", 3);
   QByteArray chunk("MTrk");
-  Put32(chunk, static_cast<std::uint32_t>(body.size()));
+  PutBigEndian(chunk, static_cast<std::uint32_t>(body.size()), 4);
   return chunk + body;
 }
 
 QByteArray MidiFile(const std::vector<MidiTrack>& tracks) {
   QByteArray out("MThd");
-  Put32(out, 6);
-  Put16(out, 1);
-  Put16(out, static_cast<std::uint16_t>(tracks.size()));
-  Put16(out, kTicksPerBeat);
+  PutBigEndian(out, 6, 4);
+  PutBigEndian(out, 1, 2);
+  PutBigEndian(out, static_cast<std::uint16_t>(tracks.size()), 2);
+  PutBigEndian(out, kTicksPerBeat, 2);
   for (const MidiTrack& track : tracks) out += track.Encode();
   return out;
 }

@@ -1,5 +1,7 @@
 #include "assets/generator/Sounds.h"
 
+#include "assets/generator/ByteOrder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,34 +59,25 @@ void Normalise(std::vector<double>& samples, double peak) {
   for (std::size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<double>(i) / fade;
 }
 
-void Put16(QByteArray& out, int v) {
-  out.append(static_cast<char>(v & 0xFF));
-  out.append(static_cast<char>((v >> 8) & 0xFF));
-}
-
-void Put32(QByteArray& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
 }  // namespace
 
 bool WriteWave(const std::vector<double>& samples, const QString& path) {
   const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
   QByteArray out;
   out.append("RIFF");
-  Put32(out, 36 + dataBytes);
+  PutLittleEndian(out, 36 + dataBytes, 4);
   out.append("WAVE");
   out.append("fmt ");
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, kSampleRate);
-  Put32(out, kSampleRate * 2);
-  Put16(out, 2);
-  Put16(out, 16);
+  PutLittleEndian(out, 16, 4);
+  PutLittleEndian(out, 1, 2);  // PCM
+  PutLittleEndian(out, 1, 2);  // mono
+  PutLittleEndian(out, kSampleRate, 4);
+  PutLittleEndian(out, kSampleRate * 2, 4);
+  PutLittleEndian(out, 2, 2);
+  PutLittleEndian(out, 16, 2);
   out.append("data");
-  Put32(out, dataBytes);
-  for (double s : samples) Put16(out, static_cast<int>(std::lround(std::clamp(s, -1.0, 1.0) * 32767)));
+  PutLittleEndian(out, dataBytes, 4);
+  for (double s : samples) PutLittleEndian(out, static_cast<std::uint16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767)), 2);
 
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile file(path);
