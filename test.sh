@@ -13,7 +13,7 @@ cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j2 "$@"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPOMAVERT_SANITIZE=ON -DPOMAVERT_BUILD_BENCH=OFF
+  -DPOMAVERT_SANITIZE=ON -DPOMAVERT_BUILD_BENCH=OFF -DPOMAVERT_UNITY_BUILD=OFF
 cmake --build build/sanitize
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --test-dir build/sanitize --output-on-failure -j2 "$@"
