@@ -5,21 +5,20 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/ui/ColorWord.h"
+#include "platform/ui/PictureFiles.h"
 
 namespace pomavert {
 
 QImage LoadPictureFile(const std::filesystem::path& path) {
-  QImage picture;
-  if (!picture.load(QString::fromStdString(path.string()))) return {};
-  return picture.convertToFormat(QImage::Format_RGB32);
+  return ReadPictureFile(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
 }
 
 SharpImage LoadSharpPictureFile(const std::filesystem::path& path) {
   QImage plain = LoadPictureFile(path);
   if (plain.isNull()) return {};
-  std::filesystem::path doubled = path;
-  doubled.replace_filename(path.stem().string() + "@2x" + path.extension().string());
-  return SharpImage(std::move(plain), [doubled] { return LoadPictureFile(doubled); });
+  const QString doubled = DoubledFileName(QString::fromStdString(path.string()));
+  return SharpImage(std::move(plain),
+                    [doubled] { return ReadPictureFile(doubled).convertToFormat(QImage::Format_RGB32); });
 }
 
 std::filesystem::path BallSheetPath(const GameState& state) {

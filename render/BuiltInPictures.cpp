@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "assets/Pictures.h"
+#include "platform/ui/PictureFiles.h"
 
 namespace pomavert {
 
@@ -14,8 +15,7 @@ const QString kPrefix = ":/pictures/";
 }  // namespace
 
 SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize) {
-  const qsizetype dot = name.lastIndexOf('.');
-  const QString doubled = name.left(dot) + "@2x" + name.mid(dot);
+  const QString doubled = DoubledFileName(kPrefix + name).mid(kPrefix.size());
   return SharpImage(BuiltInPicture(name, standInSize),
                     [doubled] { return HasBuiltInPicture(doubled) ? BuiltInPicture(doubled) : QImage(); });
 }
@@ -27,7 +27,7 @@ bool HasBuiltInPicture(const QString& name) {
 
 QImage BuiltInPicture(const QString& name, QSize standInSize) {
   LoadBuiltInPictures();
-  QImage picture(kPrefix + name);
+  const QImage picture = ReadPictureFile(kPrefix + name);
   if (!picture.isNull()) return picture.convertToFormat(QImage::Format_RGB32);
   QImage standIn(standInSize, QImage::Format_RGB32);
   standIn.fill(qRgb(96, 96, 96));

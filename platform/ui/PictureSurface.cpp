@@ -3,8 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <QFileInfo>
 #include <algorithm>
+
+#include "platform/ui/PictureFiles.h"
 
 namespace pomavert {
 
@@ -28,11 +29,6 @@ QRect CopyOpaque(QImage& to, const QImage& source, int sourceX, int sourceY, int
     for (int i = left; i < right; ++i) out[i] = 0xFF000000u | in[i];
   }
   return QRect(destX + left, destY + top, right - left, bottom - top);
-}
-
-QString DoubledFileName(const QString& path) {
-  const QFileInfo info(path);
-  return info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix();
 }
 
 }  // namespace
@@ -130,9 +126,9 @@ void PictureSurface::SetPicture(const SharpImage& picture) {
 }
 
 bool PictureSurface::LoadPicture(const QString& path) {
-  QImage picture;
-  if (!picture.load(path)) return false;
-  SetPicture(SharpImage(picture, [doubled = DoubledFileName(path)] { return QImage(doubled); }));
+  SharpImage picture = ReadSharpPictureFile(path);
+  if (picture.isNull()) return false;
+  SetPicture(picture);
   return true;
 }
 

@@ -23,11 +23,11 @@ struct InstallFolder : ::testing::Test {
   }
   ~InstallFolder() override { SetProgramFolder(saved); }
 
-  void WriteBitmap(const QString& name, int w, int h, QRgb topLeft) {
+  void WriteBitmap(const QString& name, int w, int h, QRgb topLeft, const char* format = "BMP") {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(qRgb(1, 2, 3));
     image.setPixel(0, 0, topLeft);
-    ASSERT_TRUE(image.save(folder.path() + "/Image/" + name, "BMP"));
+    ASSERT_TRUE(image.save(folder.path() + "/Image/" + name, format));
   }
 };
 
@@ -40,6 +40,27 @@ TEST_F(InstallFolder, BallSheetSetsTheKeyFromItsTopLeftPixel) {
   EXPECT_EQ(picBall.x1.size(), QSize(216, 396));
   EXPECT_EQ(state.MaskColor, RgbWord(10, 20, 30));
   EXPECT_EQ(picBall.x1.format(), QImage::Format_RGB32);
+}
+
+// Pictures are read by the format their names give; a player's own sheet
+// saved in another format under the same name is still read.
+TEST_F(InstallFolder, SheetInAnotherFormatThanItsNameIsStillRead) {
+  for (const char* format : {"PNG", "PPM"}) {
+    WriteBitmap("mainball1.bmp", 216, 396, qRgb(40, 50, 60), format);
+    GameState state;
+    state.BallSet = 1;
+    SharpImage picBall;
+    ASSERT_TRUE(LoadBallSheet(state, picBall)) << format;
+    EXPECT_EQ(picBall.x1.size(), QSize(216, 396)) << format;
+    EXPECT_EQ(state.MaskColor, RgbWord(40, 50, 60)) << format;
+  }
+  QFile garbage(folder.path() + "/Image/mainball1.bmp");
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  garbage.write("BM not a picture at all");
+  garbage.close();
+  GameState state;
+  SharpImage picBall;
+  EXPECT_FALSE(LoadBallSheet(state, picBall));
 }
 
 TEST_F(InstallFolder, MissingSheetLeavesPictureAndKeyAndSaysWhy) {

@@ -1,0 +1,27 @@
+#include "platform/ui/PictureFiles.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace pomavert {
+
+QImage ReadPictureFile(const QString& path) {
+  QImageReader byName(path, QFileInfo(path).suffix().toLower().toLatin1());
+  byName.setAutoDetectImageFormat(false);
+  QImage picture = byName.read();
+  if (picture.isNull() && byName.error() != QImageReader::FileNotFoundError) picture.load(path);
+  return picture;
+}
+
+QString DoubledFileName(const QString& path) {
+  const QFileInfo info(path);
+  return info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix();
+}
+
+SharpImage ReadSharpPictureFile(const QString& path) {
+  QImage plain = ReadPictureFile(path);
+  if (plain.isNull()) return {};
+  return SharpImage(std::move(plain), [doubled = DoubledFileName(path)] { return ReadPictureFile(doubled); });
+}
+
+}  // namespace pomavert
