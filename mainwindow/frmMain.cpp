@@ -112,8 +112,9 @@ void frmMain::BuildControls() {
   cursor_ = new BoardCursor(picMain);
   picOption = new OptionsPanel(state_, this);
 
-  // The best score of the level after its caption; both stay hidden.
-  Label1 = new QLabel("Max:", this);
+  // The best score of the level after its caption; both stay hidden, and
+  // get their text just after the first frame (FillHiddenLabels).
+  Label1 = new QLabel(this);
   Label1->move(layout::kMaxCaption.x, layout::kMaxCaption.y);
   Label1->hide();
   labMax = new QLabel(this);
@@ -303,7 +304,7 @@ void frmMain::ShowCentred() {
 void frmMain::StartGame(StartMode mode) {
   const int level = state_.Level;
   if (level >= 1 && level < static_cast<int>(state_.MaxScore.size()))
-    labMax->setText(QString::number(state_.MaxScore[level]));
+    ShowBestScore(state_.MaxScore[level]);
   endPending_ = false;
   std::optional<SavedGame> saved;
   if (mode == StartMode::RestoreSaved) saved = ReadSavedGame(SavedGamePath());
@@ -382,7 +383,7 @@ void frmMain::RunEndGame() {
           {[this] { picMain->setEnabled(false); },
            [this](const Message& message) { services_.messages.Show(this, message); },
            [this] { dialogs_->AskName(); },
-           [this](int score) { labMax->setText(QString::number(score)); }});
+           [this](int score) { ShowBestScore(score); }});
 }
 
 void frmMain::ShowTopList() { dialogs_->ShowTopList(); }
@@ -393,10 +394,29 @@ void frmMain::ShowMessage(const std::string& text) {
 
 void frmMain::paintEvent(QPaintEvent* event) {
   SkinnedWindow::paintEvent(event);
-  if (!audioScheduled_) {
-    audioScheduled_ = true;
-    QTimer::singleShot(0, this, &frmMain::StartAudio);
+  if (!firstFramePainted_) {
+    firstFramePainted_ = true;
+    QTimer::singleShot(0, this, &frmMain::AfterFirstFrame);
   }
+}
+
+void frmMain::AfterFirstFrame() {
+  FillHiddenLabels();
+  StartAudio();
+}
+
+// A label's first text wakes the desktop's accessibility bridge, some
+// milliseconds that the first frame does not need; the window's showing
+// wakes it anyway, so the hidden labels are filled once it is on screen.
+void frmMain::FillHiddenLabels() {
+  hiddenLabelsFilled_ = true;
+  Label1->setText("Max:");
+  labMax->setText(QString::number(bestScore_));
+}
+
+void frmMain::ShowBestScore(int score) {
+  bestScore_ = score;
+  if (hiddenLabelsFilled_) labMax->setText(QString::number(score));
 }
 
 // A minimised window shows no eyes: they stop looking until it is back.

@@ -53,8 +53,8 @@ class frmMain : public SkinnedWindow {
   // The start-up: settings, high score thresholds, line scores, the ball
   // sheet and the first game (restored when auto-save is on and a saved game
   // exists). False, with the reason, when the ball sheet cannot be read.
-  // The music starts just after the first frame is painted (StartAudio), so
-  // that the sound device and the synthesiser do not hold up the window.
+  // The music starts just after the first frame is painted (AfterFirstFrame),
+  // so that the sound device and the synthesiser do not hold up the window.
   bool Load(QString* error = nullptr);
   // Whether the start of the audio after the first frame has happened.
   bool AudioStarted() const { return audioStarted_; }
@@ -128,7 +128,10 @@ class frmMain : public SkinnedWindow {
   void ChooseZoom();
   void BoardMouseUp(int button, int x, int y);
   void ShowMessage(const std::string& text);
+  void AfterFirstFrame();
   void StartAudio();
+  void ShowBestScore(int score);
+  void FillHiddenLabels();
   void ClearStaleScratch();
   void RedrawGamePictures();
 
@@ -149,7 +152,9 @@ class frmMain : public SkinnedWindow {
   bool closed_ = false;
   bool quietClose_ = false;
   bool audioStarted_ = false;
-  bool audioScheduled_ = false;
+  bool firstFramePainted_ = false;
+  bool hiddenLabelsFilled_ = false;
+  int bestScore_ = 0;  // what the hidden best-score label holds
   int shownScore_ = 0;  // what the score display shows now
 };
 
