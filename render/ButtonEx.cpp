@@ -46,7 +46,12 @@ Qt::CursorShape CursorShapeOf(int mousePointer) {
 
 }  // namespace
 
-ButtonEx::ButtonEx(QWidget* parent) : QWidget(parent) {
+ButtonEx::ButtonEx(QWidget* parent) : ButtonEx(parent, FirstDrawingHeld{}) {
+  drawingHeld_ = false;
+  DrawButton(heldFace_);
+}
+
+ButtonEx::ButtonEx(QWidget* parent, FirstDrawingHeld) : QWidget(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::TabFocus);
   font_ = parent ? parent->font() : QApplication::font();
@@ -56,7 +61,16 @@ ButtonEx::ButtonEx(QWidget* parent) : QWidget(parent) {
   ++ownResize_;
   resize(80, 24);
   --ownResize_;
-  DrawButton(static_cast<ButtonFace>(value_));
+  drawingHeld_ = true;
+  heldFace_ = static_cast<ButtonFace>(value_);
+}
+
+ButtonEx* ButtonEx::MakeSetUp(QWidget* parent, const std::function<void(ButtonEx&)>& setUp) {
+  auto* button = new ButtonEx(parent, FirstDrawingHeld{});
+  setUp(*button);
+  button->drawingHeld_ = false;
+  button->DrawButton(button->heldFace_);
+  return button;
 }
 
 // ---- Properties -----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "platform/ui/ColorWord.h"
@@ -48,6 +49,12 @@ class ButtonEx : public QWidget {
 
  public:
   explicit ButtonEx(QWidget* parent = nullptr);
+
+  // A new button that `setUp` changes before it is first drawn, drawn once
+  // when setUp returns. Setting up a stored button changes some thirty
+  // properties, each of which would draw the button again, the first ones
+  // with the default caption and so with the fonts.
+  static ButtonEx* MakeSetUp(QWidget* parent, const std::function<void(ButtonEx&)>& setUp);
 
   // Properties with their defaults: Appearance 1, BackColor system button
   // face, BorderStyle 1, Caption "ButtonEx1", Enabled true, ForeColor system
@@ -177,6 +184,9 @@ class ButtonEx : public QWidget {
   const PictureRef& FacePictureOf(ButtonFace s) const;
   bool TakeSkinSize(const QImage& skin);
   void DrawStandardFace(ButtonFace s);
+  struct FirstDrawingHeld {};
+  ButtonEx(QWidget* parent, FirstDrawingHeld);
+
   void DrawSkinFace(const QImage& skin);
   void DrawFacePicture(ButtonFace s);
   void DrawCaption(ButtonFace s);
@@ -213,6 +223,9 @@ class ButtonEx : public QWidget {
   bool pressedInside_ = false;
   int shortcutId_ = 0;
   int ownResize_ = 0;
+  // While held, DrawButton only notes the face it was asked for.
+  bool drawingHeld_ = false;
+  ButtonFace heldFace_ = ButtonFace::Up;
 
   // The surface: the drawn face, clear where the skin is see-through, and
   // the picture holder.

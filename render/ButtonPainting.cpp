@@ -123,6 +123,10 @@ bool ButtonEx::TakeSkinSize(const QImage& skin) {
 // after it only fills the surface.
 void ButtonEx::DrawButton(ButtonFace s) {
   if (lastHoverEvent_ == HoverEvent::MouseExit && s == ButtonFace::Pressed) return;
+  if (drawingHeld_) {
+    heldFace_ = s;
+    return;
+  }
   if (UsesSkinLook()) {
     const QImage skin = *SkinOf(SkinFaceFor(s));
     if (TakeSkinSize(skin)) {

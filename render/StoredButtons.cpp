@@ -74,10 +74,10 @@ bool LoadStoredButton(ButtonEx& button, const QString& window, const QString& co
 
 ButtonEx* MakeStoredButton(QWidget* parent, const QString& window, const QString& control,
                            const QString& tip, int index) {
-  auto* button = new ButtonEx(parent);
-  LoadStoredButton(*button, window, control, index);
-  if (!tip.isEmpty()) button->SetToolTipText(tip);
-  return button;
+  return ButtonEx::MakeSetUp(parent, [&](ButtonEx& button) {
+    LoadStoredButton(button, window, control, index);
+    if (!tip.isEmpty()) button.SetToolTipText(tip);
+  });
 }
 
 }  // namespace pomavert

@@ -21,7 +21,8 @@ bool LoadStoredButton(ButtonEx& button, const QString& window, const QString& co
                       int index = -1);
 
 // A new stored button on `parent`, in its place, with its tooltip ("" for
-// none). A button the table lacks keeps the control's defaults.
+// none), drawn once its stored values are all set. A button the table lacks
+// keeps the control's defaults.
 ButtonEx* MakeStoredButton(QWidget* parent, const QString& window, const QString& control,
                            const QString& tip = {}, int index = -1);
 

@@ -231,6 +231,30 @@ TEST(ButtonExStored, EveryTableButtonLoadsAtItsPlaceWithItsOwnSkins) {
   }
 }
 
+// A button made in one go is drawn once, at the end of its set-up; it must
+// look exactly as one drawn again after every property.
+TEST(ButtonExStored, MadeInOneGoLooksAsOneSetUpStepByStep) {
+  for (const layout::ButtonRow& row : layout::kButtonTable) {
+    SCOPED_TRACE(layout::SkinBaseName(row));
+    QWidget host;
+    ButtonEx stepByStep(&host);
+    ASSERT_TRUE(LoadStoredButton(stepByStep, row.window, row.control, row.index));
+    stepByStep.SetToolTipText("tip");
+    const ButtonEx* oneGo = MakeStoredButton(&host, row.window, row.control, "tip", row.index);
+    EXPECT_EQ(oneGo->geometry(), stepByStep.geometry());
+    EXPECT_EQ(oneGo->ButtonState(), stepByStep.ButtonState());
+    EXPECT_EQ(oneGo->ShownSkin(), stepByStep.ShownSkin());
+    EXPECT_EQ(oneGo->FaceImage(), stepByStep.FaceImage());
+    EXPECT_EQ(oneGo->CaptionPosition(), stepByStep.CaptionPosition());
+    EXPECT_EQ(oneGo->ToolTipText(), "tip");
+  }
+  QWidget host;
+  const ButtonEx plain(&host);
+  const ButtonEx* unchanged = ButtonEx::MakeSetUp(&host, [](ButtonEx&) {});
+  EXPECT_EQ(unchanged->FaceImage(), plain.FaceImage()) << "the default caption on the standard face";
+  EXPECT_EQ(unchanged->ButtonState(), ButtonFace::Up);
+}
+
 TEST(ButtonExStored, LevelButtonCentresItsDigitAndDisabledShowsUpSkinGreyed) {
   QWidget window;
   ButtonEx button(&window);
