@@ -10,7 +10,6 @@
 #include "platform/PlayerData.h"
 #include "platform/ProgramFolder.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/ui/FontConfiguration.h"
 #include "platform/ui/TerminationSignals.h"
 
 namespace {
@@ -54,10 +53,8 @@ int main(int argc, char** argv) {
   if (line.folder) SetProgramFolder(*line.folder);
   if (const auto warning = SettleDataFolder(PlayerEnvironmentNow())) std::fprintf(stderr, "%s\n", warning->c_str());
 
-  FontConfigurationReader fonts;
   QApplication app(argc, argv);
   LoadBuiltInPictures();
-  fonts.Wait();
 
   GameState state;
   int result = 1;
