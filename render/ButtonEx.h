@@ -141,7 +141,8 @@ class ButtonEx : public QWidget {
   QImage FaceImage() const;
   // The skin picture the last paint chose, or a null image in the 3-D look.
   const QImage& ShownSkin() const { return shownSkin_; }
-  // Where the last paint put the caption's top-left corner.
+  // Where the last paint put the caption's top-left corner; a caption with
+  // nothing to show is not placed.
   QPoint CaptionPosition() const { return captionPos_; }
 
  signals:

@@ -233,7 +233,11 @@ void ButtonEx::BlitTransparent(const QImage& source, QPoint dest, ColorWord key)
 
 void ButtonEx::DrawCaption(ButtonFace s) { DrawCaptionOn(surface_, s); }
 
+// A caption with nothing to show is not measured either: the main window's
+// buttons have none, and measuring wakes the fonts.
 void ButtonEx::DrawCaptionOn(QImage& target, ButtonFace s) {
+  const PrefixText text = ParsePrefixText(caption_);
+  if (text.shown.isEmpty()) return;
   const ColorWord colour = borderStyle_ == 4 ? kSystemGrayText : foreColor_;
   const bool pressed = s == ButtonFace::Pressed;
   const int shift = IsSet(picture_) && pressed ? -1 : 0;
@@ -252,8 +256,6 @@ void ButtonEx::DrawCaptionOn(QImage& target, ButtonFace s) {
   }
   const int y = h / 2 - th / 2 + (pressed ? 1 : 0);
   captionPos_ = QPoint(x, y);
-  const PrefixText text = ParsePrefixText(caption_);
-  if (text.shown.isEmpty()) return;
   if (!enabled_) {
     // Embossed: a light copy one pixel down and right under a shadow copy.
     DrawPrefixText(painter, text, x + 1, y + 1, ColorOf(kSystemButtonHighlight));
