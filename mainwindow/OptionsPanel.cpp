@@ -22,14 +22,17 @@ ClickArea* MakeArea(QWidget* parent, const layout::Rect& place) {
 
 }  // namespace
 
+// The panel takes its place at once; its picture and controls wait for its
+// first opening (BuildControls), since most games never open it.
 OptionsPanel::OptionsPanel(GameState& state, QWidget* parent) : PictureSurface(parent), state_(state) {
   const layout::Rect place = layout::kOptions;
-  SetBounds(place.left, place.top, place.width, place.height);
+  setGeometry(place.left, place.top, place.width, place.height);
   hide();
 }
 
 void OptionsPanel::BuildControls() {
   const layout::Rect place = layout::kOptions;
+  SetBounds(place.left, place.top, place.width, place.height);
   SetBackgroundPicture(BuiltInSharpPicture("options.png", {place.width, place.height}));
   Clear();
   tick_ = BuiltInSharpPicture("tick.png", kSpotSize);
