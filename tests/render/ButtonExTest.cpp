@@ -245,7 +245,9 @@ TEST(ButtonExStored, MadeInOneGoLooksAsOneSetUpStepByStep) {
     EXPECT_EQ(oneGo->ButtonState(), stepByStep.ButtonState());
     EXPECT_EQ(oneGo->ShownSkin(), stepByStep.ShownSkin());
     EXPECT_EQ(oneGo->FaceImage(), stepByStep.FaceImage());
-    if (!oneGo->Caption().isEmpty()) EXPECT_EQ(oneGo->CaptionPosition(), stepByStep.CaptionPosition());
+    if (!oneGo->Caption().isEmpty()) {
+      EXPECT_EQ(oneGo->CaptionPosition(), stepByStep.CaptionPosition());
+    }
     EXPECT_EQ(oneGo->ToolTipText(), "tip");
   }
   QWidget host;
