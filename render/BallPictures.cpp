@@ -10,15 +10,11 @@
 namespace pomavert {
 
 QImage LoadPictureFile(const std::filesystem::path& path) {
-  return ReadPictureFile(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
+  return ReadPictureFile(QString::fromStdString(path.string()));
 }
 
 SharpImage LoadSharpPictureFile(const std::filesystem::path& path) {
-  QImage plain = LoadPictureFile(path);
-  if (plain.isNull()) return {};
-  const QString doubled = DoubledFileName(QString::fromStdString(path.string()));
-  return SharpImage(std::move(plain),
-                    [doubled] { return ReadPictureFile(doubled).convertToFormat(QImage::Format_RGB32); });
+  return ReadSharpPictureFile(QString::fromStdString(path.string()));
 }
 
 std::filesystem::path BallSheetPath(const GameState& state) {

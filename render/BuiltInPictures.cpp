@@ -1,7 +1,6 @@
 #include "render/BuiltInPictures.h"
 
 #include <QDirIterator>
-#include <QFile>
 
 #include "assets/Pictures.h"
 #include "platform/ui/PictureFiles.h"
@@ -12,26 +11,24 @@ namespace {
 
 const QString kPrefix = ":/pictures/";
 
+QImage StandIn(QSize size) {
+  QImage standIn(size, QImage::Format_RGB32);
+  standIn.fill(qRgb(96, 96, 96));
+  return standIn;
+}
+
 }  // namespace
 
 SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize) {
-  const QString doubled = DoubledFileName(kPrefix + name).mid(kPrefix.size());
-  return SharpImage(BuiltInPicture(name, standInSize),
-                    [doubled] { return HasBuiltInPicture(doubled) ? BuiltInPicture(doubled) : QImage(); });
-}
-
-bool HasBuiltInPicture(const QString& name) {
   LoadBuiltInPictures();
-  return QFile::exists(kPrefix + name);
+  const SharpImage picture = ReadSharpPictureFile(kPrefix + name);
+  return picture.isNull() ? SharpImage(StandIn(standInSize)) : picture;
 }
 
 QImage BuiltInPicture(const QString& name, QSize standInSize) {
   LoadBuiltInPictures();
   const QImage picture = ReadPictureFile(kPrefix + name);
-  if (!picture.isNull()) return picture.convertToFormat(QImage::Format_RGB32);
-  QImage standIn(standInSize, QImage::Format_RGB32);
-  standIn.fill(qRgb(96, 96, 96));
-  return standIn;
+  return picture.isNull() ? StandIn(standInSize) : picture;
 }
 
 QStringList BuiltInPictureNames() {

@@ -16,7 +16,6 @@ namespace pomavert {
 QImage BuiltInPicture(const QString& name, QSize standInSize = QSize(36, 36));
 // The built-in picture with its "@2x" twin ("back@2x.png").
 SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize = QSize(36, 36));
-bool HasBuiltInPicture(const QString& name);
 // The names of all built-in pictures, sorted.
 QStringList BuiltInPictureNames();
 

@@ -5,17 +5,21 @@
 
 namespace pomavert {
 
+namespace {
+
+QString DoubledFileName(const QString& path) {
+  const QFileInfo info(path);
+  return info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix();
+}
+
+}  // namespace
+
 QImage ReadPictureFile(const QString& path) {
   QImageReader byName(path, QFileInfo(path).suffix().toLower().toLatin1());
   byName.setAutoDetectImageFormat(false);
   QImage picture = byName.read();
   if (picture.isNull() && byName.error() != QImageReader::FileNotFoundError) picture.load(path);
-  return picture;
-}
-
-QString DoubledFileName(const QString& path) {
-  const QFileInfo info(path);
-  return info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix();
+  return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 SharpImage ReadSharpPictureFile(const QString& path) {
