@@ -109,8 +109,6 @@ void OptionsPanel::ShowLinkAddresses() {
   imgLink[1]->setToolTip(supportMail_);
 }
 
-void OptionsPanel::SetTick(ClickArea* spot, bool ticked) {
-  if (spot) spot->SetPicture(ticked ? tick_ : SharpImage());
-}
+void OptionsPanel::SetTick(ClickArea* spot, bool ticked) { spot->SetPicture(ticked ? tick_ : SharpImage()); }
 
 }  // namespace pomavert
