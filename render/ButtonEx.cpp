@@ -46,10 +46,7 @@ Qt::CursorShape CursorShapeOf(int mousePointer) {
 
 }  // namespace
 
-ButtonEx::ButtonEx(QWidget* parent) : ButtonEx(parent, FirstDrawingHeld{}) {
-  drawingHeld_ = false;
-  DrawButton(heldFace_);
-}
+ButtonEx::ButtonEx(QWidget* parent) : ButtonEx(parent, FirstDrawingHeld{}) { ReleaseDrawing(); }
 
 ButtonEx::ButtonEx(QWidget* parent, FirstDrawingHeld) : QWidget(parent) {
   setMouseTracking(true);
@@ -68,9 +65,13 @@ ButtonEx::ButtonEx(QWidget* parent, FirstDrawingHeld) : QWidget(parent) {
 ButtonEx* ButtonEx::MakeSetUp(QWidget* parent, const std::function<void(ButtonEx&)>& setUp) {
   auto* button = new ButtonEx(parent, FirstDrawingHeld{});
   setUp(*button);
-  button->drawingHeld_ = false;
-  button->DrawButton(button->heldFace_);
+  button->ReleaseDrawing();
   return button;
+}
+
+void ButtonEx::ReleaseDrawing() {
+  drawingHeld_ = false;
+  DrawButton(heldFace_);
 }
 
 // ---- Properties -----------------------------------------------------------

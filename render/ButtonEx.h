@@ -187,6 +187,8 @@ class ButtonEx : public QWidget {
   void DrawStandardFace(ButtonFace s);
   struct FirstDrawingHeld {};
   ButtonEx(QWidget* parent, FirstDrawingHeld);
+  // Ends the hold and draws the last face asked for during it.
+  void ReleaseDrawing();
 
   void DrawSkinFace(const QImage& skin);
   void DrawFacePicture(ButtonFace s);
