@@ -24,8 +24,9 @@ namespace pomavert {
 // and shows that one. It starts keeping it the first time it is drawn or
 // shown on such a screen: the background or the picture it holds, sharp,
 // or, once something was drawn on it, the plain image with every pixel
-// doubled until that is drawn again. On a plain screen it keeps none, which spares the reading
-// of the doubled pictures and a fourfold copy of every drawing.
+// doubled until that is drawn again. On a plain screen it keeps none, which
+// spares the reading of the doubled pictures and a fourfold copy of every
+// drawing.
 class PictureSurface : public QWidget {
   Q_OBJECT
 
