@@ -68,7 +68,7 @@ std::vector<std::string> NeededLibraries(const std::string& path) {
 // up (the music starts a moment later); linked, the system would load them
 // all before the program's first line.
 TEST(GameExecutable, LinksTheWindowLibrariesButNotTheSoundLibrary) {
-  const std::vector<std::string> needed = NeededLibraries(std::string(POMAVERT_TEST_INSTALL_DIR) + "/pomavert");
+  const std::vector<std::string> needed = NeededLibraries(POMAVERT_TEST_INSTALL_DIR "/pomavert");
   ASSERT_NE(std::find(needed.begin(), needed.end(), "libQt6Widgets.so.6"), needed.end())
       << "the program's needed libraries could not be read";
   for (const std::string& library : needed) EXPECT_EQ(library.find("SDL"), std::string::npos) << library;
