@@ -5,14 +5,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "../scores/TempFolder.h"
 
 namespace pomavert::test {
+namespace {
+
+// The port of the server's "listening on http://127.0.0.1:<port>" line;
+// 0 while the log has no such line.
+int ListeningPort(const std::string& log) {
+  const std::string_view announcement = "listening on http://127.0.0.1:";
+  const auto at = log.find(announcement);
+  if (at == std::string::npos) return 0;
+  const char* digits = log.data() + at + announcement.size();
+  int port = 0;
+  const auto [end, error] = std::from_chars(digits, log.data() + log.size(), port);
+  return error == std::errc() && end != digits ? port : 0;
+}
+
+}  // namespace
 
 ServerProcess::ServerProcess(const std::string& database, const std::filesystem::path& logFile,
                              std::vector<std::string> extraArguments) {
@@ -32,13 +48,10 @@ ServerProcess::ServerProcess(const std::string& database, const std::filesystem:
   }
   ::close(log);
 
-  static const std::regex listening("listening on http://127\\.0\\.0\\.1:([0-9]+)");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < deadline) {
-    std::smatch match;
-    const std::string text = ReadText(logFile);
-    if (std::regex_search(text, match, listening)) {
-      port_ = std::stoi(match[1]);
+    if (const int port = ListeningPort(ReadText(logFile)); port > 0) {
+      port_ = port;
       return;
     }
     int status = 0;
