@@ -55,6 +55,11 @@ std::filesystem::path DataFolder() { return Current().data; }
 
 void SetDataFolder(const std::filesystem::path& folder) { Current().data = std::filesystem::absolute(folder); }
 
+std::vector<std::filesystem::path> ModulePlaces(std::string_view fileName) {
+  const auto exe = ExecutableFolder();
+  return {exe / fileName, (exe / POMAVERT_MODULES_FROM_BINARY / fileName).lexically_normal()};
+}
+
 std::optional<std::filesystem::path> FolderOption(int argc, const char* const* argv) {
   constexpr std::string_view kOption = "--folder";
   for (int i = 1; i < argc; ++i) {

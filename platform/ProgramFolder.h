@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace pomavert {
 
@@ -25,6 +26,12 @@ void SetProgramFolder(const std::filesystem::path& folder, FolderKind kind = Fol
 // SettleDataFolder chooses at start-up.
 std::filesystem::path DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);
+
+// The places where a module of the program (a part opened only when first
+// needed) is looked for, in order: beside the executable, then in the private
+// library folder of a system installation (lib/games/pomavert beside the
+// executable's bin folder).
+std::vector<std::filesystem::path> ModulePlaces(std::string_view fileName);
 
 // The DIR of "--folder DIR" or "--folder=DIR", if given.
 std::optional<std::filesystem::path> FolderOption(int argc, const char* const* argv);

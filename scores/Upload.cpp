@@ -1,66 +1,14 @@
 #include "scores/Upload.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <QUrl>
 #include <memory>
 
 #include "platform/Files.h"
 #include "scores/InstallationSettings.h"
+#include "scores/ScoreSender.h"
 
 namespace pomavert {
 namespace {
-
-struct Answer {
-  bool answered = false;  // the server replied with an HTTP status, any status
-  std::string failure;    // why not, for the player
-};
-
-std::string SecondsText(std::chrono::milliseconds limit) {
-  const auto tenths = (limit.count() + 50) / 100;
-  std::string text = std::to_string(tenths / 10);
-  if (tenths % 10) text.append(1, '.').append(std::to_string(tenths % 10));
-  return text;
-}
-
-// One POST with no body, waited for up to `limit`. While it runs, events
-// other than user input are processed.
-Answer Send(QNetworkAccessManager& manager, const std::string& address, std::chrono::milliseconds limit) {
-  QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-  // One request per entry: a redirect is an answer, not a second request.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-
-  std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray()));
-  QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
-  timer.setTimerType(Qt::PreciseTimer);
-  bool timedOut = false;
-  QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-    timedOut = true;
-    reply->abort();
-    loop.quit();
-  });
-  timer.start(limit);
-  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  timer.stop();
-  if (!reply->isFinished()) reply->abort();
-
-  Answer answer;
-  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  answer.answered = status.isValid() && status.toInt() > 0;
-  if (!answer.answered)
-    answer.failure = timedOut ? "The score server did not answer within " + SecondsText(limit) + " seconds."
-                              : "The score server could not be reached: " +
-                                    reply->errorString().toStdString();
-  return answer;
-}
 
 UploadResult Refuse(std::string reason) {
   UploadResult result;
@@ -89,8 +37,11 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
     return Refuse("The score server \"" + options.ScoreServer + "\" is not an http or https address.");
   if (!QCoreApplication::instance()) return Refuse("The upload needs a running application.");
 
+  std::string problem;
+  const std::unique_ptr<ScoreSender> sender = OpenScoreSender(&problem);
+  if (!sender) return Refuse(problem);
+
   report(1);
-  QNetworkAccessManager manager;
   UploadResult result;
   int unsentBefore = 0;
   std::string failure;
@@ -102,8 +53,8 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
       TopRecord& record = list.Records[i];
       if (record.Sent == kNotSent && failure.empty()) {
         const int level = i / kEntriesPerLevel + 1;
-        const Answer answer = Send(manager, UploadAddress(options.ScoreServer, level, record, options.Address),
-                                   options.TimeLimit);
+        const SendAnswer answer =
+            sender->Send(UploadAddress(options.ScoreServer, level, record, options.Address), options.TimeLimit);
         if (answer.answered) {
           record.Sent = kSent;
           ++result.Sent;

@@ -1,0 +1,65 @@
+// The upload module: the score server's HTTP client, on Qt's network library.
+#include <QByteArray>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include "scores/ScoreSender.h"
+
+namespace pomavert {
+namespace {
+
+std::string SecondsText(std::chrono::milliseconds limit) {
+  const auto tenths = (limit.count() + 50) / 100;
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10) text.append(1, '.').append(std::to_string(tenths % 10));
+  return text;
+}
+
+class HttpScoreSender : public ScoreSender {
+ public:
+  SendAnswer Send(const std::string& address, std::chrono::milliseconds limit) override {
+    QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    // One request per entry: a redirect is an answer, not a second request.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+    std::unique_ptr<QNetworkReply> reply(manager_.post(request, QByteArray()));
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    bool timedOut = false;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+      timedOut = true;
+      reply->abort();
+      loop.quit();
+    });
+    timer.start(limit);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+    if (!reply->isFinished()) reply->abort();
+
+    SendAnswer answer;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    answer.answered = status.isValid() && status.toInt() > 0;
+    if (!answer.answered)
+      answer.failure = timedOut ? "The score server did not answer within " + SecondsText(limit) + " seconds."
+                                : "The score server could not be reached: " + reply->errorString().toStdString();
+    return answer;
+  }
+
+ private:
+  QNetworkAccessManager manager_;
+};
+
+}  // namespace
+}  // namespace pomavert
+
+extern "C" __attribute__((visibility("default"))) pomavert::ScoreSender* PomavertMakeScoreSender() {
+  return new pomavert::HttpScoreSender;
+}
