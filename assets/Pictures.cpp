@@ -2,11 +2,46 @@
 
 #include <QtCore/qglobal.h>
 
+#include <cstdint>
+#include <span>
+
+#include "assets/PicturePack.h"
+
+// The pack of plain pictures, which the generator writes, is placed in the
+// program as it is, on a 64-byte boundary.
+asm(R"(
+  .pushsection .rodata.pomavert_picture_pack, "a"
+  .balign 64
+  .globl pomavert_picture_pack
+  .hidden pomavert_picture_pack
+pomavert_picture_pack:
+  .incbin ")" POMAVERT_PICTURE_PACK R"("
+  .globl pomavert_picture_pack_end
+  .hidden pomavert_picture_pack_end
+pomavert_picture_pack_end:
+  .popsection
+)");
+
+extern "C" {
+extern const unsigned char pomavert_picture_pack[] __attribute__((visibility("hidden")));
+extern const unsigned char pomavert_picture_pack_end[] __attribute__((visibility("hidden")));
+}
+
 // Q_INIT_RESOURCE declares the resource's init function where it is used,
 // so it has to be called from the global namespace.
 static void InitPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace pomavert {
+
+namespace {
+
+std::span<const unsigned char> Pack() {
+  const auto size = reinterpret_cast<std::uintptr_t>(pomavert_picture_pack_end) -
+                    reinterpret_cast<std::uintptr_t>(pomavert_picture_pack);
+  return {pomavert_picture_pack, static_cast<std::size_t>(size)};
+}
+
+}  // namespace
 
 void LoadBuiltInPictures() {
   static const bool loaded = [] {
@@ -15,5 +50,9 @@ void LoadBuiltInPictures() {
   }();
   (void)loaded;
 }
+
+QImage PackedPicture(QStringView name) { return PackedPictureIn(Pack(), name); }
+
+QStringList PackedPictureNames() { return PackedPictureNamesIn(Pack()); }
 
 }  // namespace pomavert

@@ -17,23 +17,32 @@ QImage StandIn(QSize size) {
   return standIn;
 }
 
+// The plain pictures come from the pack; the doubled ones, and any other
+// name, from the resources.
+QImage FindBuiltInPicture(const QString& name) {
+  QImage picture = PackedPicture(name);
+  if (!picture.isNull()) return picture;
+  LoadBuiltInPictures();
+  return ReadPictureFile(kPrefix + name);
+}
+
 }  // namespace
 
 SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize) {
+  QImage plain = FindBuiltInPicture(name);
+  if (plain.isNull()) return SharpImage(StandIn(standInSize));
   LoadBuiltInPictures();
-  const SharpImage picture = ReadSharpPictureFile(kPrefix + name);
-  return picture.isNull() ? SharpImage(StandIn(standInSize)) : picture;
+  return WithDoubledFile(std::move(plain), kPrefix + name);
 }
 
 QImage BuiltInPicture(const QString& name, QSize standInSize) {
-  LoadBuiltInPictures();
-  const QImage picture = ReadPictureFile(kPrefix + name);
+  const QImage picture = FindBuiltInPicture(name);
   return picture.isNull() ? StandIn(standInSize) : picture;
 }
 
 QStringList BuiltInPictureNames() {
   LoadBuiltInPictures();
-  QStringList names;
+  QStringList names = PackedPictureNames();
   QDirIterator it(kPrefix, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) names << it.next().mid(kPrefix.size());
   names.sort();

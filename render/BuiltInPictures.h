@@ -9,8 +9,9 @@
 
 namespace pomavert {
 
-// A picture built into the program, by its name under :/pictures/
-// ("back.png", "buttons/frmMain_cmdNewGame_up.png"), as 32-bit RGB.
+// A picture built into the program, by its name ("back.png",
+// "buttons/frmMain_cmdNewGame_up.png", "back@2x.png"), as 32-bit RGB, or ARGB
+// for a picture with see-through parts (the icon, the link cursor).
 // When the program was built without it, a plain stand-in of the given size
 // comes back instead, so a window never lacks a picture.
 QImage BuiltInPicture(const QString& name, QSize standInSize = QSize(36, 36));

@@ -1,9 +1,10 @@
 // Writes every picture, sound and piece of music of the game:
 //   pomavert_assetgen --install <folder> --pictures <folder>
 // The installation folder receives Image/, Sounds/ and help.html; the
-// pictures folder receives the PNGs that are built into the program, and the
-// desktop icons in icons/hicolor/. Every built-in picture comes twice: as
-// named, and with "@2x" before its extension at twice the width and height.
+// pictures folder receives the pictures that are built into the program, and
+// the desktop icons in icons/hicolor/. Every built-in picture comes twice: as
+// named, in pictures.pack, ready to draw, and with "@2x" before its extension
+// at twice the width and height, as a PNG.
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "assets/generator/Balls.h"
 #include "assets/generator/Bitmap.h"
@@ -22,6 +25,7 @@
 #include "assets/generator/Music.h"
 #include "assets/generator/Sounds.h"
 #include "assets/generator/Windows.h"
+#include "assets/PicturePack.h"
 
 using namespace pomavert::art;
 
@@ -69,7 +73,11 @@ void WriteInstallation(const QDir& install) {
   Check(WriteBytes(HelpPage().toUtf8(), install.filePath("help.html")), "help.html");
 }
 
-void WritePictures(const QDir& pictures, int scale) {
+using NamedPictures = std::vector<std::pair<QString, QImage>>;
+
+// Every built-in picture at one scale, by name.
+NamedPictures PaintPictures(int scale) {
+  NamedPictures painted;
   const std::pair<const char*, std::function<QImage(int)>> built[] = {
       {"blast.png", BlastStrip},
       {"disappear.png", [](int s) { return DisappearStrip(1, s); }},
@@ -91,15 +99,19 @@ void WritePictures(const QDir& pictures, int scale) {
       {"msg.png", MessageBack},
       {"toplist.png", TopListBack},
   };
-  for (const auto& [name, paint] : built) {
-    const QString path = AtScale(name, scale);
-    Check(WritePng(paint(scale), pictures.filePath(path)), path);
-  }
+  for (const auto& [name, paint] : built) painted.emplace_back(AtScale(name, scale), paint(scale));
   for (const pomavert::layout::ButtonRow& button : pomavert::layout::kButtonTable)
-    for (SkinState state : {SkinState::Up, SkinState::Over, SkinState::Down}) {
-      const QString path = AtScale(SkinName(button, state), scale);
-      Check(WritePng(ButtonSkin(button, state, scale), pictures.filePath(path)), path);
-    }
+    for (SkinState state : {SkinState::Up, SkinState::Over, SkinState::Down})
+      painted.emplace_back(AtScale(SkinName(button, state), scale), ButtonSkin(button, state, scale));
+  return painted;
+}
+
+void WritePictures(const QDir& pictures) {
+  QByteArray pack;
+  QString problem;
+  Check(pomavert::WritePicturePack(PaintPictures(1), &pack, &problem), "pictures.pack: " + problem);
+  Check(WriteBytes(pack, pictures.filePath("pictures.pack")), "pictures.pack");
+  for (const auto& [path, picture] : PaintPictures(2)) Check(WritePng(picture, pictures.filePath(path)), path);
 }
 
 // The desktop's icon theme folders, as the installation copies them.
@@ -125,7 +137,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   WriteInstallation(QDir(args[installAt + 1]));
-  for (int scale : {1, 2}) WritePictures(QDir(args[picturesAt + 1]), scale);
+  WritePictures(QDir(args[picturesAt + 1]));
   WriteIcons(QDir(args[picturesAt + 1]));
   return failures == 0 ? 0 : 1;
 }

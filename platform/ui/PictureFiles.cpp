@@ -25,6 +25,10 @@ QImage ReadPictureFile(const QString& path) {
 SharpImage ReadSharpPictureFile(const QString& path) {
   QImage plain = ReadPictureFile(path);
   if (plain.isNull()) return {};
+  return WithDoubledFile(std::move(plain), path);
+}
+
+SharpImage WithDoubledFile(QImage plain, const QString& path) {
   return SharpImage(std::move(plain), [doubled = DoubledFileName(path)] { return ReadPictureFile(doubled); });
 }
 

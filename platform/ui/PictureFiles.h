@@ -21,4 +21,8 @@ QImage ReadPictureFile(const QString& path);
 // cannot be read.
 SharpImage ReadSharpPictureFile(const QString& path);
 
+// The picture `plain`, already read, with the doubled painting of the file
+// beside `path`, read when first asked for.
+SharpImage WithDoubledFile(QImage plain, const QString& path);
+
 }  // namespace pomavert

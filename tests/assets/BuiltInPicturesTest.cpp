@@ -1,5 +1,5 @@
-// The pictures built into the program, read through the resource system
-// as the windows read them.
+// The pictures built into the program, as the windows get them: the plain
+// ones from the pack, the doubled ones from the resources.
 
 #include <gtest/gtest.h>
 

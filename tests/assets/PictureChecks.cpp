@@ -16,8 +16,12 @@ QImage InstalledImage(const QString& relative) {
 }
 
 QImage BuiltInPicture(const QString& name) {
-  LoadBuiltInPictures();
-  return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_ARGB32);
+  QImage picture = PackedPicture(name);
+  if (picture.isNull()) {
+    LoadBuiltInPictures();
+    picture = QImage(QStringLiteral(":/pictures/") + name);
+  }
+  return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
 int ChannelDistance(QRgb a, QRgb b) {

@@ -11,7 +11,7 @@ inline const QRgb kSkinKey = qRgb(0, 0, 255);
 
 QString InstallPath(const QString& relative);  // inside the build's installation
 QImage InstalledImage(const QString& relative);
-QImage BuiltInPicture(const QString& name);  // ":/pictures/<name>"
+QImage BuiltInPicture(const QString& name);  // as ARGB, from the pack or ":/pictures/<name>"
 
 // The largest difference of one channel between two colours.
 int ChannelDistance(QRgb a, QRgb b);

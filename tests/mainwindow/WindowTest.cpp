@@ -64,6 +64,21 @@ TEST_F(WindowTest, WithoutSettingsTheGameStartsSilentAtLevelOneAndNew) {
   EXPECT_FALSE(fs::exists(install.Data("s.sav")));
 }
 
+// The program's icon and the options panel's link cursor keep their
+// see-through corners, instead of showing as black squares.
+TEST_F(WindowTest, IconAndLinkCursorAreSeeThroughAtTheCorners) {
+  Open("");
+  LeftClick(window->cmdGameSet);
+  ASSERT_TRUE(window->picOption->isVisible());
+  const QImage icon = window->windowIcon().pixmap(64, 64).toImage();
+  const QImage cursor = window->picOption->imgLink[1]->cursor().pixmap().toImage();
+  for (const QImage& image : {icon, cursor}) {
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0);
+  }
+  EXPECT_GT(qAlpha(cursor.pixel(9, 3)), 200) << "the finger tip, the hot spot";
+}
+
 // The window comes first; the sound device and the synthesiser after it.
 TEST_F(WindowTest, TheMusicStartsJustAfterTheFirstFrame) {
   Load("[Settings]\nBackgroundMusic=True\n");
