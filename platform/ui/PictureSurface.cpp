@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ui/PictureFiles.h"
 
@@ -43,13 +44,13 @@ void PictureSurface::ResizeImage(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (image_.width() == width && image_.height() == height) return;
+  // Both images are 32-bit RGB: what remains is copied row by row.
   const auto resized = [this](const QImage& old, int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(RgbOf(backColor_));
-    if (!old.isNull()) {
-      QPainter painter(&image);
-      painter.drawImage(0, 0, old);
-    }
+    const int keptWidth = std::min(w, old.width());
+    for (int y = 0; y < std::min(h, old.height()); ++y)
+      std::memcpy(image.scanLine(y), old.constScanLine(y), keptWidth * sizeof(QRgb));
     return image;
   };
   // What the image kept of a picture is no longer that picture.

@@ -101,6 +101,29 @@ TEST(PictureSurface, KeepsADoubledImageOnlyOnceAskedAndStartsItFromWhatItHolds) 
   }
 }
 
+// A new size keeps what the surface holds in the part that remains, and
+// the new part takes the background colour, in both images.
+TEST(PictureSurface, ANewSizeKeepsWhatRemains) {
+  constexpr QRgb kInk = qRgb(0, 90, 0);
+  PictureSurface surface;
+  surface.SetBackColor(RgbWord(200, 200, 0));
+  surface.SetBounds(0, 0, 30, 20);
+  surface.KeepDoubled();
+  surface.Paint([](QPainter& painter) { painter.fillRect(0, 0, 30, 20, kInk); });
+
+  surface.SetBounds(0, 0, 40, 10);  // wider and lower
+  ASSERT_EQ(surface.Image().size(), QSize(40, 10));
+  ASSERT_EQ(surface.Image2x().size(), QSize(80, 20));
+  EXPECT_EQ(surface.Image().pixel(29, 9), kInk);
+  EXPECT_EQ(surface.Image().pixel(30, 0), qRgb(200, 200, 0));
+  EXPECT_EQ(surface.Image2x().pixel(59, 19), kInk);
+  EXPECT_EQ(surface.Image2x().pixel(60, 0), qRgb(200, 200, 0));
+
+  surface.SetBounds(0, 0, 40, 30);  // and back taller
+  EXPECT_EQ(surface.Image().pixel(0, 9), kInk);
+  EXPECT_EQ(surface.Image().pixel(0, 10), qRgb(200, 200, 0));
+}
+
 // The board's lock: a disabled surface drops clicks; they do not reach the
 // window either, and nothing is queued for later.
 TEST(PictureSurface, DisabledSurfaceReceivesNoMouseEvents) {
