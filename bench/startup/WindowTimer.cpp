@@ -1,11 +1,12 @@
 // Starts programs on an X display and measures, side by side, how long each
-// takes until its window is mapped, its resident memory once settled, and
-// the CPU it uses while idle.
+// takes until its window is mapped and until its first frame is drawn, its
+// resident memory once settled, and the CPU it uses while idle.
 //
 //   pomavert-window-timer [--runs N] [--settle S] [--idle S] -- A... -- B...
 //
-// Runs A and B alternately N times each (DISPLAY must be set) and prints the
-// median time to the window, the CPU time the program had used by then (all
+// Runs A and B alternately N times each (DISPLAY must be set, on a display of
+// its own: the timer paints the root window) and prints the median time to
+// the window, to its first frame, the CPU time the program had used by then (all
 // its threads: a figure that a busy machine does not inflate), the median
 // memory and their ratios A/B. With --idle it also measures A's CPU over S
 // idle seconds after each start.
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Sample {
   double appearMs = -1;
+  double frameMs = -1;
   double cpuMs = 0;  // CPU time of all threads when the window was mapped
   double rssMb = 0;
   double idleCpuPercent = -1;
@@ -102,16 +105,48 @@ void Stop(pid_t pid) {
   ::waitpid(pid, nullptr, 0);
 }
 
+// The root window's colour: what a mapped window shows until its program
+// draws in it (a Qt window has no background of its own).
+constexpr std::uint32_t kUndrawn = 0xFF00FF;
+
 // Waits for the first top-level window mapped after `start`; milliseconds
-// from `start`, or -1 after ten seconds.
-double WaitForMap(xcb_connection_t* x, Clock::time_point start) {
+// from `start`, or -1 after ten seconds, and the window.
+double WaitForMap(xcb_connection_t* x, Clock::time_point start, xcb_window_t* window) {
   const auto deadline = start + std::chrono::seconds(10);
   while (Clock::now() < deadline) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
       const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+      if (mapped) *window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
       std::free(event);
       if (mapped) return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return -1;
+}
+
+// The colour of one pixel of a window; kUndrawn when it cannot be read.
+std::uint32_t PixelOf(xcb_connection_t* x, xcb_window_t window, int px, int py) {
+  const auto cookie = xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, px, py, 1, 1, ~0u);
+  xcb_get_image_reply_t* reply = xcb_get_image_reply(x, cookie, nullptr);
+  if (!reply) return kUndrawn;
+  std::uint32_t pixel = kUndrawn;
+  if (xcb_get_image_data_length(reply) >= 4) std::memcpy(&pixel, xcb_get_image_data(reply), 4);
+  std::free(reply);
+  return pixel & 0xFFFFFF;
+}
+
+// Waits until the middle of the window no longer shows the root's colour:
+// the first frame is on the screen. Milliseconds from `start`, or -1.
+double WaitForFirstFrame(xcb_connection_t* x, xcb_window_t window, Clock::time_point start) {
+  const auto deadline = start + std::chrono::seconds(10);
+  const auto geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
+  if (!geometry) return -1;
+  const int px = geometry->width / 2, py = geometry->height / 2;
+  std::free(geometry);
+  while (Clock::now() < deadline) {
+    if (PixelOf(x, window, px, py) != kUndrawn)
+      return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   return -1;
@@ -122,8 +157,10 @@ Sample Measure(xcb_connection_t* x, const std::vector<std::string>& command, dou
   Sample sample;
   const auto start = Clock::now();
   const pid_t pid = Launch(command);
-  sample.appearMs = WaitForMap(x, start);
+  xcb_window_t window = XCB_NONE;
+  sample.appearMs = WaitForMap(x, start, &window);
   sample.cpuMs = ThreadsCpuMs(pid);
+  if (sample.appearMs >= 0) sample.frameMs = WaitForFirstFrame(x, window, start);
   std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
   sample.rssMb = ResidentMb(pid);
   if (idleSeconds > 0) {
@@ -167,18 +204,21 @@ int main(int argc, char** argv) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
+  xcb_change_window_attributes(x, screen->root, XCB_CW_BACK_PIXEL, &kUndrawn);
+  xcb_clear_area(x, 0, screen->root, 0, 0, 0, 0);
   xcb_flush(x);
 
-  std::vector<double> appear[2], cpuToWindow[2], memory[2], cpu;
+  std::vector<double> appear[2], frame[2], cpuToWindow[2], memory[2], cpu;
   for (int run = 0; run < runs; ++run) {
     for (int which = 0; which < 2; ++which) {
       const Sample s = Measure(x, commands[which], settle, which == 0 ? idle : 0);
-      std::printf("run %d %s: window after %.1f ms (%.1f ms of CPU), %.1f MB", run + 1,
-                  which == 0 ? "game " : "empty", s.appearMs, s.cpuMs, s.rssMb);
+      std::printf("run %d %s: window after %.1f ms (%.1f ms of CPU), first frame after %.1f ms, %.1f MB",
+                  run + 1, which == 0 ? "game " : "empty", s.appearMs, s.cpuMs, s.frameMs, s.rssMb);
       if (s.idleCpuPercent >= 0) std::printf(", idle CPU %.2f %%", s.idleCpuPercent);
       std::printf("\n");
       std::fflush(stdout);
       appear[which].push_back(s.appearMs);
+      frame[which].push_back(s.frameMs);
       cpuToWindow[which].push_back(s.cpuMs);
       memory[which].push_back(s.rssMb);
       if (s.idleCpuPercent >= 0) cpu.push_back(s.idleCpuPercent);
@@ -186,6 +226,8 @@ int main(int argc, char** argv) {
   }
   const double a0 = Median(appear[0]), a1 = Median(appear[1]), m0 = Median(memory[0]), m1 = Median(memory[1]);
   std::printf("median window: game %.1f ms, empty %.1f ms, ratio %.2f\n", a0, a1, a0 / a1);
+  const double f0 = Median(frame[0]), f1 = Median(frame[1]);
+  std::printf("median first frame: game %.1f ms, empty %.1f ms, ratio %.2f\n", f0, f1, f0 / f1);
   const double c0 = Median(cpuToWindow[0]), c1 = Median(cpuToWindow[1]);
   std::printf("median CPU to the window: game %.1f ms, empty %.1f ms, ratio %.2f\n", c0, c1, c0 / c1);
   std::printf("median memory: game %.1f MB, empty %.1f MB, ratio %.2f\n", m0, m1, m0 / m1);
