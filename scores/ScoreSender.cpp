@@ -28,7 +28,8 @@ std::unique_ptr<ScoreSender> OpenScoreSender(std::string* problem) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(place, ec)) return OpenScoreSender(place, problem);
   }
-  *problem = "The upload cannot start: " + std::string(kUploadModuleName) + " is missing from the game's installation.";
+  *problem = "The upload cannot start: " + std::string(kUploadModuleName) +
+             " is missing from the game's installation.";
   return nullptr;
 }
 
