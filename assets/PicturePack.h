@@ -32,12 +32,23 @@ inline constexpr std::size_t kPackNameSize = 64;
 bool WritePicturePack(const std::vector<std::pair<QString, QImage>>& pictures, QByteArray* pack,
                       QString* problem);
 
-// The picture of that name in the pack, sharing the pack's memory (which
-// must outlive it and start on a 64-byte boundary); null when the pack does
-// not hold it or is damaged.
-QImage PackedPictureIn(std::span<const unsigned char> pack, QStringView name);
+struct PicturePackEntry;  // one picture's entry, as the pack stores it
 
-// The names of the pictures in the pack, in its order; empty when damaged.
-QStringList PackedPictureNamesIn(std::span<const unsigned char> pack);
+// A pack held in memory (which must outlive it and start on a 64-byte
+// boundary), checked once when made: a damaged pack holds no picture.
+class PicturePack {
+ public:
+  explicit PicturePack(std::span<const unsigned char> bytes);
+
+  // The picture of that name, sharing the pack's memory; null when the pack
+  // does not hold it.
+  QImage Find(QStringView name) const;
+  // The names of the pictures, in the pack's order.
+  QStringList Names() const;
+
+ private:
+  std::span<const unsigned char> bytes_;
+  std::span<const PicturePackEntry> entries_;
+};
 
 }  // namespace pomavert

@@ -35,10 +35,14 @@ namespace pomavert {
 
 namespace {
 
-std::span<const unsigned char> Pack() {
-  const auto size = reinterpret_cast<std::uintptr_t>(pomavert_picture_pack_end) -
-                    reinterpret_cast<std::uintptr_t>(pomavert_picture_pack);
-  return {pomavert_picture_pack, static_cast<std::size_t>(size)};
+// Checked on the first picture asked for, once.
+const PicturePack& Pack() {
+  static const PicturePack pack([] {
+    const auto size = reinterpret_cast<std::uintptr_t>(pomavert_picture_pack_end) -
+                      reinterpret_cast<std::uintptr_t>(pomavert_picture_pack);
+    return std::span<const unsigned char>(pomavert_picture_pack, static_cast<std::size_t>(size));
+  }());
+  return pack;
 }
 
 }  // namespace
@@ -51,8 +55,8 @@ void LoadBuiltInPictures() {
   (void)loaded;
 }
 
-QImage PackedPicture(QStringView name) { return PackedPictureIn(Pack(), name); }
+QImage PackedPicture(QStringView name) { return Pack().Find(name); }
 
-QStringList PackedPictureNames() { return PackedPictureNamesIn(Pack()); }
+QStringList PackedPictureNames() { return Pack().Names(); }
 
 }  // namespace pomavert

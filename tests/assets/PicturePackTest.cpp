@@ -57,12 +57,12 @@ TEST(PicturePack, GivesBackEachPictureInPlaceWithItsSeeThroughParts) {
   const QByteArray bytes = Written({{"a.png", Opaque()}, {"buttons/frmMain_cmdMin_up.png", SeeThrough()},
                                     {"dot.png", QImage(1, 1, QImage::Format_RGB32)}});
   const AlignedPack pack(bytes);
-  EXPECT_EQ(PackedPictureNamesIn(pack.Span()), QStringList({"a.png", "buttons/frmMain_cmdMin_up.png", "dot.png"}));
+  EXPECT_EQ(PicturePack(pack.Span()).Names(), QStringList({"a.png", "buttons/frmMain_cmdMin_up.png", "dot.png"}));
 
-  const QImage opaque = PackedPictureIn(pack.Span(), u"a.png");
+  const QImage opaque = PicturePack(pack.Span()).Find(u"a.png");
   EXPECT_EQ(opaque.format(), QImage::Format_RGB32);
   EXPECT_EQ(opaque, Opaque().convertToFormat(QImage::Format_RGB32));
-  const QImage seeThrough = PackedPictureIn(pack.Span(), u"buttons/frmMain_cmdMin_up.png");
+  const QImage seeThrough = PicturePack(pack.Span()).Find(u"buttons/frmMain_cmdMin_up.png");
   EXPECT_EQ(seeThrough.format(), QImage::Format_ARGB32);
   EXPECT_EQ(seeThrough, SeeThrough());
   EXPECT_EQ(qAlpha(seeThrough.pixel(0, 0)), 0);
@@ -74,8 +74,8 @@ TEST(PicturePack, GivesBackEachPictureInPlaceWithItsSeeThroughParts) {
     EXPECT_LE(pixels + picture.sizeInBytes(), pack.Span().data() + pack.Span().size());
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pixels) % kPackAlignment, 0u);
   }
-  EXPECT_TRUE(PackedPictureIn(pack.Span(), u"missing.png").isNull());
-  EXPECT_TRUE(PackedPictureIn(pack.Span(), u"a.pn").isNull());
+  EXPECT_TRUE(PicturePack(pack.Span()).Find(u"missing.png").isNull());
+  EXPECT_TRUE(PicturePack(pack.Span()).Find(u"a.pn").isNull());
 }
 
 TEST(PicturePack, ANameThatDoesNotFitIsRefused) {
@@ -115,10 +115,10 @@ TEST(PicturePack, ADamagedPackGivesNoPicture) {
   };
   for (const auto& c : cases) {
     const AlignedPack pack(c.bytes, c.shift);
-    EXPECT_TRUE(PackedPictureIn(pack.Span(), u"a.png").isNull()) << c.what;
-    EXPECT_TRUE(PackedPictureNamesIn(pack.Span()).isEmpty()) << c.what;
+    EXPECT_TRUE(PicturePack(pack.Span()).Find(u"a.png").isNull()) << c.what;
+    EXPECT_TRUE(PicturePack(pack.Span()).Names().isEmpty()) << c.what;
   }
-  EXPECT_FALSE(PackedPictureIn(AlignedPack(whole).Span(), u"a.png").isNull()) << "the whole pack reads";
+  EXPECT_FALSE(PicturePack(AlignedPack(whole).Span()).Find(u"a.png").isNull()) << "the whole pack reads";
 }
 
 }  // namespace
