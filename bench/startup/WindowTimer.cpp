@@ -105,6 +105,10 @@ void Stop(pid_t pid) {
   ::waitpid(pid, nullptr, 0);
 }
 
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 // The root window's colour: what a mapped window shows until its program
 // draws in it (a Qt window has no background of its own).
 constexpr std::uint32_t kUndrawn = 0xFF00FF;
@@ -118,7 +122,7 @@ double WaitForMap(xcb_connection_t* x, Clock::time_point start, xcb_window_t* wi
       const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
       if (mapped) *window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
       std::free(event);
-      if (mapped) return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (mapped) return MsSince(start);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
@@ -145,8 +149,7 @@ double WaitForFirstFrame(xcb_connection_t* x, xcb_window_t window, Clock::time_p
   const int px = geometry->width / 2, py = geometry->height / 2;
   std::free(geometry);
   while (Clock::now() < deadline) {
-    if (PixelOf(x, window, px, py) != kUndrawn)
-      return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (PixelOf(x, window, px, py) != kUndrawn) return MsSince(start);
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   return -1;
