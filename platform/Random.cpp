@@ -6,22 +6,39 @@
 
 namespace pomavert {
 
+std::uint64_t SeededNumbers::NextBits() {
+  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+void SeedNumbers(SeededNumbers& numbers, std::uint32_t seed) {
+  // Neighbouring seeds start far apart: the seed is spread over all 64 bits.
+  numbers.Seed(static_cast<std::uint64_t>(seed) * 0xD1B54A32D192ED03ull ^ 0x5DEECE66Dull);
+}
+
 ClockSeededRandom::ClockSeededRandom() { Reseed(); }
 
 void ClockSeededRandom::Reseed() {
-  if (pinned_) return;
-  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  engine_.seed(static_cast<std::uint64_t>(ticks) ^ 0x9E3779B97F4A7C15ull);
+  if (pinned_) {
+    Use(static_cast<std::uint32_t>(pinnedSeeds_.NextBits() >> 32));
+    return;
+  }
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  Use(static_cast<std::uint32_t>(micros.count()));
 }
 
 void ClockSeededRandom::Pin(std::uint64_t seed) {
-  engine_.seed(seed);
+  pinnedSeeds_.Seed(seed);
   pinned_ = true;
+  Reseed();
 }
 
-double ClockSeededRandom::Next() {
-  // 53 random bits scaled into [0, 1); never 1.0.
-  return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+void ClockSeededRandom::Use(std::uint32_t seed) {
+  seed_ = seed;
+  SeedNumbers(numbers_, seed);
 }
 
 ScriptedRandom::ScriptedRandom(std::vector<double> numbers) : numbers_(std::move(numbers)) {}

@@ -1,0 +1,329 @@
+// Recorded games played back: the same game, state for state, and every
+// replay the game could not have made refused with its place and reason.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BoardText.h"
+#include "game/AutoPlay.h"
+#include "game/GameSetUp.h"
+#include "game/Playback.h"
+#include "game/ReplayFile.h"
+#include "game/ReplayRecorder.h"
+#include "platform/Crc32.h"
+#include "platform/LittleEndian.h"
+
+namespace pomavert {
+namespace {
+
+using Kind = ReplayEvent::Kind;
+using test::Rows;
+using test::SavedGameWithBoard;
+
+// What a player sees of the game after a move.
+struct Snapshot {
+  std::array<CellCode, 100> board;
+  std::array<CellCode, 4> next;
+  std::int16_t score, freeCells;
+  bool over;
+  bool operator==(const Snapshot&) const = default;
+};
+Snapshot SnapshotOf(const GameState& s) { return {s.Board.codes, s.NextBalls, s.Score, s.FreeCells, s.GameOver}; }
+
+struct RecordedGame {
+  Replay replay;
+  std::vector<Snapshot> snapshots;  // after the set-up and after each move
+};
+
+// A new game of random moves, recorded as the window records one: the
+// rules draw through the recorder, the moves are picked by another source.
+RecordedGame RecordRandomGame(int level, ClockSeededRandom& seeds, RandomSource& picker, int maxMoves = 100000) {
+  RecordedGame game;
+  ReplayRecorder recorder(seeds);
+  GameState state;
+  state.Level = static_cast<std::int16_t>(level);
+  const Moment start = Now();
+  recorder.BeginNewGame(level, start);
+  SetUpNewGame(state, recorder, start);
+  FinishSetUp(state, recorder);
+  game.snapshots.push_back(SnapshotOf(state));
+  Cell from = 0, to = 0;
+  std::uint32_t ms = 0;
+  for (int move = 0; move < maxMoves && !state.GameOver && PickRandomMove(state, picker, from, to); ++move) {
+    ms += 700 + 13 * static_cast<std::uint32_t>(move % 50);
+    recorder.Moved(from, to, ms);
+    PlayTurn(state, recorder, from, to);
+    game.snapshots.push_back(SnapshotOf(state));
+  }
+  if (state.GameOver) recorder.Ended(ms + 5);
+  game.replay = recorder.Recording();
+  return game;
+}
+
+std::vector<Snapshot> PlayedSnapshots(const Replay& replay, PlaybackResult* out = nullptr) {
+  std::vector<Snapshot> seen;
+  PlaybackResult result = PlayBack(replay, [&](const GameState& s, int) { seen.push_back(SnapshotOf(s)); });
+  EXPECT_FALSE(result.fault) << result.fault->reason << " at event " << result.fault->event;
+  if (out) *out = std::move(result);
+  return seen;
+}
+
+TEST(SeededNumbers, ASeedGivesTheSameNumbersOnEveryBuild) {
+  // Recorded games depend on these exact bits: a change here breaks every
+  // replay ever kept.
+  SeededNumbers numbers;
+  numbers.Seed(0);
+  EXPECT_EQ(numbers.NextBits(), 0xE220A8397B1DCDAFull) << "SplitMix64's published first number";
+  EXPECT_EQ(numbers.NextBits(), 0x6E789E6AA1B965F4ull);
+  SeedNumbers(numbers, 123456789u);
+  EXPECT_EQ(numbers.NextUnit(), 0x1.0p-53 * static_cast<double>(0x1A04F117027A31ull));
+  ClockSeededRandom pinned;
+  pinned.Pin(7);
+  const std::uint32_t seed = pinned.LastSeed();
+  SeedNumbers(numbers, seed);
+  EXPECT_EQ(pinned.Next(), numbers.NextUnit()) << "the game's source and a replay's draw alike";
+}
+
+TEST(Playback, TwoThousandRandomGamesOfEveryLevelPlayBackStateForState) {
+  ClockSeededRandom seeds, picker;
+  seeds.Pin(20261217);
+  picker.Pin(99);
+  long long moves = 0;
+  std::size_t largest = 0;
+  for (int game = 0; game < 2000 && !HasFailure(); ++game) {
+    const int level = game % 5 + 1;
+    const RecordedGame recorded = RecordRandomGame(level, seeds, picker);
+    PlaybackResult result;
+    EXPECT_EQ(PlayedSnapshots(recorded.replay, &result), recorded.snapshots) << "game " << game << ", level " << level;
+    EXPECT_EQ(result.ended, recorded.snapshots.back().over);
+    moves += result.moves;
+
+    const Bytes bytes = SerializeReplay(recorded.replay);
+    largest = std::max(largest, bytes.size());
+    std::string reason;
+    const auto read = ParseReplay(bytes, &reason);
+    ASSERT_TRUE(read) << reason;
+    EXPECT_EQ(*read, recorded.replay) << "game " << game;
+  }
+  RecordProperty("moves", std::to_string(moves));
+  RecordProperty("largestReplayBytes", std::to_string(largest));
+}
+
+TEST(Playback, AGameSavedAndContinuedIsOneReplay) {
+  ClockSeededRandom seeds, picker;
+  seeds.Pin(4);
+  picker.Pin(5);
+  GameState state;
+  state.Level = 4;
+  ReplayRecorder first(seeds);
+  const Moment start = Now();
+  first.BeginNewGame(4, start);
+  SetUpNewGame(state, first, start);
+  FinishSetUp(state, first);
+  Cell from = 0, to = 0;
+  for (int move = 1; move <= 8 && PickRandomMove(state, picker, from, to); ++move) {
+    first.Moved(from, to, 1000u * move);
+    PlayTurn(state, first, from, to);
+  }
+  ASSERT_FALSE(state.GameOver);
+  // Closed: the board and the replay go to disk; a later run reads both.
+  const SavedGame saved = CaptureGame(state, start + std::chrono::seconds(31));
+  const auto kept = ParseReplay(SerializeReplay(first.Recording()));
+  ASSERT_TRUE(kept);
+
+  GameState again;
+  again.Level = 4;
+  ReplayRecorder second(seeds);
+  const Moment later = Now() + std::chrono::hours(5);
+  RestoreGame(again, saved, later);
+  second.Continue(*kept, GameMilliseconds(again, later));
+  FinishSetUp(again, second);
+  std::uint32_t ms = 31000;
+  while (!again.GameOver && PickRandomMove(again, picker, from, to)) {
+    second.Moved(from, to, ms += 900);
+    PlayTurn(again, second, from, to);
+  }
+  ASSERT_TRUE(again.GameOver);
+  second.Ended(ms);
+
+  const auto whole = ParseReplay(SerializeReplay(second.Recording()));
+  ASSERT_TRUE(whole);
+  const PlaybackResult result = PlayBack(*whole);
+  ASSERT_FALSE(result.fault) << result.fault->reason;
+  EXPECT_TRUE(result.ended);
+  EXPECT_EQ(result.state.Score, again.Score);
+  EXPECT_EQ(result.state.Board.codes, again.Board.codes);
+  EXPECT_EQ(std::count(whole->events.begin(), whole->events.end(), ReplayEvent::Resumed(31000)), 1);
+}
+
+// A replay from a hand-made board: one seed for the coming three, then the moves.
+Replay FromBoard(const Rows& rows, std::vector<ReplayEvent> moves, int level = 1) {
+  Replay replay;
+  replay.level = static_cast<std::int16_t>(level);
+  replay.restoredFrom = SavedGameWithBoard(rows);
+  replay.events.push_back(ReplayEvent::Reseeded(1));
+  replay.events.insert(replay.events.end(), moves.begin(), moves.end());
+  return replay;
+}
+
+const Rows kWalled{
+    "1 A . . . . . . .",
+    "2 3 . . . . . . .",
+    ". . # . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . 4 4",
+    ". . . . . . . 4 .",
+    ". . . . . . . 4 .",
+    ". . . . . . . 4 .",
+};
+
+TEST(Playback, RefusesTheFirstMoveTheGameCouldNotHaveHad) {
+  const auto move = [](Cell from, Cell to) { return ReplayEvent::Moved(from, to, 10); };
+  struct Case {
+    const char* what;
+    Replay replay;
+    std::size_t event;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"from an empty cell", FromBoard(kWalled, {move(55, 56)}), 1, "no ball on the starting cell"},
+      {"a fixed ball", FromBoard(kWalled, {move(21, 55)}), 1, "fixed ball"},
+      {"the blocked cell moved", FromBoard(kWalled, {move(33, 55)}), 1, "blocked cell cannot move"},
+      {"onto the blocked cell", FromBoard(kWalled, {move(89, 33)}), 1, "target is the blocked cell"},
+      {"onto a ball", FromBoard(kWalled, {move(89, 12)}), 1, "not empty"},
+      {"no path into the walled corner", FromBoard(kWalled, {move(12, 99)}), 1, "no path"},
+      {"no path out of the wall", FromBoard(kWalled, {move(11, 55)}), 1, "no path"},
+      {"a seed too few", FromBoard(kWalled, {move(89, 55)}), 2, "holds no seed"},
+      {"a seed the game never drew", FromBoard(kWalled, {ReplayEvent::Reseeded(5)}), 1, "never made"},
+      {"an end before the game is over", FromBoard(kWalled, {ReplayEvent::Ended(5)}), 1, "not over"},
+  };
+  for (const Case& c : cases) {
+    const PlaybackResult result = PlayBack(c.replay);
+    ASSERT_TRUE(result.fault) << c.what;
+    EXPECT_EQ(result.fault->event, c.event) << c.what;
+    EXPECT_NE(result.fault->reason.find(c.reason), std::string::npos) << c.what << ": " << result.fault->reason;
+  }
+}
+
+TEST(Playback, RefusesReplaysThatDisagreeWithTheGame) {
+  ClockSeededRandom seeds, picker;
+  seeds.Pin(8);
+  picker.Pin(9);
+  const Replay finished = RecordRandomGame(1, seeds, picker).replay;
+  ASSERT_EQ(finished.events.back().kind, Kind::End);
+  const std::size_t last = finished.events.size() - 1;
+
+  Replay afterTheEnd = finished;
+  afterTheEnd.events.push_back(ReplayEvent::Moved(11, 12, finished.events.back().ms));
+  // Level 5 places its blocked cell with a batch of draws of its own, so a
+  // level-1 game read as level 5 runs out of seeds at once.
+  Replay otherLevel = finished;
+  otherLevel.level = 5;
+  Replay aSeedLost = finished;
+  const auto firstMove = std::find_if(aSeedLost.events.begin(), aSeedLost.events.end(),
+                                      [](const ReplayEvent& e) { return e.kind == Kind::Move; });
+  aSeedLost.events.erase(firstMove + 1);  // the seed of the first new balls
+  Replay endCut = finished;
+  endCut.events.pop_back();
+
+  struct Case {
+    const char* what;
+    const Replay& replay;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"a move after the end", afterTheEnd, "already over"},
+                        Case{"another level", otherLevel, "holds no seed"},
+                        Case{"a seed lost", aSeedLost, "seed"}})
+  {
+    const PlaybackResult result = PlayBack(c.replay);
+    ASSERT_TRUE(result.fault) << c.what;
+    EXPECT_NE(result.fault->reason.find(c.reason), std::string::npos) << c.what << ": " << result.fault->reason;
+    if (&c.replay == &afterTheEnd) EXPECT_EQ(result.fault->event, last + 1);
+  }
+  const PlaybackResult unfinished = PlayBack(endCut);
+  EXPECT_FALSE(unfinished.fault);
+  EXPECT_FALSE(unfinished.ended) << "a replay without its end is a game still under way";
+  EXPECT_TRUE(unfinished.state.GameOver);
+}
+
+// ---------------------------------------------------------------- the file
+
+Bytes Sealed(Bytes bytes) {
+  bytes.resize(bytes.size() - 4);
+  const std::uint32_t crc = Crc32(bytes);
+  bytes.resize(bytes.size() + 4);
+  WriteU32LE(bytes, bytes.size() - 4, crc);
+  return bytes;
+}
+
+// The bytes of a small game with each event kind; events begin at byte 15.
+Replay SmallReplay() {
+  Replay replay = FromBoard(kWalled, {ReplayEvent::Moved(89, 55, 1500), ReplayEvent::Reseeded(0xFFFFFFF0u),
+                                      ReplayEvent::Resumed(1500), ReplayEvent::Ended(2000)});
+  replay.startedAt = 1797000000;
+  return replay;
+}
+
+TEST(ReplayFile, WritesAndReadsEveryKindOfEvent) {
+  const Replay replay = SmallReplay();
+  const Bytes bytes = SerializeReplay(replay);
+  std::string reason;
+  const auto read = ParseReplay(bytes, &reason);
+  ASSERT_TRUE(read) << reason;
+  EXPECT_EQ(*read, replay);
+  // Header 15, board 87, checksum 4; a seed near the last one is a byte, a
+  // move four, a seed far from the last five, the marks one and two.
+  EXPECT_EQ(bytes.size(), 15u + 87u + 4u + 1u + 4u + 5u + 1u + 2u);
+}
+
+TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithTheReason) {
+  const Bytes good = SerializeReplay(SmallReplay());
+  const std::size_t events = 15 + 87;
+  auto with = [&](std::size_t at, std::uint8_t value, bool seal = true) {
+    Bytes b = good;
+    b[at] = value;
+    return seal ? Sealed(b) : b;
+  };
+  auto withEvents = [&](Bytes tail) {
+    Bytes b(good.begin(), good.begin() + events);
+    b.insert(b.end(), tail.begin(), tail.end());
+    b.resize(b.size() + 4);
+    return Sealed(b);
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", {}, "not a Pomavert replay"},
+      {"another file", Bytes(200, 'x'), "not a Pomavert replay"},
+      {"the header cut", Bytes(good.begin(), good.begin() + 10), "cut short"},
+      {"cut anywhere", Bytes(good.begin(), good.end() - 7), "damaged or cut short"},
+      {"a byte changed", with(events + 3, good[events + 3] ^ 0x10, false), "damaged"},
+      {"a newer version", with(4, 2), "version 2"},
+      {"level 0", with(5, 0), "unknown level"},
+      {"level 6", with(5, 6), "unknown level"},
+      {"an unknown start", with(6, 7), "unknown kind of start"},
+      {"a board that is no game", with(15, 9), "start board"},
+      {"a move cut short", withEvents({0x01, 11}), "move is cut short"},
+      {"a move off the board", withEvents({0x01, 11, 100}), "leaves the board"},
+      {"a move to column 0", withEvents({0x01, 11, 5}), "leaves the board"},
+      {"an unknown mark", withEvents({0x0B}), "unknown event"},
+      {"a number never ending", withEvents({0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}), "too long"},
+      {"a number cut short", withEvents({0x80}), "cut short"},
+      {"a seed over 32 bits", withEvents({0x80, 0x80, 0x80, 0x80, 0x40}), "seed is out of range"},
+      {"a clock past 32 bits", withEvents({0xFD, 0xFF, 0xFF, 0xFF, 0x7F, 0x03, 11, 12}), "seven weeks"},
+      {"larger than 64 KiB", withEvents(Bytes(kMaxReplayBytes, 0)), "larger than 64 KiB"},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(ParseReplay(c.bytes, &reason)) << c.what;
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+  }
+  EXPECT_TRUE(ParseReplay(withEvents(Bytes(kMaxReplayBytes - events - 4, 0)))) << "64 KiB exactly is read";
+}
+
+}  // namespace
+}  // namespace pomavert
