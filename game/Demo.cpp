@@ -1,5 +1,6 @@
 // A random game of Pomavert in the terminal, printed move by move.
-//   pomavert-demo [--level N] [--seed S] [--delay MS]
+//   pomavert-demo [--level N] [--seed S] [--delay MS] [--record FILE]
+// --record keeps the game as a replay that `pomavert --replay FILE` shows.
 
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,8 @@
 
 #include "game/AutoPlay.h"
 #include "game/GameSetUp.h"
+#include "game/ReplayFile.h"
+#include "game/ReplayRecorder.h"
 #include "game/TextBoard.h"
 
 using namespace pomavert;
@@ -20,12 +23,17 @@ struct Options {
   int level = 1;
   long long seed = -1;  // -1: a new game every run
   int delayMs = 0;
+  std::string record;  // the replay's file; empty: none
 };
 
 Options ReadOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
+    if (name == "--record") {
+      options.record = argv[i + 1];
+      continue;
+    }
     const long long value = std::strtoll(argv[i + 1], nullptr, 10);
     if (name == "--level") options.level = static_cast<int>(value);
     else if (name == "--seed") options.seed = value;
@@ -54,12 +62,19 @@ void PrintState(const GameState& state) {
 
 int main(int argc, char** argv) {
   const Options options = ReadOptions(argc, argv);
-  ClockSeededRandom random;
-  if (options.seed >= 0) random.Pin(static_cast<std::uint64_t>(options.seed));
+  ClockSeededRandom seeds;
+  if (options.seed >= 0) seeds.Pin(static_cast<std::uint64_t>(options.seed));
+  // The rules draw through the recorder; the moves are picked apart from
+  // them, as a player's are.
+  ReplayRecorder random(seeds);
+  ClockSeededRandom picker;
+  if (options.seed >= 0) picker.Pin(static_cast<std::uint64_t>(options.seed) + 1);
 
   GameState state;
   state.Level = PlayableLevel(options.level);
-  SetUpNewGame(state, random, Now());
+  const Moment start = Now();
+  random.BeginNewGame(state.Level, start);
+  SetUpNewGame(state, random, start);
   FinishSetUp(state, random);
   std::printf("Pomavert, level %d. Digits are balls, letters fixed balls, + and x bombs, # the blocked cell.\n\n",
               state.Level);
@@ -67,9 +82,13 @@ int main(int argc, char** argv) {
 
   int move = 0;
   Cell from = 0, to = 0;
-  while (!state.GameOver && PickRandomMove(state, random, from, to)) {
+  std::uint32_t ms = 0;
+  while (!state.GameOver && PickRandomMove(state, picker, from, to)) {
     const int scoreBefore = state.Score;
     const int steps = state.PathLength - 1;
+    // A second and a bit per move, as if someone played.
+    ms += 1000 + 40 * static_cast<std::uint32_t>(steps);
+    random.Moved(from, to, ms);
     PlayTurn(state, random, from, to);
     std::printf("Move %d: %s -> %s, %d step%s", ++move, CellName(from).c_str(), CellName(to).c_str(), steps,
                 steps == 1 ? "" : "s");
@@ -79,5 +98,13 @@ int main(int argc, char** argv) {
     if (options.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
   }
   std::printf("Game over! %d moves, score %d.\n", move, state.Score);
+  if (state.GameOver) random.Ended(ms);
+  if (!options.record.empty()) {
+    std::error_code error;
+    if (!WriteReplayFile(options.record, random.Recording(), &error)) {
+      std::fprintf(stderr, "pomavert-demo: %s\n", FileAndReason(options.record, error).c_str());
+      return 1;
+    }
+  }
   return 0;
 }

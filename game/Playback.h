@@ -12,7 +12,9 @@ namespace pomavert {
 
 // Why a replay could not be played to its last event.
 struct PlaybackFault {
-  std::size_t event = 0;  // index into Replay::events
+  // Index into Replay::events; the number of events when the replay ends
+  // where the game still needed a seed.
+  std::size_t event = 0;
   int move = 0;           // the move it belongs to, counted from 1; 0 before the first
   std::string reason;
 };

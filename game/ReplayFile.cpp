@@ -17,6 +17,9 @@ constexpr std::uint64_t kMoveTag = 0b01, kMarkTag = 0b11;
 constexpr std::uint64_t kEndMark = 0, kResumeMark = 1;
 // The longest number an event holds: a 32-bit time or seed with its tag bits.
 constexpr int kMaxNumberBytes = 6;
+// The start of a game lies between 1970 and 2200: the game's clock holds no
+// moment outside that.
+constexpr std::int64_t kLatestStart = 7258118400;
 
 void PutNumber(Bytes& out, std::uint64_t v) {
   while (v >= 0x80) {
@@ -124,6 +127,7 @@ std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, std::stri
   if (replay.level < 1 || replay.level > 5) return Refuse(reason, "an unknown level");
   replay.startedAt = static_cast<std::int64_t>(ReadU32LE(bytes, kStartedAtAt) |
                                                std::uint64_t{ReadU32LE(bytes, kStartedAtAt + 4)} << 32);
+  if (replay.startedAt < 0 || replay.startedAt > kLatestStart) return Refuse(reason, "an impossible start date");
   std::size_t at = kHeaderSize;
   if (bytes[kStartAt] == kRestoredBoard) {
     if (at + kSavedGameSize > bodyEnd) return Refuse(reason, "the start board is cut short");

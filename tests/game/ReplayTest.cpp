@@ -306,6 +306,8 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithTheReason) {
       {"level 0", with(5, 0), "unknown level"},
       {"level 6", with(5, 6), "unknown level"},
       {"an unknown start", with(6, 7), "unknown kind of start"},
+      {"a start before 1970", with(14, 0x80), "impossible start date"},
+      {"a start after 2200", with(12, 0x10), "impossible start date"},
       {"a board that is no game", with(15, 9), "start board"},
       {"a move cut short", withEvents({0x01, 11}), "move is cut short"},
       {"a move off the board", withEvents({0x01, 11, 100}), "leaves the board"},
