@@ -21,9 +21,13 @@ void EndGame(GameState& state, Moment now, const TopListFiles& files, const EndG
     steps.showBestScore(state.Score);
   }
   std::error_code error;
-  if (!InsertResult(state, files, level, state.PlayerName, state.Score, span, TopListRandom(), &error))
+  std::optional<TopRecord> entered;
+  if (!InsertResult(state, files, level, state.PlayerName, state.Score, span, TopListRandom(), &error, &entered)) {
     steps.showMessage({QString::fromStdString("Your score could not be written to the high score file " +
                                               FileAndReason(files.List, error) + ". It is not in the table.")});
+    return;
+  }
+  if (entered && steps.recordEntered) steps.recordEntered(level, *entered);
 }
 
 }  // namespace pomavert

@@ -20,6 +20,9 @@ struct EndGameSteps {
   std::function<void()> askName;
   // Shows a new best score of the level in labMax.
   std::function<void(int score)> showBestScore;
+  // The result took a place in the table as `record`; its replay goes with
+  // it. May be left empty.
+  std::function<void(int level, const TopRecord& record)> recordEntered;
 };
 
 // The end of a game: GameOver, the locked board, the end time and

@@ -10,6 +10,7 @@
 #include "platform/ui/PictureSurface.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
+#include "scores/TopListReplays.h"
 #include "render/ClickArea.h"
 #include "render/StoredButtons.h"
 #include "scores/InstallationSettings.h"
@@ -135,7 +136,10 @@ void frmTopList::ResetTopList() {
                                                           ". Nothing was cleared.")});
     return;
   }
-  FillPage(ShownPage, ReadTopList(services_.files.List));
+  const TopList list = ReadTopList(services_.files.List);
+  // The cleared records take their replays with them.
+  RemoveUnlistedReplays(services_.files, list);
+  FillPage(ShownPage, list);
 }
 
 void frmTopList::UploadPressed() {

@@ -112,6 +112,7 @@ void TurnController::CancelSelection() {
 
 void TurnController::StartWalk() {
   timers_.Stop(TurnTimer::BallJump);
+  Send(events_.ballMoved, state_.SelectedCell, state_.CurrentCell);
   MoveBall(state_, state_.SelectedCell, state_.CurrentCell);
   state_.MoveStep = kFirstMoveStep;
   timers_.Start(TurnTimer::Move, kMoveInterval);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "game/GameState.h"
+
 namespace pomavert {
 
 // Everything the turn tells the outside, apart from what it draws. The
@@ -19,6 +21,10 @@ struct TurnEvents {
   // The board can take no more balls: GameOver is set and the board is
   // locked. Sent once per game, when the step that ended it is over.
   std::function<void()> gameEnded;
+  // The player moved the ball on `from` to `to`; its walk begins. Sent
+  // before the turn draws anything, so that a recording holds the move
+  // before the turn's seeds.
+  std::function<void(Cell from, Cell to)> ballMoved;
 };
 
 }  // namespace pomavert

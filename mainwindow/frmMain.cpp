@@ -14,6 +14,7 @@
 #include "game/GameSetUp.h"
 #include "game/SavedGame.h"
 #include "mainwindow/BoardCursor.h"
+#include "mainwindow/GameRecording.h"
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
@@ -30,6 +31,7 @@
 #include "render/SoundEffects.h"
 #include "scores/Settings.h"
 #include "scores/TopList.h"
+#include "scores/TopListReplays.h"
 
 namespace pomavert {
 namespace {
@@ -61,6 +63,7 @@ frmMain::frmMain(GameState& state, Services services)
     ownRandom_ = std::make_unique<ClockSeededRandom>();
     services_.random = ownRandom_.get();
   }
+  recording_ = std::make_unique<GameRecording>(*services_.random, SavedGamePath());
   if (!services_.music) {
     ownMusic_ = std::make_unique<SystemMusicDevice>();
     services_.music = ownMusic_.get();
@@ -84,7 +87,8 @@ frmMain::frmMain(GameState& state, Services services)
   LoadBuiltInBoardPictures(pictures_);
 
   painter_ = std::make_unique<TurnPainter>(state_, pictures_);
-  turn_ = std::make_unique<TurnController>(state_, *painter_, TurnEventsOfWindow(), timers_, *services_.random);
+  turn_ = std::make_unique<TurnController>(state_, *painter_, TurnEventsOfWindow(), timers_,
+                                           recording_->Random());
   timers_.SetHandler([this](TurnTimer timer) { turn_->Tick(timer); });
   music_ = std::make_unique<BackgroundMusic>(state_, *services_.music, [this](bool run) {
     if (run)
@@ -135,6 +139,7 @@ TurnEvents frmMain::TurnEventsOfWindow() {
   };
   events.boardLockChanged = [this](bool locked) { picMain->setEnabled(!locked); };
   events.gameEnded = [this] { EndTheGame(); };
+  events.ballMoved = [this](Cell from, Cell to) { recording_->Moved(from, to, GameMilliseconds(state_, Now())); };
   return events;
 }
 
@@ -286,6 +291,9 @@ void frmMain::ClearStaleScratch() {
   ClearStaleScratchFiles(SavedGamePath());
   ClearStaleScratchFiles(SettingsFilePath());
   ClearStaleTopListScratch(InstalledTopListFiles());
+  ClearStaleScratchFiles(recording_->SavedReplayPath());
+  ClearStaleScratchFiles(recording_->LastGamePath());
+  RemoveUnlistedReplays(InstalledTopListFiles(), ReadTopList(InstalledTopListFiles().List));
 }
 
 // The sound device and the synthesiser's sound font take longer to open
@@ -308,6 +316,10 @@ void frmMain::StartGame(StartMode mode) {
   endPending_ = false;
   std::optional<SavedGame> saved;
   if (mode == StartMode::RestoreSaved) saved = ReadSavedGame(SavedGamePath());
+  if (saved)
+    recording_->RestoredGame(state_.Level, *saved, Now());
+  else
+    recording_->NewGame(state_.Level, Now());
   turn_->BeginGame(saved);
 }
 
@@ -345,6 +357,10 @@ std::string frmMain::SaveGameOnExit() {
   if (!KeepOrDeleteSavedGame(state_, SavedGamePath(), Now(), &error)) {
     failure = SavedGameFailureText(ShouldKeepGameOnExit(state_), error);
     std::fprintf(stderr, "pomavert: %s\n", failure.c_str());
+  } else if (!recording_->SaveWithGame(ShouldKeepGameOnExit(state_), &error)) {
+    // The game itself is safe; it goes on as a replay from its board.
+    std::fprintf(stderr, "pomavert: the replay of the game was not kept: %s\n",
+                 FileAndReason(recording_->SavedReplayPath(), error).c_str());
   }
   if (state_.MusicOn) music_->Stop();
   return failure;
@@ -372,6 +388,9 @@ void frmMain::Minimise() { showMinimized(); }
 // The message box and the name page are modal; run inside the tick's timer
 // handler they would nest the turn in their event loops.
 void frmMain::EndTheGame() {
+  std::error_code error;
+  if (!recording_->Ended(GameMilliseconds(state_, Now()), &error))
+    std::fprintf(stderr, "pomavert: %s\n", FileAndReason(recording_->LastGamePath(), error).c_str());
   endPending_ = true;
   QMetaObject::invokeMethod(this, &frmMain::RunEndGame, Qt::QueuedConnection);
 }
@@ -383,7 +402,13 @@ void frmMain::RunEndGame() {
           {[this] { picMain->setEnabled(false); },
            [this](const Message& message) { services_.messages.Show(this, message); },
            [this] { dialogs_->AskName(); },
-           [this](int score) { ShowBestScore(score); }});
+           [this](int score) { ShowBestScore(score); },
+           [this](int level, const TopRecord& record) {
+             std::error_code error;
+             if (!recording_->KeepWithRecord(InstalledTopListFiles(), level, record, &error))
+               std::fprintf(stderr, "pomavert: the replay of the record was not kept: %s\n",
+                            FileAndReason(TopListReplayFolder(InstalledTopListFiles()), error).c_str());
+           }});
 }
 
 void frmMain::ShowTopList() { dialogs_->ShowTopList(); }

@@ -23,6 +23,7 @@ namespace pomavert {
 class BoardCursor;
 class ButtonEx;
 class ClickArea;
+class GameRecording;
 class GameDialogs;
 class OptionsPanel;
 class PictureSurface;
@@ -93,6 +94,7 @@ class frmMain : public SkinnedWindow {
   TurnController& Turn() { return *turn_; }
   QtTurnTimers& Timers() { return timers_; }
   BackgroundMusic& Music() { return *music_; }
+  GameRecording& Recording() { return *recording_; }
 
   // Controls, named as the game names them.
   ClickArea* imgTitle = nullptr;
@@ -138,6 +140,7 @@ class frmMain : public SkinnedWindow {
   GameState& state_;
   Services services_;
   std::unique_ptr<RandomSource> ownRandom_;
+  std::unique_ptr<GameRecording> recording_;
   std::unique_ptr<MusicDevice> ownMusic_;
   BoardPictures pictures_;
   std::unique_ptr<TurnPainter> painter_;

@@ -121,18 +121,21 @@ int RankIntoTable(TopList& list, int level, const TopRecord& entry) {
 }
 
 bool InsertResult(GameState& state, const TopListFiles& files, int level, std::string_view name,
-                  std::int16_t score, std::int32_t seconds, RandomSource& random, std::error_code* error) {
+                  std::int16_t score, std::int32_t seconds, RandomSource& random, std::error_code* error,
+                  std::optional<TopRecord>* entered) {
   if (!IsTableLevel(level)) return false;
   const TopRecord entry = MakeTopRecord(name, score, seconds, random);
   TopList written;
+  int rank = 0;
   const bool saved = RewriteTopList(
       files,
       [&](TopList& list) {
-        RankIntoTable(list, level, entry);
+        rank = RankIntoTable(list, level, entry);
         written = list;
       },
       random, error);
   if (saved) RefreshThresholds(state, written, level);
+  if (entered) *entered = saved && rank > 0 ? std::optional(entry) : std::nullopt;
   return saved;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -79,9 +80,10 @@ int RankIntoTable(TopList& list, int level, const TopRecord& entry);
 // Records a result in the file and refreshes the level's thresholds. False
 // when the level is not 1..6 or the file could not be written (the
 // thresholds then stay as they were; `error`, when given, says why).
+// `entered`, when given, receives the record when it took a place.
 bool InsertResult(GameState& state, const TopListFiles& files, int level, std::string_view name,
                   std::int16_t score, std::int32_t seconds, RandomSource& random = TopListRandom(),
-                  std::error_code* error = nullptr);
+                  std::error_code* error = nullptr, std::optional<TopRecord>* entered = nullptr);
 
 // The file part of clearing a level's table: eight fresh reset entries, then
 // the thresholds of the level refreshed. False as InsertResult.

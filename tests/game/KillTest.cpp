@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "game/ReplayFile.h"
 #include "game/SavedGame.h"
 #include "KillWhileWriting.h"
 
@@ -40,6 +41,36 @@ TEST(KilledSave, LeavesTheOldOrTheNewGameWholeEveryTime) {
        [&](int version) { return WriteSavedGame(file, Version(version)); },
        [&] { ClearStaleScratchFiles(file); }},
       250, 20261218);
+  fs::remove_all(folder);
+}
+
+// Replay number `version`: its length and every seed depend on it.
+Replay ReplayVersion(int version) {
+  Replay replay;
+  replay.level = static_cast<std::int16_t>(1 + version % 5);
+  replay.startedAt = version;
+  for (int i = 0; i < 50 + version % 200; ++i) {
+    replay.events.push_back(ReplayEvent::Reseeded(static_cast<std::uint32_t>(version * 7919 + i)));
+    replay.events.push_back(ReplayEvent::Moved(11, 99, static_cast<std::uint32_t>(1000 * i)));
+  }
+  return replay;
+}
+
+TEST(KilledSave, LeavesTheOldOrTheNewReplayWholeEveryTime) {
+  const fs::path folder = fs::temp_directory_path() / ("pomavert-kill-replay-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path file = folder / "s.replay";
+  test::KillWritersRepeatedly(
+      {folder,
+       [&] {
+         const auto replay = ReadReplayFile(file);
+         if (!replay || !(*replay == ReplayVersion(static_cast<int>(replay->startedAt)))) return -1;
+         return static_cast<int>(replay->startedAt);
+       },
+       [&](int version) { return WriteReplayFile(file, ReplayVersion(version)); },
+       [&] { ClearStaleScratchFiles(file); }},
+      250, 20261219);
   fs::remove_all(folder);
 }
 

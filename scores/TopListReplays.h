@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "game/Replay.h"
+#include "scores/TopList.h"
+
+namespace pomavert {
+
+// The replays of the high score table, one file per record in the folder
+// replays/ beside toplist.txt. toplist.txt keeps its layout: a record finds
+// its replay by a name made from the record itself (its level and the
+// checksum of its bytes, the upload mark left out), so a record pushed out
+// of the table or cleared leaves its replay behind, and that is removed.
+
+std::filesystem::path TopListReplayFolder(const TopListFiles& files);
+std::filesystem::path RecordReplayPath(const TopListFiles& files, int level, const TopRecord& record);
+
+// Written through a scratch file and a rename.
+bool KeepRecordReplay(const TopListFiles& files, int level, const TopRecord& record, const Replay& replay,
+                      std::error_code* error = nullptr);
+
+// The replay of a record; nothing, with the reason, when it has none or it
+// cannot be read.
+std::optional<Replay> ReadRecordReplay(const TopListFiles& files, int level, const TopRecord& record,
+                                       std::string* reason = nullptr);
+
+// Removes the replays that belong to no record of `list`, and the scratch
+// files of writes that were killed. Nothing else in the folder is touched.
+void RemoveUnlistedReplays(const TopListFiles& files, const TopList& list);
+
+}  // namespace pomavert
