@@ -46,6 +46,9 @@ std::optional<Replay> ReadRecordReplay(const TopListFiles& files, int level, con
 }
 
 void RemoveUnlistedReplays(const TopListFiles& files, const TopList& list) {
+  // Records read as reset entries stand for records the file may still
+  // hold (a file that could not be read whole): their replays stay.
+  if (list.Recovered > 0) return;
   std::set<std::string> listed;
   for (int level = 1; level <= kTopListLevels; ++level)
     for (int rank = 1; rank <= kEntriesPerLevel; ++rank) listed.insert(ReplayName(level, list.Entry(level, rank)));

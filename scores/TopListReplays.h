@@ -29,7 +29,8 @@ std::optional<Replay> ReadRecordReplay(const TopListFiles& files, int level, con
                                        std::string* reason = nullptr);
 
 // Removes the replays that belong to no record of `list`, and the scratch
-// files of writes that were killed. Nothing else in the folder is touched.
+// files of writes that were killed. Nothing else in the folder is touched,
+// and nothing at all when `list` was not read whole from its file.
 void RemoveUnlistedReplays(const TopListFiles& files, const TopList& list);
 
 }  // namespace pomavert

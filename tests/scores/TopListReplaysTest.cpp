@@ -91,6 +91,15 @@ TEST_F(TopListReplays, MissingOrDamagedReplaysAndForeignFilesAreHarmless) {
   EXPECT_EQ(DecodeScore(list.Entry(4, 1)), 300) << "the table reads as ever";
   RemoveUnlistedReplays(files, list);
   EXPECT_TRUE(fs::exists(replay)) << "a damaged replay of a listed record is not the table's to delete";
+
+  // A table file cut short reads its lost records as reset entries; their
+  // replays may still be wanted.
+  const TopRecord kept = Enter(4, 400, 6);
+  fs::resize_file(files.List, kTopListFileSize / 2);
+  const TopList cut = ReadTopList(files.List);
+  ASSERT_GT(cut.Recovered, 0);
+  RemoveUnlistedReplays(files, cut);
+  EXPECT_EQ(TagOf(4, kept), 6);
   EXPECT_TRUE(fs::exists(TopListReplayFolder(files) / "notes.txt"));
   EXPECT_TRUE(fs::is_directory(TopListReplayFolder(files) / "old.pomavert-replay"));
 }
