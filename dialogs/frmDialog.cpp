@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "common/UploadProtocol.h"
 #include "dialogs/DialogControls.h"
 #include "platform/ui/PictureSurface.h"
 #include "render/ButtonEx.h"
@@ -10,7 +11,7 @@
 namespace pomavert {
 namespace {
 
-constexpr int kNameLength = 20;
+constexpr int kNameLength = static_cast<int>(kLongestPlayerName);
 
 }  // namespace
 

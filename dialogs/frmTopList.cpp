@@ -54,7 +54,7 @@ frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
   SetCloseButton(cmdColse);
 
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < kPlayableLevels; ++k) {
     cmdLevel[k] = MakeButton(this, "cmdLevel", {}, k);
     connect(cmdLevel[k], &ButtonEx::Click, this, [this, k] { ShowLevel(k); });
   }
@@ -76,11 +76,11 @@ frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services
   labnet = link;
 
   const TopList list = ReadTopList(services_.files.List);
-  for (int p = 0; p < kTopListLevels; ++p) {
+  for (int p = 0; p < kHighScoreBlocks; ++p) {
     BuildPage(p);
     FillPage(p, list);
   }
-  const int level = state_.Level >= 1 && state_.Level <= 5 ? state_.Level : 1;
+  const int level = PlayableLevel(state_.Level);
   ShownPage = level - 1;
   picList[ShownPage]->raise();
   cmdLevel[ShownPage]->SetForeColor(kShownCaption);
@@ -117,7 +117,7 @@ void frmTopList::FillPage(int page, const TopList& list) {
 }
 
 void frmTopList::ShowLevel(int index) {
-  for (int k = 0; k < 5; ++k) cmdLevel[k]->SetForeColor(k == index ? kShownCaption : kOtherCaption);
+  for (int k = 0; k < kPlayableLevels; ++k) cmdLevel[k]->SetForeColor(k == index ? kShownCaption : kOtherCaption);
   picList[index]->raise();
   ShownPage = index;
 }

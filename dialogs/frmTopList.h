@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <array>
 
+#include "common/Levels.h"
 #include "dialogs/DialogServices.h"
 #include "game/GameState.h"
 #include "render/SkinnedWindow.h"
@@ -40,11 +41,11 @@ class frmTopList : public SkinnedWindow {
   ClickArea* Image1 = nullptr;
   ClickArea* Image2 = nullptr;
   ButtonEx* cmdColse = nullptr;
-  std::array<ButtonEx*, 5> cmdLevel{};
+  std::array<ButtonEx*, kPlayableLevels> cmdLevel{};
   ButtonEx* cmdClear = nullptr;
   ButtonEx* cmdUpLoad = nullptr;
   QLabel* labnet = nullptr;
-  std::array<PictureSurface*, kTopListLevels> picList{};
+  std::array<PictureSurface*, kHighScoreBlocks> picList{};
   // Row k of page p is index 8p + k: rank, name, score, date, time.
   std::array<QLabel*, kTopRecordCount> Label1{}, Label2{}, Label3{}, Label4{}, Label5{};
 

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   GameState state;
   LoadThresholds(state, list);
-  const int level = size > 0 ? 1 + data[0] % kTopListLevels : 1;
+  const int level = size > 0 ? 1 + data[0] % kHighScoreBlocks : 1;
   Check(InsertResult(state, files, level, "Fuzz", 32767, 0, random), "a readable file takes a result");
   const Bytes after = ReadWholeFile(files.List).value_or(Bytes{});
   Check(after.size() == kTopListFileSize, "every rewrite leaves 48 records");

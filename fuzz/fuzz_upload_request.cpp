@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/UploadProtocol.h"
 #include "fuzz/FuzzFolder.h"
 #include "platform/FormEncoding.h"
 #include "scores/Upload.h"
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(url.empty(), "no request without a checked server");
     return 0;
   }
-  const std::string page = checked + "/pomavert/upload.asp?";
+  const std::string page = checked + std::string(kUploadPath) + "?";
   Check(url.starts_with(page), "the request goes to the server's upload page");
   Check(std::all_of(url.begin(), url.end(), [](char c) { return c > 0x20 && c < 0x7F && c != '#'; }),
         "the request is plain printable ASCII without a fragment");
@@ -57,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "the fields never change the server");
 
   const auto fields = Split(std::string_view(url).substr(page.size()), '&');
-  const char* names[] = {"level", "playername", "upscore", "update", "uptime", "address"};
-  Check(fields.size() == 6, "exactly six fields");
-  for (std::size_t i = 0; i < 6; ++i) Check(fields[i].starts_with(std::string(names[i]) + "="), "fields in order");
+  Check(fields.size() == kUploadFieldCount, "exactly six fields");
+  for (std::size_t i = 0; i < kUploadFieldCount; ++i)
+    Check(fields[i].starts_with(std::string(kUploadFieldNames[i]) + "="), "fields in order");
   Check(FormDecode(fields[5].substr(8)) == address, "the address arrives as typed");
   Check(FormDecode(fields[0].substr(6)) == std::to_string(level), "the level arrives as it is");
   return 0;

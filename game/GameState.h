@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Levels.h"
 #include "platform/Clock.h"
 
 namespace pomavert {
@@ -106,9 +107,9 @@ void FillLineScore(GameState& state);
 // The empty cells of the board.
 std::int16_t CountFreeCells(const BoardGrid& board);
 
-// The level the rules play: 1..5, anything else plays as level 1.
+// The level the rules play: a playable level, anything else plays as level 1.
 constexpr std::int16_t PlayableLevel(int level) {
-  return static_cast<std::int16_t>(level >= 1 && level <= 5 ? level : 1);
+  return static_cast<std::int16_t>(IsPlayableLevel(level) ? level : kLowestLevel);
 }
 
 }  // namespace pomavert

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/UploadProtocol.h"
+
 namespace pomavert {
 namespace {
 
@@ -12,7 +14,6 @@ struct Ray {
 // 1 = column, 2 = row, 3 = diagonal through the upper left, 4 = through the upper right.
 constexpr std::array<Ray, 5> kDirection = {{{0, 0}, {0, -1}, {-1, 0}, {-1, -1}, {1, -1}}};
 
-constexpr std::int16_t kScoreLimit = 32767;
 
 // Appends to direction d the cells from (x, y) outward that match the reference code.
 void CollectHalfRay(GameState& state, int d, int x, int y, int dx, int dy, CellCode reference) {
@@ -67,7 +68,7 @@ bool FindLines(GameState& state, Cell c) {
 void AddLineScore(GameState& state) {
   state.PrevScore = state.Score;
   const int raised = std::clamp(state.Score + LinePoints(state), static_cast<int>(state.Score),
-                                static_cast<int>(kScoreLimit));
+                                kHighestScore);
   state.Score = static_cast<std::int16_t>(raised);
 }
 

@@ -37,7 +37,7 @@ void OptionsPanel::BuildControls() {
   Clear();
   tick_ = BuiltInSharpPicture("tick.png", kSpotSize);
 
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kPlayableLevels; ++i) {
     imgLevelSelect[i] = MakeArea(this, layout::LevelSpot(i));
     connect(imgLevelSelect[i], &ClickArea::Click, this, [this, i] { TickLevel(i); });
   }
@@ -69,7 +69,7 @@ void OptionsPanel::BuildControls() {
 
 void OptionsPanel::Open() {
   if (!cmdSaveSet) BuildControls();
-  for (int i = 0; i < 5; ++i) SetTick(imgLevelSelect[i], i + 1 == state_.PendingLevel);
+  for (int i = 0; i < kPlayableLevels; ++i) SetTick(imgLevelSelect[i], i + 1 == state_.PendingLevel);
   pendingMusic_ = state_.MusicOn;
   SetTick(imgMusicSelect[0], pendingMusic_);
   pendingSound_ = state_.SoundOn;
@@ -80,7 +80,7 @@ void OptionsPanel::Open() {
 
 void OptionsPanel::TickLevel(int index) {
   state_.PendingLevel = static_cast<std::int16_t>(index + 1);
-  for (int i = 0; i < 5; ++i) SetTick(imgLevelSelect[i], i == index);
+  for (int i = 0; i < kPlayableLevels; ++i) SetTick(imgLevelSelect[i], i == index);
 }
 
 void OptionsPanel::ToggleSpot(int index) {

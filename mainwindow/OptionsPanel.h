@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "common/Levels.h"
 #include "game/GameState.h"
 #include "platform/ui/PictureSurface.h"
 
@@ -36,7 +37,7 @@ class OptionsPanel : public PictureSurface {
   void SetLinkAddresses(const QString& homePage, const QString& supportMail);
 
   // Controls, named as the window names them; null until the first Open.
-  std::array<ClickArea*, 5> imgLevelSelect{};
+  std::array<ClickArea*, kPlayableLevels> imgLevelSelect{};
   std::array<ClickArea*, 2> imgMusicSelect{};
   ClickArea* imgSelect = nullptr;
   std::array<ClickArea*, 3> imgLink{};  // 2: home page, 1: support mail

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "assets/WindowLayout.h"
+#include "common/Version.h"
 #include "dialogs/EndGame.h"
 #include "dialogs/GameDialogs.h"
 #include "game/GameSetUp.h"
@@ -69,7 +70,7 @@ frmMain::frmMain(GameState& state, Services services)
     services_.music = ownMusic_.get();
   }
 
-  setWindowTitle("Pomavert 1.10");
+  setWindowTitle(kTitleWithVersion);
   // The window itself holds the keyboard, so the keys play the board until
   // the player tabs to a button.
   setFocusPolicy(Qt::StrongFocus);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "assets/Pictures.h"
+#include "common/Version.h"
 #include "dialogs/Messages.h"
 #include "game/GameState.h"
 #include "mainwindow/frmMain.h"
@@ -28,7 +29,7 @@ std::optional<int> AnswerCommandLine(const pomavert::CommandLine& line) {
       std::fputs(pomavert::Usage().c_str(), stdout);
       return 0;
     case Action::ShowVersion:
-      std::puts("Pomavert " POMAVERT_VERSION);
+      std::puts(pomavert::kTitleWithVersion);
       return 0;
     case Action::Refuse:
       std::fprintf(stderr, "pomavert: %s\n%s", line.problem.c_str(), pomavert::Usage().c_str());

@@ -56,7 +56,7 @@ GameSettings ReadGameSettings(const CIniFile& ini) {
   const GameSettings defaults;
   GameSettings settings;
   const auto level = ParseWholeNumber(ini.GetSetting(kSettingsSection, kGameLevelKey, 1));
-  settings.GameLevel = level && *level >= 1 && *level <= 5 ? *level : defaults.GameLevel;
+  settings.GameLevel = level && IsPlayableLevel(*level) ? *level : defaults.GameLevel;
   settings.BackgroundMusic = ReadFlag(ini, kBackgroundMusicKey, defaults.BackgroundMusic);
   settings.Sound = ReadFlag(ini, kSoundKey, defaults.Sound);
   settings.AutoSave = ReadFlag(ini, kAutoSaveKey, defaults.AutoSave);

@@ -31,14 +31,14 @@ std::optional<bool> ParseFlag(std::string_view text);
 std::optional<std::int16_t> ParseWholeNumber(std::string_view text);
 
 struct GameSettings {
-  std::int16_t GameLevel = 1;  // always 1..5
+  std::int16_t GameLevel = 1;  // always a playable level
   bool BackgroundMusic = false;
   bool Sound = false;
   bool AutoSave = false;
 };
 
 // Reads the four keys. A missing or empty key, a flag that cannot be
-// converted, and a level that is not a number or lies outside 1..5 read as
+// converted, and a level that is not a number or not a playable level read as
 // the defaults above (level 1, flags off).
 GameSettings ReadGameSettings(const CIniFile& ini);
 

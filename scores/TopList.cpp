@@ -10,7 +10,7 @@
 namespace pomavert {
 namespace {
 
-bool IsTableLevel(int level) { return level >= 1 && level <= kTopListLevels; }
+bool IsTableLevel(int level) { return level >= 1 && level <= kHighScoreBlocks; }
 
 bool WriteTopList(const TopListFiles& files, const TopList& list, std::error_code* error) {
   std::vector<std::uint8_t> bytes;
@@ -100,7 +100,7 @@ void RefreshThresholds(GameState& state, const TopList& list, int level) {
 }
 
 void LoadThresholds(GameState& state, const TopList& list) {
-  for (int level = 1; level <= kTopListLevels; ++level) RefreshThresholds(state, list, level);
+  for (int level = 1; level <= kHighScoreBlocks; ++level) RefreshThresholds(state, list, level);
 }
 
 bool Qualifies(const GameState& state, int level, std::int16_t score, std::int32_t seconds) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/Levels.h"
 #include "game/GameState.h"
 #include "platform/Random.h"
 #include "scores/TopRecord.h"
@@ -16,9 +17,8 @@ namespace pomavert {
 
 // The high score file: 48 records of 40 bytes, eight per level for levels
 // 1 to 6 in rank order (block 6 is never played but always carried along).
-inline constexpr int kTopListLevels = 6;
 inline constexpr int kEntriesPerLevel = 8;
-inline constexpr int kTopRecordCount = kTopListLevels * kEntriesPerLevel;
+inline constexpr int kTopRecordCount = kHighScoreBlocks * kEntriesPerLevel;
 inline constexpr std::size_t kTopListFileSize = kTopRecordCount * kTopRecordSize;  // 1,920
 
 struct TopListFiles {

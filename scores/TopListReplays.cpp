@@ -50,7 +50,7 @@ void RemoveUnlistedReplays(const TopListFiles& files, const TopList& list) {
   // hold (a file that could not be read whole): their replays stay.
   if (list.Recovered > 0) return;
   std::set<std::string> listed;
-  for (int level = 1; level <= kTopListLevels; ++level)
+  for (int level = 1; level <= kHighScoreBlocks; ++level)
     for (int rank = 1; rank <= kEntriesPerLevel; ++rank) listed.insert(ReplayName(level, list.Entry(level, rank)));
   const auto folder = TopListReplayFolder(files);
   std::error_code error;

@@ -66,7 +66,7 @@ std::int16_t DecodeScore(const TopRecord& record) {
   // Worked out wide: a damaged record would overflow 16 bits.
   const std::int32_t score = (std::int32_t{record.ScoreQuotient} - QuotientBias) * record.ScoreDivisor -
                              record.ScoreRemainder - RemainderBias;
-  return score >= 0 && score <= INT16_MAX ? static_cast<std::int16_t>(score) : 0;
+  return score >= 0 && score <= kHighestScore ? static_cast<std::int16_t>(score) : 0;
 }
 
 std::string FitEntryName(std::string_view name) { return Cp1252ToUtf8(StoredName(name)); }

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
+#include "common/UploadProtocol.h"
 #include "platform/Random.h"
 
 namespace pomavert {
@@ -19,7 +20,9 @@ inline constexpr std::int16_t QuotientBias = 37;
 inline constexpr std::int16_t RemainderBias = 11;
 
 inline constexpr std::size_t kTopRecordSize = 40;
-inline constexpr std::size_t kEntryNameLength = 20;
+// The file keeps the longest name the score server takes; the 40 bytes of a
+// record are laid out for 20.
+inline constexpr std::size_t kEntryNameLength = kLongestPlayerName;
 inline constexpr std::int16_t kNotSent = 0;
 inline constexpr std::int16_t kSent = -1;
 

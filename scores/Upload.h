@@ -47,9 +47,8 @@ using UploadProgress = std::function<void(int step)>;
 UploadResult UploadScores(const TopListFiles& files, const UploadOptions& options,
                           const UploadProgress& progress = {});
 
-// The address of one upload request: <server>/pomavert/upload.asp with the
-// fields level, playername, upscore, update, uptime, address in this order,
-// each value form-encoded. Empty when the server is not an http or https
+// The address of one upload request: the server's upload page with the six
+// fields of an upload in their order, each value form-encoded. Empty when the server is not an http or https
 // address with a host.
 std::string UploadAddress(std::string_view scoreServer, int level, const TopRecord& record,
                           std::string_view address);

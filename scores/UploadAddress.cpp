@@ -1,6 +1,8 @@
 #include <QString>
 #include <QUrl>
+#include <array>
 
+#include "common/UploadProtocol.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
 #include "scores/Upload.h"
@@ -23,13 +25,17 @@ std::string UploadAddress(std::string_view scoreServer, int level, const TopReco
                           std::string_view address) {
   const std::string server = CheckedScoreServer(scoreServer);
   if (server.empty()) return {};
-  return server + "/pomavert/upload.asp" +
-         "?level=" + FormEncode(std::to_string(level)) +
-         "&playername=" + FormEncode(TrimTrailing(record.EntryName)) +
-         "&upscore=" + FormEncode(std::to_string(DecodeScore(record))) +
-         "&update=" + FormEncode(FormatIsoDate(FromOleDate(record.EntryDate))) +
-         "&uptime=" + FormEncode(FormatPlayTime(record.PlaySeconds)) +
-         "&address=" + FormEncode(address);
+  std::array<std::string, kUploadFieldCount> values;
+  values[kLevelField] = std::to_string(level);
+  values[kNameField] = TrimTrailing(record.EntryName);
+  values[kScoreField] = std::to_string(DecodeScore(record));
+  values[kDateField] = FormatIsoDate(FromOleDate(record.EntryDate));
+  values[kTimeField] = FormatPlayTime(record.PlaySeconds);
+  values[kAddressField] = address;
+  std::string url = server + std::string(kUploadPath);
+  for (std::size_t field = 0; field < kUploadFieldCount; ++field)
+    url += (field == 0 ? "?" : "&") + std::string(kUploadFieldNames[field]) + "=" + FormEncode(values[field]);
+  return url;
 }
 
 }  // namespace pomavert

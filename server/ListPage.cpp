@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
 #include "server/ListRequest.h"
 
 namespace pomavert::server {
@@ -81,7 +81,7 @@ std::string Header(int level) {
 
 std::string Navigation(const ListQuery& query) {
   std::string html = "<nav class=\"levels\" aria-label=\"Level\">";
-  for (int level = kLowestLevel; level <= 5; ++level)
+  for (int level = kLowestLevel; level <= kPlayableLevels; ++level)
     html += Link(ListAddress(level, query.Within, 1), std::to_string(level), level == query.Level);
   html += "</nav><nav class=\"periods\" aria-label=\"Period\">";
   for (const Period period : kPeriods)

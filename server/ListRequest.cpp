@@ -36,13 +36,14 @@ std::string_view PeriodName(Period period) {
 
 ListRequestCheck ReadListQuery(const QueryFields& fields) {
   ListRequestCheck check;
-  const auto level = NumberIn(fields.Find("level"), 1, kLowestLevel, kHighestLevel);
+  const auto level = NumberIn(fields.Find("level"), 1, kLowestLevel, kHighScoreBlocks);
   const auto period = PeriodNamed(fields.Find("period"));
   const auto page = NumberIn(fields.Find("page"), 1, 1, kLastPage);
   if (!fields.Error.empty())
     check.Reason = fields.Error;
   else if (!level)
-    check.Reason = "the level is not a whole number from 1 to 6";
+    check.Reason = "the level is not a whole number from " + std::to_string(kLowestLevel) + " to " +
+                   std::to_string(kHighScoreBlocks);
   else if (!period)
     check.Reason = "the period is not all, month, week or day";
   else if (!page)

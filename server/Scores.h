@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Levels.h"
+
 namespace pomavert::server {
 
-inline constexpr int kLowestLevel = 1;
-inline constexpr int kHighestLevel = 6;  // the game's sixth block of high scores
 inline constexpr int kScoresPerPage = 50;
 
 // One high score as the game uploads it, checked.

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
 #include "server/ListRequest.h"
 
 namespace pomavert::server {

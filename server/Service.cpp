@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/UploadProtocol.h"
 #include "server/AccessLog.h"
 #include "server/ListPage.h"
 #include "server/ListRequest.h"
@@ -96,14 +97,14 @@ void ServeScores(httplib::Server& http, ScoreStore& store, RateLimiter& uploads,
     // A POST without Content-Length or Transfer-Encoding has no body; the
     // HTTP library would wait for one until the connection closes, so such
     // an upload is taken before it tries.
-    if (request.method == "POST" && request.path == "/pomavert/upload.asp" &&
+    if (request.method == "POST" && request.path == kUploadPath &&
         !request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
       TakeUpload(request, response, store, uploads);
       return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
   });
-  http.Post("/pomavert/upload.asp", [&store, &uploads](const httplib::Request& request, httplib::Response& response) {
+  http.Post(std::string(kUploadPath), [&store, &uploads](const httplib::Request& request, httplib::Response& response) {
     TakeUpload(request, response, store, uploads);
   });
   http.Get("/pomavert/toplist.asp", [&store](const httplib::Request& request, httplib::Response& response) {

@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
+#include "common/UploadProtocol.h"
 #include "platform/CodePage.h"
 #include "platform/Text.h"
 
@@ -59,29 +60,33 @@ UploadCheck CheckUpload(const QueryFields& fields, Day today) {
     check.Reason = fields.Error;
     return check;
   }
-  for (const char* name : {"level", "playername", "upscore", "update", "uptime", "address"}) {
+  for (const std::string_view name : kUploadFieldNames) {
     if (!fields.Find(name)) {
-      check.Reason = std::string("the field \"") + name + "\" is missing";
+      check.Reason = "the field \"" + std::string(name) + "\" is missing";
       return check;
     }
   }
+  const auto field = [&fields](UploadField which) -> const std::string& {
+    return *fields.Find(kUploadFieldNames[which]);
+  };
   Upload upload;
-  const auto level = WholeNumber(*fields.Find("level"), kLowestLevel, kHighestLevel);
-  const auto score = WholeNumber(*fields.Find("upscore"), 0, 32767);
-  const auto date = ParseIsoDate(*fields.Find("update"));
-  const auto seconds = ParsePlayTime(*fields.Find("uptime"));
+  const auto level = WholeNumber(field(kLevelField), kLowestLevel, kHighScoreBlocks);
+  const auto score = WholeNumber(field(kScoreField), 0, kHighestScore);
+  const auto date = ParseIsoDate(field(kDateField));
+  const auto seconds = ParsePlayTime(field(kTimeField));
   if (!level) {
-    check.Reason = "the level is not a whole number from 1 to 6";
+    check.Reason = "the level is not a whole number from " + std::to_string(kLowestLevel) + " to " +
+                   std::to_string(kHighScoreBlocks);
   } else if (!score) {
-    check.Reason = "the score is not a whole number from 0 to 32767";
+    check.Reason = "the score is not a whole number from 0 to " + std::to_string(kHighestScore);
   } else if (!date) {
     check.Reason = "the date is not a day written yyyy-mm-dd";
   } else if (*date > today + std::chrono::days(1)) {
     check.Reason = "the date is in the future";
   } else if (!seconds) {
     check.Reason = "the playing time is not written <h>h<m>m<s>s";
-  } else if (auto name = TextField(*fields.Find("playername"), kLongestPlayerName, "the name", check.Reason)) {
-    if (auto address = TextField(*fields.Find("address"), kLongestAddress, "the address", check.Reason)) {
+  } else if (auto name = TextField(field(kNameField), kLongestPlayerName, "the name", check.Reason)) {
+    if (auto address = TextField(field(kAddressField), kLongestAddress, "the address", check.Reason)) {
       upload.Level = *level;
       upload.Score = *score;
       upload.Date = FormatIsoDate(*date);

@@ -1,5 +1,7 @@
 #include "assets/generator/HelpPage.h"
 
+#include "common/Version.h"
+
 namespace pomavert::art {
 
 QString HelpPage() {
@@ -7,7 +9,7 @@ QString HelpPage() {
 <html lang="en">
 <head>
 <meta charset="utf-8">
-<title>Pomavert 1.10 Help</title>
+<title>)") + QString::fromUtf8(kTitleWithVersion) + QStringLiteral(R"( Help</title>
 <style>
 body { font-family: "Liberation Sans", Arial, sans-serif; margin: 1.5em 2em; color: #1c2440; background: #f6f8fc; line-height: 1.45; }
 h1 { color: #22305a; }
@@ -20,7 +22,7 @@ code { background: #e6ebf3; padding: 0 .25em; }
 </style>
 </head>
 <body>
-<h1>Pomavert 1.10</h1>
+<h1>)") + QString::fromUtf8(kTitleWithVersion) + QStringLiteral(R"(</h1>
 <p>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more
 of one colour stand in a line; the line vanishes and you score. Every move that makes no line
 brings three new balls. Keep the board from filling up for as long as you can.</p>

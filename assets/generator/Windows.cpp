@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "assets/WindowLayout.h"
+#include "common/Version.h"
 #include "assets/generator/Art.h"
 #include "assets/generator/Balls.h"
 #include "assets/generator/SmallBall.h"
@@ -124,7 +125,7 @@ QImage MainBackground(int scale) {
   QImage image = Backdrop(kMainWindow.width, kMainWindow.height, scale);
   QPainter p(&image);
   Smooth(p);
-  PaintTitleStrip(p, kMainWindow.width, kTitleStrip.height, QStringLiteral("Pomavert 1.10"));
+  PaintTitleStrip(p, kMainWindow.width, kTitleStrip.height, QString::fromUtf8(kTitleWithVersion));
   p.drawImage(0, 0, TitleIcon(scale));
 
   // Left column: score, next balls and the two buttons on one card.

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "common/UploadProtocol.h"
 #include "server/ScoreStore.h"
 
 using namespace pomavert::server;
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     Upload upload;
     upload.Level = i % 6 == 5 ? 1 : i % 6 + 1;  // level 1 gets a third of them
     upload.PlayerName = "seed" + std::to_string(i);
-    upload.Score = std::uniform_int_distribution<int>(0, 32767)(random);
+    upload.Score = std::uniform_int_distribution<int>(0, pomavert::kHighestScore)(random);
     upload.Date = FormatIsoDate(TodayUtc() - std::chrono::days(i % 400));
     upload.PlaySeconds = std::uniform_int_distribution<int>(30, 20'000)(random);
     upload.Address = "seed@example.org";

@@ -25,7 +25,7 @@ class TopListWindow : public DialogTest {
   // The page the player sees in the list's place.
   static int PageInFront(const frmTopList& window) {
     QWidget* seen = window.childAt(QPoint(10 + 360, 88 + 190));
-    for (int p = 0; p < kTopListLevels; ++p)
+    for (int p = 0; p < kHighScoreBlocks; ++p)
       if (seen == window.picList[p] || window.picList[p]->isAncestorOf(seen)) return p;
     return -1;
   }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
 
 namespace pomavert {
 namespace {

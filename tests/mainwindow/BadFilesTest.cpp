@@ -21,6 +21,7 @@
 #include "Installation.h"
 #include "TurnFixture.h"
 #include "VirtualDisplay.h"
+#include "common/Version.h"
 #include "platform/Files.h"
 #include "scores/TopList.h"
 
@@ -208,7 +209,7 @@ TEST_P(BadFilesAtStartUp, StartsPlaysClosesAndLosesNoHighScore) {
   game.start(QString(POMAVERT_TEST_INSTALL_DIR) + "/pomavert",
              {"--folder", QString::fromStdString(install.Folder().string())});
   ASSERT_TRUE(game.waitForStarted(5000));
-  const QString window = xdotool_->WaitForWindow("Pomavert 1.10");
+  const QString window = xdotool_->WaitForWindow(kTitleWithVersion);
   ASSERT_FALSE(window.isEmpty()) << "the game window did not appear";
 
   const auto [before, after] = MoveABall(window);

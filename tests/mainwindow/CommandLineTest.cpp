@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "common/Version.h"
+
 namespace pomavert::test {
 namespace {
 
@@ -48,7 +50,7 @@ TEST(CommandLine, AnswersWithoutADisplay) {
       {{"--help"}, {0, usage, ""}},
       {{"-h"}, {0, usage, ""}},
       {{"--folder", missing, "--help"}, {0, usage, ""}},
-      {{"--version"}, {0, "Pomavert 1.10", ""}},
+      {{"--version"}, {0, kTitleWithVersion, ""}},
       {{"--frobnicate"}, {2, "", "pomavert: unknown option --frobnicate"}},
       {{"-x", "--help"}, {2, "", "pomavert: unknown option -x"}},
       {{"board.sav"}, {2, "", "pomavert: unexpected argument board.sav"}},

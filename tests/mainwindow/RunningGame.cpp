@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "TurnFixture.h"
+#include "common/Version.h"
 
 namespace pomavert::test {
 
@@ -36,7 +37,7 @@ void RunningGame::Launch(const QString& program, const QStringList& args) {
   game.setProcessChannelMode(QProcess::ForwardedChannels);
   game.start(program, args);
   ASSERT_TRUE(game.waitForStarted(5000));
-  window = xdotool->WaitForWindow("Pomavert 1.10");
+  window = xdotool->WaitForWindow(kTitleWithVersion);
   ASSERT_FALSE(window.isEmpty()) << "the game window did not appear";
 }
 

@@ -12,6 +12,7 @@
 #include "dialogs/frmTopList.h"
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/WatchingEyes.h"
+#include "common/Version.h"
 #include "platform/Files.h"
 #include "platform/ui/PictureSurface.h"
 #include "render/BallPictures.h"
@@ -49,7 +50,7 @@ TEST_F(WindowTest, WithoutSettingsTheGameStartsSilentAtLevelOneAndNew) {
   EXPECT_EQ(Balls(), 3);
   EXPECT_EQ(state.LineScore[5], 10);
   EXPECT_EQ(state.LineScore[9], 35);
-  EXPECT_EQ(window->windowTitle(), "Pomavert 1.10");
+  EXPECT_EQ(window->windowTitle(), kTitleWithVersion);
   EXPECT_EQ(window->Label1->text(), "Max:");
   EXPECT_EQ(window->labMax->text().toInt(), state.MaxScore[1]);
   EXPECT_EQ(window->size(), QSize(530, 390));

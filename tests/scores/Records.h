@@ -29,7 +29,7 @@ inline TopRecord Entry(const std::string& name, std::int16_t score, std::int32_t
 // 800 seconds; names tell level and rank ("L3 #2"); divisors vary.
 inline TopList GradedList() {
   TopList list;
-  for (int level = 1; level <= kTopListLevels; ++level)
+  for (int level = 1; level <= kHighScoreBlocks; ++level)
     for (int rank = 1; rank <= kEntriesPerLevel; ++rank)
       list.Entry(level, rank) =
           Entry(std::string(1, 'L').append(std::to_string(level)).append(" #").append(std::to_string(rank)),

@@ -1,4 +1,4 @@
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
 
 #include <charconv>
 #include <limits>
