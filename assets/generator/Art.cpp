@@ -42,24 +42,31 @@ bool NearKey(const QColor& c, const QColor& key) {
 
 }  // namespace
 
-QImage Flatten(const QImage& painted, const QColor& key, const QColor& edgeTone) {
+QImage OntoKey(const QImage& painted, const KeyedBackground& onto,
+               const std::function<QColor(const QColor&)>& keepOffKey) {
   const QImage source = painted.convertToFormat(QImage::Format_ARGB32);
   QImage out(source.size(), QImage::Format_RGB32);
   out.setDevicePixelRatio(painted.devicePixelRatio());
   for (int y = 0; y < source.height(); ++y) {
     for (int x = 0; x < source.width(); ++x) {
       const QColor c = QColor::fromRgba(source.pixel(x, y));
-      if (c.alpha() < 24) {
-        out.setPixel(x, y, key.rgb());
+      if (c.alpha() < onto.clearBelow) {
+        out.setPixel(x, y, onto.key.rgb());
         continue;
       }
-      QColor over = Mix(edgeTone, QColor(c.red(), c.green(), c.blue()), c.alphaF());
-      if (NearKey(over, key)) over = Mix(over, edgeTone, 0.5);
-      if (NearKey(over, key)) over = QColor(key.red() + 24, key.green() + 24, key.blue() + 40);
-      out.setPixel(x, y, over.rgb());
+      const QColor over = Mix(onto.behind, QColor(c.red(), c.green(), c.blue()), c.alphaF());
+      out.setPixel(x, y, keepOffKey(over).rgb());
     }
   }
   return out;
+}
+
+QImage Flatten(const QImage& painted, const QColor& key, const QColor& edgeTone) {
+  return OntoKey(painted, {key, edgeTone, 24}, [&key, &edgeTone](QColor over) {
+    if (NearKey(over, key)) over = Mix(over, edgeTone, 0.5);
+    if (NearKey(over, key)) over = QColor(key.red() + 24, key.green() + 24, key.blue() + 40);
+    return over;
+  });
 }
 
 QFont Sans(double pixelSize, bool bold) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <functional>
 
 namespace pomavert::art {
 
@@ -34,6 +35,20 @@ QImage Canvas(int width, int height, QImage::Format format, int scale);
 // A transparent ARGB canvas to paint on.
 QImage Transparent(int width, int height, int scale);
 void Smooth(QPainter& painter);
+
+// What a painted picture is made opaque on: pixels whose alpha is below
+// `clearBelow` become the see-through `key`, the others are composed over
+// `behind`.
+struct KeyedBackground {
+  QColor key;
+  QColor behind;
+  int clearBelow;
+};
+// Makes a painted ARGB picture opaque on `onto`; `keepOffKey` moves a
+// composed pixel that came out too near the key, so a masked copy never
+// drops it.
+QImage OntoKey(const QImage& painted, const KeyedBackground& onto,
+               const std::function<QColor(const QColor&)>& keepOffKey);
 
 // Flattens a painted ARGB picture onto a key background: clear pixels
 // become the key, every other pixel is composed over `edgeTone` and is

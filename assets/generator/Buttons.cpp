@@ -83,22 +83,10 @@ void PaintMinimiseBar(QPainter& p, const QRectF& box, const QColor& ink) {
 // the antialiased rim is blended toward the window behind, never toward
 // the blue, and no pixel of the body is pure blue by accident.
 QImage KeyCorners(const QImage& painted, const QColor& behind) {
-  const QImage source = painted.convertToFormat(QImage::Format_ARGB32);
-  QImage out(source.size(), QImage::Format_RGB32);
-  out.setDevicePixelRatio(painted.devicePixelRatio());
-  for (int y = 0; y < source.height(); ++y) {
-    for (int x = 0; x < source.width(); ++x) {
-      const QColor c = QColor::fromRgba(source.pixel(x, y));
-      if (c.alpha() < 40) {
-        out.setPixel(x, y, kSkinKey.rgb());
-        continue;
-      }
-      QColor over = Mix(behind, QColor(c.red(), c.green(), c.blue()), c.alphaF());
-      if (over.red() < 6 && over.green() < 6 && std::abs(over.blue() - 255) < 6) over = QColor(20, 20, 230);
-      out.setPixel(x, y, over.rgb());
-    }
-  }
-  return out;
+  return OntoKey(painted, {kSkinKey, behind, 40}, [](const QColor& over) {
+    const bool blue = over.red() < 6 && over.green() < 6 && std::abs(over.blue() - 255) < 6;
+    return blue ? QColor(20, 20, 230) : over;
+  });
 }
 
 }  // namespace

@@ -121,12 +121,22 @@ QImage TitleIcon(int scale) {
   return image;
 }
 
+namespace {
+
+// How every window background starts: a smooth painter, the title strip
+// across the window's width and the game's icon at its left end.
+void StartWindowBackground(QPainter& p, int width, int stripHeight, const QString& title, int scale) {
+  Smooth(p);
+  PaintTitleStrip(p, width, stripHeight, title);
+  p.drawImage(0, 0, TitleIcon(scale));
+}
+
+}  // namespace
+
 QImage MainBackground(int scale) {
   QImage image = Backdrop(kMainWindow.width, kMainWindow.height, scale);
   QPainter p(&image);
-  Smooth(p);
-  PaintTitleStrip(p, kMainWindow.width, kTitleStrip.height, QString::fromUtf8(kTitleWithVersion));
-  p.drawImage(0, 0, TitleIcon(scale));
+  StartWindowBackground(p, kMainWindow.width, kTitleStrip.height, QString::fromUtf8(kTitleWithVersion), scale);
 
   // Left column: score, next balls and the two buttons on one card.
   PaintCard(p, QRectF(28.5, 36.5, 132, 214));
@@ -387,9 +397,7 @@ QImage DialogUploadPage(int scale) {
 QImage MessageBack(int scale) {
   QImage image = Page(kMessageBox.width, kMessageBox.height, scale);
   QPainter p(&image);
-  Smooth(p);
-  PaintTitleStrip(p, kMessageBox.width, kMessageTitle.height, QStringLiteral("Pomavert"));
-  p.drawImage(0, 0, TitleIcon(scale));
+  StartWindowBackground(p, kMessageBox.width, kMessageTitle.height, QStringLiteral("Pomavert"), scale);
   p.setPen(QPen(QColor(100, 136, 200, 90), 1.0));
   p.drawLine(QPointF(16, 111.5), QPointF(274, 111.5));
   return image;
@@ -398,9 +406,7 @@ QImage MessageBack(int scale) {
 QImage TopListBack(int scale) {
   QImage image = Page(kTopListWindow.width, kTopListWindow.height, scale);
   QPainter p(&image);
-  Smooth(p);
-  PaintTitleStrip(p, kTopListWindow.width, kTopListTitle.height, QStringLiteral("High Scores"));
-  p.drawImage(0, 0, TitleIcon(scale));
+  StartWindowBackground(p, kTopListWindow.width, kTopListTitle.height, QStringLiteral("High Scores"), scale);
   Caption(p, QRectF(8, 32, 46, 26), QStringLiteral("Level"), 12, kInk);
   Caption(p, QRectF(8, 64, 116, 20), QStringLiteral("Best of eight"), 10.5, kSoftInk,
           Qt::AlignLeft | Qt::AlignVCenter, false);
