@@ -13,6 +13,7 @@ PACKAGES=(
   dpkg-dev file lintian desktop-file-utils appstream
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   clang libclang-rt-14-dev
+  reuse
 )
 
 # One query for all of them: this runs before every game.
