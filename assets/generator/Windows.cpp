@@ -110,16 +110,20 @@ void PaintTitleBalls(QPainter& p, double top) {
   PaintSmallBall(p, QPointF(18.0, top + 17.5), 3.8, BallColour(3));
 }
 
-}  // namespace
-
-QImage TitleIcon(int scale) {
-  QImage image = Canvas(kTitleIcon.width, kTitleIcon.height, QImage::Format_RGB32, scale);
+// A picture of the title strip alone, with the game's three balls at its
+// left end, `ballsTop` from the top.
+QImage TitleStripWithBalls(int width, int height, double ballsTop, int scale) {
+  QImage image = Canvas(width, height, QImage::Format_RGB32, scale);
   QPainter p(&image);
   Smooth(p);
-  PaintTitleStrip(p, kTitleIcon.width, kTitleIcon.height, QString());
-  PaintTitleBalls(p, 0);
+  PaintTitleStrip(p, width, height, QString());
+  PaintTitleBalls(p, ballsTop);
   return image;
 }
+
+}  // namespace
+
+QImage TitleIcon(int scale) { return TitleStripWithBalls(kTitleIcon.width, kTitleIcon.height, 0, scale); }
 
 namespace {
 
@@ -339,11 +343,9 @@ QImage Tick(int scale) {
 }
 
 QImage DialogTop(int scale) {
-  QImage image = Canvas(kDialogTitle.width, kDialogTitle.height, QImage::Format_RGB32, scale);
+  QImage image = TitleStripWithBalls(kDialogTitle.width, kDialogTitle.height, 4, scale);
   QPainter p(&image);
   Smooth(p);
-  PaintTitleStrip(p, kDialogTitle.width, kDialogTitle.height, QString());
-  PaintTitleBalls(p, 4);
   ShadowedText(p, QRectF(32, 0, 240, 33), QStringLiteral("Pomavert"), Sans(13), kInk,
                Qt::AlignLeft | Qt::AlignVCenter);
   return image;
