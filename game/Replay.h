@@ -35,7 +35,7 @@ struct ReplayEvent {
 };
 
 struct Replay {
-  std::int16_t level = 1;  // 1..5
+  std::int16_t level = 1;  // a playable level
   // When the game began: seconds since 1970 (UTC).
   std::int64_t startedAt = 0;
   // The board it began from when that was not a new game: a saved game from

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/Levels.h"
 #include "platform/Crc32.h"
 #include "platform/LittleEndian.h"
 
@@ -124,7 +125,7 @@ std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, std::stri
 
   Replay replay;
   replay.level = bytes[kLevelAt];
-  if (replay.level < 1 || replay.level > 5) return Refuse(reason, "an unknown level");
+  if (!IsPlayableLevel(replay.level)) return Refuse(reason, "an unknown level");
   replay.startedAt = static_cast<std::int64_t>(ReadU32LE(bytes, kStartedAtAt) |
                                                std::uint64_t{ReadU32LE(bytes, kStartedAtAt + 4)} << 32);
   if (replay.startedAt < 0 || replay.startedAt > kLatestStart) return Refuse(reason, "an impossible start date");
