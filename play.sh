@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install what is missing, build the game (not its tests or benchmarks) and
 # start it. A second run with nothing to rebuild starts the game at once.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install what is missing, build the score server and start it on SQLite in
 # server-data/. Extra arguments go to pomavert-scores (see --help); set
 # POMAVERT_LISTEN to listen elsewhere than 127.0.0.1:8080.

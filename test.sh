@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install what is missing, build, and run the whole test suite headless; then
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
 # bounded run of every fuzz target over its seeds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every skinned button of the program, one row each: the generator paints

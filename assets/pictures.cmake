@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The names of the pictures built into the program (resource prefix
 # :/pictures/). The generator writes exactly these; README.md describes them.
 set(POMAVERT_PICTURES

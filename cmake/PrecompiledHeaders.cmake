@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Most of the time of a compile unit that draws is spent parsing the Qt and
 # standard headers. They are parsed once, into one precompiled header that
 # every drawing target shares (GCC; other compilers parse them as before).

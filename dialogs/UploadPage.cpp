@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload page of frmDialog: the address, the progress bar and the
 // upload button.
 #include <QCoreApplication>

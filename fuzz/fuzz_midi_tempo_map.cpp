@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI reader that times the background music: any bytes give a
 // length of zero or more seconds, never a crash or a hang.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay reader and playback: whatever the file holds, it is refused
 // with a reason, or read into a replay that writes back to an equal one and
 // plays to its end or to a fault without crashing.

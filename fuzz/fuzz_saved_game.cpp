@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game reader: whatever the file holds, it is refused or restores
 // a game that plays on and saves back to the very same bytes.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file reader and writer: any file reads as valid settings, and
 // a write changes the one key it writes and no other key of the section.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high score file reader and decoder: any file reads as 48 records with
 // scores in 0..32767, every whole record reads back to its own bytes, and a
 // rewrite that ranks a new entry into one level keeps every other record.

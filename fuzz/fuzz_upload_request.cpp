@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload's request: whatever the server setting, the high score record
 // and the player's address hold, the request goes to the configured server's
 // upload page with exactly the six fields, and the address arrives as typed.

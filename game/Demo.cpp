@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random game of Pomavert in the terminal, printed move by move.
 //   pomavert-demo [--level N] [--seed S] [--delay MS] [--record FILE]
 // --record keeps the game as a replay that `pomavert --replay FILE` shows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pomavert: the program starts by loading the main window and ends when it closes.
 #include <QApplication>
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a ButtonEx paints a state: the skin look or the classic 3-D look, the
 // picture on the face, the caption, and the focus rectangle.
 #include <QPainter>

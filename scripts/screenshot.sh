@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's picture: starts the real game under a private virtual X
 # server on a copy of an installation folder holding a game in progress, and
 # captures its window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pomavert-scores: the score server. It takes the high scores the game
 // uploads and shows the online lists.
 #include <httplib.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture, sound and piece of music of the game:
 //   pomavert_assetgen --install <folder> --pictures <folder>
 // The installation folder receives Image/, Sounds/ and help.html; the

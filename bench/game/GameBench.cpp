@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the rules: the path search on an open and on a maze board, the line
 // search, and whole random games.
 

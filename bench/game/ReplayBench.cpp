@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of replays: playing a long game back without animation, reading and
 // checking its file, and what recording adds to a move.
 

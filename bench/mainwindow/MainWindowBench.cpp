@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one tick of a turn costs to draw on the main window, and how long the
 // window takes from nothing to its first painted frame.
 #include <benchmark/benchmark.h>

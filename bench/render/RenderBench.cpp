@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing costs of one animation tick and of a whole board.
 #include <benchmark/benchmark.h>
 

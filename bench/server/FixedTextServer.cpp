@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same HTTP library with the same settings as pomavert-scores, answering
 // every upload and list request with a fixed text: the floor that storage
 // and rendering are measured against.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills a score database with N uploads spread over the six levels, as the
 // list page benchmark needs: scores_seed DATABASE N
 #include <cstdio>

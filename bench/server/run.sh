@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The score server under wrk: list pages and uploads a second with p50/p99
 # latency, on SQLite and on PostgreSQL, each beside the same HTTP library
 # answering a fixed text. Needs wrk (apt-get install wrk).

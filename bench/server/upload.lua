@@ -1,3 +1,5 @@
+-- SPDX-FileCopyrightText: The Pomavert developers
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- wrk script: every request a new upload (a name of its own per thread and
 -- request), exactly as the game sends it.
 local counter = 0

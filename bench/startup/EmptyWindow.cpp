@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the game's start-up is measured against: an empty frameless Qt
 // window of the game's size, and nothing else.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts programs on an X display and measures, side by side, how long each
 // takes until its window is mapped and until its first frame is drawn, its
 // resident memory once settled, and the CPU it uses while idle.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game against an empty frameless 530 x 390 Qt window, alternately,
 # under a private Xvfb: time to the window, resident memory, idle CPU.
 #

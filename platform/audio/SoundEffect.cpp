@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/SoundEffect.h"
 
 #include "platform/audio/AudioDevice.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pomavert-gallery OUT.png [--folder DIR]
 // Paints every built-in picture, every ball of the ball sheet, every frame of
 // the disappear and blast strips and every button in each of its states on

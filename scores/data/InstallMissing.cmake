@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies each shipped file into the installation folder unless it is already
 # there: set.ini and toplist.txt belong to the player once the game has run,
 # and a rebuild must never throw away their settings or high scores.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the high score file the installation ships: 48 reset entries.
 // Usage: make_toplist DATA_FOLDER
 

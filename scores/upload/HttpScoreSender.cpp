@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload module: the score server's HTTP client, on Qt's network library.
 #include <QByteArray>
 #include <QEventLoop>

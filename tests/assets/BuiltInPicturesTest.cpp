@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures built into the program, as the windows get them: the plain
 // ones from the pack, the doubled ones from the resources.
 

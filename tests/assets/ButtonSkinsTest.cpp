@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every button's three skins: the size of its button, see-through corners
 // of pure blue, and three faces that differ.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture also comes at twice the size ("@2x"), for screens with two
 // device pixels to a pixel. The doubled picture must be the same picture:
 // twice the size, the key colour where the plain one has it, the frames and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two music pieces: Standard MIDI Files that a player can parse, with
 // notes that all end, lasting at least 45 seconds each.
 

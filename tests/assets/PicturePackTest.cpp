@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pack of plain pictures: what the generator writes the program reads
 // back pixel for pixel, in place, and a damaged pack gives no picture
 // rather than a crash.

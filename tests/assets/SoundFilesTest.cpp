@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sound effects: valid 16-bit PCM wave files, short, audible and
 // different from each other.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture files of the installation: the ball sheet and the disappear
 // strips, as the masked copy and the drawing code read them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every dialog shares: no platform frame, its size, a dialog of its
 // owner, moved by its own title strip with the left button, closed by Escape.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game under SIGKILL at random moments of its save: after every
 // kill it is the old game or a newer one, whole, and the next start clears
 // what the killed save left and saves again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules run inside every animation tick; they must not touch the heap.
 
 #include <gtest/gtest.h>

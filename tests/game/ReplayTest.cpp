@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded games played back: the same game, state for state, and every
 // replay the game could not have made refused with its place and reason.
 #include <gtest/gtest.h>

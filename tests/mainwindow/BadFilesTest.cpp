@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started on installations whose files are missing, empty,
 // cut short, huge, garbage, unreadable, a folder or a named pipe, and with a
 // read-only data folder: it starts, takes a move, closes with 0, tells what

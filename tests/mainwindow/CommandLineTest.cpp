@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line answers without a display: help, version, a wrong option
 // and a folder that cannot be played from.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a portable installation folder under a virtual X
 // server: a ball is clicked and moved with xdotool, the game is ended by its
 // own close button or by a signal, and the saved game in the folder's data/

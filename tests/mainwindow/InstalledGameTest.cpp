@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game installed with `cmake --install` to a temporary prefix that is
 // then made read-only, played under a virtual X server: the player's files go
 // to their own data folder and the installation stays as it was.

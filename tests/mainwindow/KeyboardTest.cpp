@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard: the arrows move a cell cursor, Space and Enter
 // do what a left click on that cell does, through the same board lock.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window records its game: one replay across runs beside the saved
 // game, and the finished game's replay with its record and as the last game.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play through the turn controller, its ticks driven directly: five
 // hundred whole games on every level with a fixed seed. After every tick the
 // rules' invariants hold, and every turn ends with the board open again.

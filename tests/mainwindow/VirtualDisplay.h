@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A private virtual X server and xdotool driving it, for tests that start the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom: the window shows every pixel as zoom x zoom device pixels, from
 // the doubled pictures, while positions, clicks and the title drag stay in
 // the window's own pixels.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages from a build folder, then checks what they hold,
 # what the game depends on, its desktop entry and metainfo, that the score
 # server's service is not started by the installation, and lintian's verdict.

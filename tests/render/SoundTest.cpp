@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound through the disk audio driver, which writes the mixed samples to a
 // file: a played effect or piece must leave sound there, and sound off must
 // open nothing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high score file under SIGKILL at random moments of its rewrite: after
 // every kill it is the old file or a newer one, whole, and the next start
 // clears what the killed write left and writes again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replays kept beside the high score table: each stays with its record
 // while the record is in the table, whatever else changes in the file.
 #include <gtest/gtest.h>

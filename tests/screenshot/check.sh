@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's screenshot script on the build's installation and checks
 # the picture: the whole 530 x 390 window, and a painted game rather than a
 # blank or single-coloured capture.

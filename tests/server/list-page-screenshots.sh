@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the online list page in headless Chromium, to look at:
 # level 1 with 50 rows (of 60 stored) and an empty level. Needs curl and
 # chromium (apt-get install chromium).
