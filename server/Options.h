@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "server/HttpExchange.h"
+
 namespace pomavert::server {
 
 struct Options {
   std::string Database = "sqlite:pomavert-scores.sqlite";
   std::string Host = "127.0.0.1";  // loopback unless told otherwise
   int Port = 8080;                  // 0 picks a free port
-  int Threads = 16;
+  int Threads = 16;                 // workers answering requests (the database calls wait there)
   int UploadsPerMinute = 60;        // per client; 0 for no limit
   int UploadBurst = 60;
+  HttpLimits Limits;
 };
 
 struct OptionsCheck {

@@ -1,12 +1,13 @@
 // pomavert-scores: the score server. It takes the high scores the game
 // uploads and shows the online lists.
-#include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <thread>
 
+#include "server/HttpServer.h"
 #include "server/Options.h"
 #include "server/Service.h"
 
@@ -22,6 +23,16 @@ std::string DescribeDatabase(const std::string& location) {
 std::string Url(const Options& options, int port) {
   const bool v6 = options.Host.find(':') != std::string::npos;
   return "http://" + (v6 ? "[" + options.Host + "]" : options.Host) + ":" + std::to_string(port);
+}
+
+// Every open connection is a file: the soft limit (often 1024) is raised to
+// the hard one so the connection limit, not the file limit, is what bites.
+void AllowAllTheFilesWeMay() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 }
 
 }  // namespace
@@ -47,6 +58,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);
   setvbuf(stdout, nullptr, _IOLBF, 0);
+  AllowAllTheFilesWeMay();
 
   std::unique_ptr<ScoreStore> store;
   try {
@@ -56,14 +68,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   RateLimiter uploads(options.UploadsPerMinute, options.UploadBurst);
-  httplib::Server http;
-  http.new_task_queue = [threads = options.Threads] { return new httplib::ThreadPool(threads); };
-  ServeScores(http, *store, uploads, ServiceLimits{});
-
-  const int port = options.Port == 0 ? http.bind_to_any_port(options.Host)
-                                     : (http.bind_to_port(options.Host, options.Port) ? options.Port : -1);
-  if (port <= 0) {
-    std::fprintf(stderr, "pomavert-scores: cannot listen on %s\n", Url(options, options.Port).c_str());
+  ScoreService service(*store, uploads);
+  HttpServer http(service, options.Limits, options.Threads);
+  int port = 0;
+  try {
+    port = http.Listen(options.Host, options.Port);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "pomavert-scores: cannot listen on %s: %s\n", Url(options, options.Port).c_str(),
+                 error.what());
     return 1;
   }
   std::printf("pomavert-scores: listening on %s, scores in %s\n", Url(options, port).c_str(),
@@ -72,12 +84,10 @@ int main(int argc, char** argv) {
   std::thread stopper([&] {
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    http.stop();  // stops accepting; the requests in flight are answered
+    http.Stop();  // stops accepting; the requests in flight are answered
   });
-  const bool served = http.listen_after_bind();
-  if (!served) pthread_kill(stopper.native_handle(), SIGTERM);
-  stopper.join();
+  stopper.detach();  // it ends with the process
+  http.Run();
   std::printf("pomavert-scores: stopped\n");
-  return served ? 0 : 1;
+  return 0;
 }
