@@ -31,4 +31,14 @@ std::string_view HttpRequest::Header(std::string_view name) const {
   return {};
 }
 
+std::string HttpRequest::JoinedHeader(std::string_view name) const {
+  std::string joined;
+  for (const HttpHeader& header : Headers) {
+    if (!SameName(header.Name, name)) continue;
+    if (!joined.empty()) joined += ", ";
+    joined += header.Value;
+  }
+  return joined;
+}
+
 }  // namespace pomavert::server

@@ -43,6 +43,8 @@ struct HttpRequest {
   std::string_view Query() const;  // after '?', empty when there is none
   // The value of the first header of that name (any case), empty when absent.
   std::string_view Header(std::string_view name) const;
+  // The values of every header of that name, in order, joined by ", ".
+  std::string JoinedHeader(std::string_view name) const;
 };
 
 struct HttpAnswer {

@@ -9,6 +9,7 @@
 #include <boost/beast/http.hpp>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -70,7 +71,7 @@ class ConnectionCount {
         return nullptr;
       }
       std::size_t& mine = byAddress_[address];
-      if (mine >= limits_.ConnectionsPerAddress) {
+      if (mine >= limits_.ConnectionsPerAddress && !routes_.Uncapped(address)) {
         routes_.ConnectionCut(Cut::OverAddressLimit);
         return nullptr;
       }
@@ -295,7 +296,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void DropIncoming() {
     buffer_.consume(buffer_.size());
-    stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code error, std::size_t n) {
+    stream_.async_read_some(buffer_.prepare(std::min<std::size_t>(4096, buffer_.max_size())), [self = shared_from_this()](beast::error_code error, std::size_t n) {
       self->lingered_ += n;
       if (error || self->lingered_ > kLingerBytes) return self->Close();
       self->DropIncoming();
@@ -322,6 +323,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool waitingForHead_ = false;
   std::size_t lingered_ = 0;
 };
+
+// A failure in one connection's handler is that connection's; the loop goes
+// on for everyone else.
+void RunEventLoop(asio::io_context& io) {
+  while (true) {
+    try {
+      io.run();
+      return;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "pomavert-scores: a connection failed: %s\n", error.what());
+    }
+  }
+}
 
 }  // namespace
 
@@ -412,8 +426,8 @@ int HttpServer::Listen(const std::string& host, int port) {
 void HttpServer::Run() {
   impl_->Accept();
   std::vector<std::thread> threads;
-  for (int i = 1; i < kNetworkThreads; ++i) threads.emplace_back([this] { impl_->io.run(); });
-  impl_->io.run();
+  for (int i = 1; i < kNetworkThreads; ++i) threads.emplace_back([this] { RunEventLoop(impl_->io); });
+  RunEventLoop(impl_->io);
   for (auto& thread : threads) thread.join();
   impl_->workers.join();
 }

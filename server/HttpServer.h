@@ -23,6 +23,9 @@ class HttpRoutes {
   virtual void Refused(const HttpRequest& head, HttpAnswer& answer) = 0;
   // A connection was turned away or cut: over the per-address or total
   // count, or past a deadline.
+  // True for a peer that speaks for many clients (a trusted proxy): the
+  // per-address connection cap does not apply to it.
+  virtual bool Uncapped(const std::string& peer) const = 0;
   enum class Cut { OverAddressLimit, OverTotalLimit, HeadDeadline, BodyDeadline, WriteDeadline };
   virtual void ConnectionCut(Cut why) = 0;
   virtual void ConnectionsOpen(std::size_t count) = 0;

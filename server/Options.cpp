@@ -13,6 +13,8 @@ const char* const kUsage =
     "  --threads             requests answered at once (default 16)\n"
     "  --uploads-per-minute  uploads a client may make a minute, 0 for no limit (default 60)\n"
     "  --upload-burst        uploads a client may make at once (default 60)\n"
+    "  --trusted-proxy A/BITS  a reverse proxy whose X-Forwarded-For names the client (repeatable)\n"
+    "  --metrics-from A/BITS   who may read /metrics (repeatable; default 127.0.0.0/8 and ::1)\n"
     "limits on each client:\n"
     "  --head-timeout S             seconds for a whole request head, or an idle connection (default 5)\n"
     "  --body-timeout S             seconds for a request body once its head is in (default 5)\n"
@@ -81,6 +83,11 @@ bool ReadValue(const std::string& name, const std::string& value, Options& optio
     return true;
   }
   if (name == "--listen") return ReadListen(value, options);
+  if (name == "--trusted-proxy" || name == "--metrics-from") {
+    const auto range = AddressRange::Read(value);
+    if (range) (name == "--trusted-proxy" ? options.TrustedProxies : options.MetricsFrom).push_back(*range);
+    return range.has_value();
+  }
   for (const NumberOption& option : kNumberOptions) {
     if (name != option.Name) continue;
     const auto n = Number(value, option.Lowest, option.Highest);
@@ -113,6 +120,8 @@ OptionsCheck ReadOptions(const std::vector<std::string>& arguments) {
       return check;
     }
   }
+  if (options.MetricsFrom.empty())
+    options.MetricsFrom = {*AddressRange::Read("127.0.0.0/8"), *AddressRange::Read("::1")};
   check.Accepted = options;
   return check;
 }

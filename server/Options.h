@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "server/AddressRange.h"
 #include "server/HttpExchange.h"
 
 namespace pomavert::server {
@@ -16,6 +17,8 @@ struct Options {
   int UploadsPerMinute = 60;        // per client; 0 for no limit
   int UploadBurst = 60;
   HttpLimits Limits;
+  std::vector<AddressRange> TrustedProxies;  // may say who the client is, in X-Forwarded-For
+  std::vector<AddressRange> MetricsFrom;     // may read /metrics; loopback when none is given
 };
 
 struct OptionsCheck {

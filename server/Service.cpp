@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "server/AccessLog.h"
+#include "server/ClientAddress.h"
 #include "server/ListPage.h"
 #include "server/ListRequest.h"
 #include "server/ScoresJson.h"
@@ -41,17 +42,31 @@ void AddSafetyHeaders(HttpAnswer& answer) {
              "frame-ancestors 'none'");
 }
 
-void Log(const HttpRequest& request, const HttpAnswer& answer, Clock::duration took) {
+void Log(std::string_view client, const HttpRequest& request, const HttpAnswer& answer, Clock::duration took) {
   const std::string line =
-      AccessLogLine({request.Peer, request.Method, request.Target, answer.Status, answer.Body.size(),
-                     std::chrono::duration_cast<std::chrono::microseconds>(took)}) +
+      AccessLogLine({client, request.Method.empty() ? "-" : request.Method, request.Target.empty() ? "-" : request.Target,
+                     answer.Status, answer.Body.size(), std::chrono::duration_cast<std::chrono::microseconds>(took)}) +
       "\n";
   std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
+double Seconds(Clock::duration took) { return std::chrono::duration<double>(took).count(); }
+
+const char* CutReason(HttpRoutes::Cut why) {
+  switch (why) {
+    case HttpRoutes::Cut::OverAddressLimit: return "address_limit";
+    case HttpRoutes::Cut::OverTotalLimit: return "total_limit";
+    case HttpRoutes::Cut::HeadDeadline: return "head_deadline";
+    case HttpRoutes::Cut::BodyDeadline: return "body_deadline";
+    case HttpRoutes::Cut::WriteDeadline: return "write_deadline";
+  }
+  return "other";
+}
+
 }  // namespace
 
-ScoreService::ScoreService(ScoreStore& store, RateLimiter& uploads) : store_(store), uploads_(uploads) {}
+ScoreService::ScoreService(ScoreStore& store, RateLimiter& uploads, Metrics& metrics, ServiceSettings settings)
+    : store_(store), uploads_(uploads), metrics_(metrics), settings_(std::move(settings)) {}
 
 std::size_t ScoreService::BodyLimit(const HttpRequest& head) const {
   return head.Method == "POST" && head.Path() == "/pomavert/upload.asp" ? kUploadBodyBytes : 0;
@@ -59,55 +74,90 @@ std::size_t ScoreService::BodyLimit(const HttpRequest& head) const {
 
 HttpAnswer ScoreService::Answer(const HttpRequest& request) {
   const auto started = Clock::now();
+  const std::string client =
+      ClientAddress(request.Peer, request.JoinedHeader("X-Forwarded-For"), settings_.TrustedProxies);
+  std::string_view route = "other";
   HttpAnswer answer;
   try {
-    answer = Route(request);
+    answer = Route(request, client, route);
   } catch (const std::exception&) {
     answer = Text(500, "The server failed to answer this request.");
   }
   AddSafetyHeaders(answer);
-  Log(request, answer, Clock::now() - started);
+  const auto took = Clock::now() - started;
+  metrics_.CountRequest(route, answer.Status, Seconds(took));
+  Log(client, request, answer, took);
   return answer;
 }
 
 void ScoreService::Refused(const HttpRequest& head, HttpAnswer& answer) {
   AddSafetyHeaders(answer);
-  Log(head, answer, Clock::duration::zero());
+  metrics_.CountRequest("refused", answer.Status, 0);
+  Log(head.Peer, head, answer, Clock::duration::zero());
 }
 
-void ScoreService::ConnectionCut(Cut) {}
+bool ScoreService::Uncapped(const std::string& peer) const { return AnyContains(settings_.TrustedProxies, peer); }
 
-void ScoreService::ConnectionsOpen(std::size_t) {}
+void ScoreService::ConnectionCut(Cut why) { metrics_.CountCut(CutReason(why)); }
 
-HttpAnswer ScoreService::Route(const HttpRequest& request) {
+void ScoreService::ConnectionsOpen(std::size_t count) { metrics_.SetOpenConnections(count); }
+
+HttpAnswer ScoreService::Route(const HttpRequest& request, const std::string& client, std::string_view& route) {
   const std::string_view path = request.Path();
   const bool get = request.Method == "GET" || request.Method == "HEAD";
   HttpAnswer answer;
-  if (request.Method == "POST" && path == "/pomavert/upload.asp")
-    answer = TakeUpload(request);
-  else if (get && path == "/pomavert/toplist.asp")
+  if (request.Method == "POST" && path == "/pomavert/upload.asp") {
+    route = "upload";
+    answer = TakeUpload(request, client);
+  } else if (get && path == "/pomavert/toplist.asp") {
+    route = "list_page";
     answer = ShowList(request, "text/html; charset=utf-8", RenderListPage);
-  else if (get && path == "/api/v1/scores")
+  } else if (get && path == "/api/v1/scores") {
+    route = "list_json";
     answer = ShowList(request, "application/json", RenderScoresJson);
-  else if (get && path == "/healthz")
+  } else if (get && path == "/healthz") {
+    route = "health";
     answer = Health();
-  else
+  } else if (get && path == "/metrics" && AnyContains(settings_.MetricsFrom, client)) {
+    route = "metrics";
+    answer.Body = metrics_.Render();
+    answer.ContentType = "text/plain; version=0.0.4; charset=utf-8";
+  } else {
     answer = Text(404, "Not found.");
+  }
   answer.HeadOnly = request.Method == "HEAD";
   return answer;
 }
 
-HttpAnswer ScoreService::TakeUpload(const HttpRequest& request) {
-  if (!uploads_.Allow(request.Peer)) {
+template <class Work>
+auto ScoreService::TimedStoreCall(Work work) {
+  const auto started = Clock::now();
+  struct Timer {
+    Metrics& metrics;
+    Clock::time_point started;
+    ~Timer() { metrics.CountDatabaseCall(Seconds(Clock::now() - started)); }
+  } timer{metrics_, started};
+  return work();
+}
+
+HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::string& client) {
+  if (!uploads_.Allow(client)) {
+    metrics_.CountUpload("rate_limited");
     HttpAnswer answer = Text(429, "Too many uploads from this address; try again in a minute.");
     answer.Set("Retry-After", "60");
     return answer;
   }
   const UploadCheck check = CheckUpload(ReadQueryFields(request.Query()), TodayUtc());
-  if (!check.Accepted) return Text(400, "Not stored: " + check.Reason + ".");
+  if (!check.Accepted) {
+    metrics_.CountUpload("invalid");
+    return Text(400, "Not stored: " + check.Reason + ".");
+  }
   try {
-    return Text(200, store_.Add(*check.Accepted) ? "Stored." : "Stored already.");
+    const bool added = TimedStoreCall([&] { return store_.Add(*check.Accepted); });
+    metrics_.CountUpload(added ? "stored" : "duplicate");
+    return Text(200, added ? "Stored." : "Stored already.");
   } catch (const StoreError& error) {
+    metrics_.CountUpload("store_unavailable");
     return StoreUnavailable(error);
   }
 }
@@ -117,8 +167,9 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
   const ListRequestCheck check = ReadListQuery(ReadQueryFields(request.Query()));
   if (!check.Accepted) return Text(400, "No such list: " + check.Reason + ".");
   try {
+    const ScoreList list = TimedStoreCall([&] { return store_.List(*check.Accepted, TodayUtc()); });
     HttpAnswer answer;
-    answer.Body = render(*check.Accepted, store_.List(*check.Accepted, TodayUtc()));
+    answer.Body = render(*check.Accepted, list);
     answer.ContentType = type;
     answer.Set("Cache-Control", "no-cache");
     return answer;
@@ -128,7 +179,8 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
 }
 
 HttpAnswer ScoreService::Health() {
-  return store_.Answers() ? Text(200, "ok") : Text(503, "The score store does not answer.");
+  return TimedStoreCall([&] { return store_.Answers(); }) ? Text(200, "ok")
+                                                           : Text(503, "The score store does not answer.");
 }
 
 }  // namespace pomavert::server

@@ -1,36 +1,52 @@
 #pragma once
 
+#include <vector>
+
+#include "server/AddressRange.h"
 #include "server/HttpServer.h"
+#include "server/Metrics.h"
 #include "server/RateLimiter.h"
 #include "server/ScoreStore.h"
 
 namespace pomavert::server {
+
+struct ServiceSettings {
+  std::vector<AddressRange> TrustedProxies;
+  std::vector<AddressRange> MetricsFrom;
+};
 
 // The routes of the score server:
 //   POST /pomavert/upload.asp       one high score from the game
 //   GET  /pomavert/toplist.asp      the online list page
 //   GET  /api/v1/scores             the same list as JSON
 //   GET  /healthz                   200 while the store answers
-// and one access log line per request on standard output.
+//   GET  /metrics                   counters for monitoring, to some addresses only
+// and one access log line per request on standard output, naming the client
+// (behind a trusted proxy, the client the proxy names).
 class ScoreService : public HttpRoutes {
  public:
-  ScoreService(ScoreStore& store, RateLimiter& uploads);
+  ScoreService(ScoreStore& store, RateLimiter& uploads, Metrics& metrics, ServiceSettings settings);
 
   std::size_t BodyLimit(const HttpRequest& head) const override;
   HttpAnswer Answer(const HttpRequest& request) override;
   void Refused(const HttpRequest& head, HttpAnswer& answer) override;
+  bool Uncapped(const std::string& peer) const override;
   void ConnectionCut(Cut why) override;
   void ConnectionsOpen(std::size_t count) override;
 
  private:
-  HttpAnswer Route(const HttpRequest& request);
-  HttpAnswer TakeUpload(const HttpRequest& request);
+  HttpAnswer Route(const HttpRequest& request, const std::string& client, std::string_view& route);
+  HttpAnswer TakeUpload(const HttpRequest& request, const std::string& client);
   template <class Render>
   HttpAnswer ShowList(const HttpRequest& request, const char* type, Render render);
   HttpAnswer Health();
+  template <class Work>
+  auto TimedStoreCall(Work work);
 
   ScoreStore& store_;
   RateLimiter& uploads_;
+  Metrics& metrics_;
+  ServiceSettings settings_;
 };
 
 }  // namespace pomavert::server

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   RateLimiter uploads(options.UploadsPerMinute, options.UploadBurst);
-  ScoreService service(*store, uploads);
+  Metrics metrics;
+  ScoreService service(*store, uploads, metrics, {options.TrustedProxies, options.MetricsFrom});
   HttpServer http(service, options.Limits, options.Threads);
   int port = 0;
   try {

@@ -18,6 +18,7 @@ class FixedText : public HttpRoutes {
     return answer;
   }
   void Refused(const HttpRequest&, HttpAnswer&) override {}
+  bool Uncapped(const std::string&) const override { return false; }
   void ConnectionCut(Cut) override {}
   void ConnectionsOpen(std::size_t) override {}
 };
