@@ -269,10 +269,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     auto response = std::make_shared<http::response<http::string_body>>();
     response->version(11);
     response->result(static_cast<unsigned>(answer.Status));
-    response->set(http::field::content_type, answer.ContentType);
+    const bool notModified = answer.Status == 304;  // no body, nor a length of one
+    if (!notModified) response->set(http::field::content_type, answer.ContentType);
     for (const HttpHeader& header : answer.Headers) response->insert(header.Name, header.Value);
     response->body() = std::move(answer.Body);
-    response->prepare_payload();
+    if (!notModified) response->prepare_payload();
     if (answer.HeadOnly) response->body().clear();
     response->keep_alive(keepAlive);
     stream_.expires_after(Limits().WriteDeadline);

@@ -106,11 +106,22 @@ void ScoreStore::Migrate(SqlConnection& connection) {
   }
 }
 
-bool ScoreStore::Add(const Upload& upload) {
+bool ScoreStore::Add(const Upload& upload) { return Insert(upload).has_value(); }
+
+std::optional<std::int64_t> ScoreStore::Insert(const Upload& upload) {
   const SqlValue values[] = {std::int64_t{upload.Level}, upload.PlayerName,          std::int64_t{upload.Score},
                              upload.Date,                std::int64_t{upload.PlaySeconds}, upload.Address,
                              UtcTimestamp()};
-  return WithConnection([&](SqlConnection& connection) { return !connection.Run(kInsert, values).empty(); });
+  const auto rows = WithConnection([&](SqlConnection& connection) { return connection.Run(kInsert, values); });
+  if (rows.empty()) return std::nullopt;
+  return std::stoll(rows[0][0]);
+}
+
+ScoreStore::Version ScoreStore::CurrentVersion() {
+  const auto rows = WithConnection([](SqlConnection& connection) {
+    return connection.Run("SELECT COALESCE(MAX(id), 0), COUNT(*) FROM scores");
+  });
+  return {std::stoll(rows.at(0).at(0)), std::stoll(rows.at(0).at(1))};
 }
 
 ScoreList ScoreStore::List(const ListQuery& query, Day today) {

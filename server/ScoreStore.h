@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "server/Dates.h"
@@ -28,6 +29,16 @@ class ScoreStore {
   // Stores an upload once: true when it is new, false when the same six
   // values are stored already.
   bool Add(const Upload& upload);
+  // The same, with the new entry's row number; nothing when it was stored already.
+  std::optional<std::int64_t> Insert(const Upload& upload);
+
+  // Changes whenever an entry is added: the highest row number and the
+  // number of entries (rows may commit out of the order of their numbers).
+  struct Version {
+    std::int64_t LatestId = 0, Entries = 0;
+    bool operator==(const Version&) const = default;
+  };
+  Version CurrentVersion();
 
   // The page of a list: ranked by score, then the shorter playing time, then
   // the earlier upload.

@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "server/AccessLog.h"
 #include "server/ClientAddress.h"
@@ -50,6 +51,30 @@ void Log(std::string_view client, const HttpRequest& request, const HttpAnswer& 
   std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
+// "Sun, 06 Nov 1994 08:49:37 GMT"
+std::string HttpDate(std::time_t when) {
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[40];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return text;
+}
+
+// If-None-Match holds "*" or a list of tags, each maybe weak ("W/").
+bool EntityTagMatches(std::string_view header, std::string_view tag) {
+  while (!header.empty()) {
+    const auto comma = header.find(',');
+    std::string_view candidate = header.substr(0, comma);
+    while (!candidate.empty() && candidate.front() == ' ') candidate.remove_prefix(1);
+    while (!candidate.empty() && candidate.back() == ' ') candidate.remove_suffix(1);
+    if (candidate.starts_with("W/")) candidate.remove_prefix(2);
+    if (candidate == "*" || candidate == tag) return true;
+    if (comma == std::string_view::npos) break;
+    header.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
 double Seconds(Clock::duration took) { return std::chrono::duration<double>(took).count(); }
 
 const char* CutReason(HttpRoutes::Cut why) {
@@ -65,8 +90,9 @@ const char* CutReason(HttpRoutes::Cut why) {
 
 }  // namespace
 
-ScoreService::ScoreService(ScoreStore& store, RateLimiter& uploads, Metrics& metrics, ServiceSettings settings)
-    : store_(store), uploads_(uploads), metrics_(metrics), settings_(std::move(settings)) {}
+ScoreService::ScoreService(ScoreStore& store, RateLimiter& uploads, Metrics& metrics, ListVersion& lists,
+                           ServiceSettings settings)
+    : store_(store), uploads_(uploads), metrics_(metrics), lists_(lists), settings_(std::move(settings)) {}
 
 std::size_t ScoreService::BodyLimit(const HttpRequest& head) const {
   return head.Method == "POST" && head.Path() == "/pomavert/upload.asp" ? kUploadBodyBytes : 0;
@@ -153,7 +179,8 @@ HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::strin
     return Text(400, "Not stored: " + check.Reason + ".");
   }
   try {
-    const bool added = TimedStoreCall([&] { return store_.Add(*check.Accepted); });
+    const auto added = TimedStoreCall([&] { return store_.Insert(*check.Accepted); });
+    if (added) lists_.Added(*added, std::time(nullptr));
     metrics_.CountUpload(added ? "stored" : "duplicate");
     return Text(200, added ? "Stored." : "Stored already.");
   } catch (const StoreError& error) {
@@ -166,12 +193,22 @@ template <class Render>
 HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, Render render) {
   const ListRequestCheck check = ReadListQuery(ReadQueryFields(request.Query()));
   if (!check.Accepted) return Text(400, "No such list: " + check.Reason + ".");
+  const Day today = TodayUtc();
+  // Taken before the list is read: an upload in between makes the next
+  // question fetch again rather than keep a copy that misses it.
+  const std::string tag = lists_.ETag(today);
+  HttpAnswer answer;
+  answer.Set("Cache-Control", "no-cache");
+  answer.Set("ETag", tag);
+  answer.Set("Last-Modified", HttpDate(lists_.LastChanged()));
+  if (EntityTagMatches(request.Header("If-None-Match"), tag)) {
+    answer.Status = 304;
+    return answer;
+  }
   try {
-    const ScoreList list = TimedStoreCall([&] { return store_.List(*check.Accepted, TodayUtc()); });
-    HttpAnswer answer;
+    const ScoreList list = TimedStoreCall([&] { return store_.List(*check.Accepted, today); });
     answer.Body = render(*check.Accepted, list);
     answer.ContentType = type;
-    answer.Set("Cache-Control", "no-cache");
     return answer;
   } catch (const StoreError& error) {
     return StoreUnavailable(error);

@@ -4,6 +4,7 @@
 
 #include "server/AddressRange.h"
 #include "server/HttpServer.h"
+#include "server/ListVersion.h"
 #include "server/Metrics.h"
 #include "server/RateLimiter.h"
 #include "server/ScoreStore.h"
@@ -15,7 +16,9 @@ struct ServiceSettings {
   std::vector<AddressRange> MetricsFrom;
 };
 
-// The routes of the score server:
+// The routes of the score server (a list carries an ETag; asked again with
+// it while nothing has changed, the answer is a 304 made without the
+// database):
 //   POST /pomavert/upload.asp       one high score from the game
 //   GET  /pomavert/toplist.asp      the online list page
 //   GET  /api/v1/scores             the same list as JSON
@@ -25,7 +28,8 @@ struct ServiceSettings {
 // (behind a trusted proxy, the client the proxy names).
 class ScoreService : public HttpRoutes {
  public:
-  ScoreService(ScoreStore& store, RateLimiter& uploads, Metrics& metrics, ServiceSettings settings);
+  ScoreService(ScoreStore& store, RateLimiter& uploads, Metrics& metrics, ListVersion& lists,
+               ServiceSettings settings);
 
   std::size_t BodyLimit(const HttpRequest& head) const override;
   HttpAnswer Answer(const HttpRequest& request) override;
@@ -46,6 +50,7 @@ class ScoreService : public HttpRoutes {
   ScoreStore& store_;
   RateLimiter& uploads_;
   Metrics& metrics_;
+  ListVersion& lists_;
   ServiceSettings settings_;
 };
 

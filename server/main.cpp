@@ -69,7 +69,15 @@ int main(int argc, char** argv) {
   }
   RateLimiter uploads(options.UploadsPerMinute, options.UploadBurst);
   Metrics metrics;
-  ScoreService service(*store, uploads, metrics, {options.TrustedProxies, options.MetricsFrom});
+  std::unique_ptr<ListVersion> lists;
+  try {
+    lists = std::make_unique<ListVersion>(store->CurrentVersion(), std::time(nullptr));
+  } catch (const StoreError& error) {
+    std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
+    return 1;
+  }
+  ListVersionWatcher watcher(*store, *lists);
+  ScoreService service(*store, uploads, metrics, *lists, {options.TrustedProxies, options.MetricsFrom});
   HttpServer http(service, options.Limits, options.Threads);
   int port = 0;
   try {
