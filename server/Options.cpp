@@ -13,6 +13,7 @@ const char* const kUsage =
     "  --threads             requests answered at once (default 16)\n"
     "  --uploads-per-minute  uploads a client may make a minute, 0 for no limit (default 60)\n"
     "  --upload-burst        uploads a client may make at once (default 60)\n"
+    "  --check               check the options and the database connection, then exit\n"
     "  --trusted-proxy A/BITS  a reverse proxy whose X-Forwarded-For names the client (repeatable)\n"
     "  --metrics-from A/BITS   who may read /metrics (repeatable; default 127.0.0.0/8 and ::1)\n"
     "limits on each client:\n"
@@ -108,6 +109,10 @@ OptionsCheck ReadOptions(const std::vector<std::string>& arguments) {
     if (name == "--help" || name == "-h") {
       check.UsageAsked = true;
       return check;
+    }
+    if (name == "--check") {
+      options.CheckOnly = true;
+      continue;
     }
     if (i + 1 >= arguments.size()) {
       check.Error = name.starts_with("--") ? name + " needs a value" : "unknown argument " + name;

@@ -35,6 +35,19 @@ void AllowAllTheFilesWeMay() {
   }
 }
 
+// --check: the options were good; can the database be reached? Nothing is
+// changed in it.
+int CheckDatabase(const std::string& location) {
+  try {
+    OpenDatabase(location)->Connect()->Run("SELECT 1");
+  } catch (const StoreError& error) {
+    std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
+    return 1;
+  }
+  std::printf("pomavert-scores: the options are good and %s answers\n", DescribeDatabase(location).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +61,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Options& options = *check.Accepted;
+  if (options.CheckOnly) return CheckDatabase(options.Database);
 
   // SIGTERM and SIGINT are taken by one thread of their own, made before
   // any other, so no request is cut off by them.

@@ -143,5 +143,15 @@ TEST_F(OperatorTest, BehindATrustedProxyTheForwardedClientIsLimitedAndLogged) {
   EXPECT_EQ(log.find(" 127.0.0.2 \"POST"), std::string::npos) << log;
 }
 
+TEST_F(OperatorTest, CheckReadsTheOptionsReachesTheDatabaseAndExits) {
+  const auto check = [](const std::string& arguments) {
+    return WEXITSTATUS(std::system((std::string(POMAVERT_SCORES) + " --check " + arguments + " >/dev/null 2>&1").c_str()));
+  };
+  EXPECT_EQ(check("--db sqlite:" + (folder_ / "s.sqlite").string() + " --listen 127.0.0.1:0"), 0);
+  EXPECT_EQ(check("--db sqlite:" + (folder_ / "no/such/folder/s.sqlite").string()), 1);
+  EXPECT_EQ(check("--db postgresql:///none?host=" + folder_.Path().string()), 1);  // no server there
+  EXPECT_EQ(check("--trusted-proxy 10.0.0.0/99"), 2);
+}
+
 }  // namespace
 }  // namespace pomavert::test
