@@ -24,6 +24,38 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
     },
 };
 
+// What each client may still upload, shared by every server on the
+// database: tokens left, and when (seconds since 1970) they were. Nothing in
+// it is worth keeping (an empty table only lets everyone start afresh), so
+// it is made when missing rather than being a step of the schema.
+const std::string kAllowanceTable =
+    "CREATE TABLE IF NOT EXISTS upload_allowance ("
+    " client TEXT PRIMARY KEY,"
+    " tokens DOUBLE PRECISION NOT NULL,"
+    " updated_at DOUBLE PRECISION NOT NULL)";
+
+// One token bucket step in one statement, so that servers taking from the
+// same client at once cannot both spend its last token. $1 client, $2 the
+// burst, $3 now, $4 tokens a second. No row comes back when none is left.
+std::string TakeAllowanceSql() {
+  const std::string burst = "CAST($2 AS DOUBLE PRECISION)";
+  const std::string elapsed = "(CASE WHEN EXCLUDED.updated_at > upload_allowance.updated_at"
+                              " THEN EXCLUDED.updated_at - upload_allowance.updated_at ELSE 0 END)";
+  const std::string refilled = "upload_allowance.tokens + " + elapsed + " * CAST($4 AS DOUBLE PRECISION)";
+  const std::string now = "(CASE WHEN " + refilled + " > " + burst + " THEN " + burst + " ELSE " + refilled + " END)";
+  return "INSERT INTO upload_allowance (client, tokens, updated_at)"
+         " VALUES ($1, " + burst + " - 1, CAST($3 AS DOUBLE PRECISION))"
+         " ON CONFLICT (client) DO UPDATE SET tokens = " + now + " - 1, updated_at = EXCLUDED.updated_at"
+         " WHERE " + now + " >= 1"
+         " RETURNING tokens";
+}
+
+const std::string kTakeAllowance = TakeAllowanceSql();
+
+// Clients whose allowance is full again need no row.
+const std::string kForgetFullAllowances =
+    "DELETE FROM upload_allowance WHERE updated_at < CAST($1 AS DOUBLE PRECISION)";
+
 const std::string kInsert =
     "INSERT INTO scores (level, player_name, score, played_on, play_seconds, address, uploaded_at)"
     " VALUES ($1, $2, $3, $4, $5, $6, $7)"
@@ -99,6 +131,7 @@ void ScoreStore::Migrate(SqlConnection& connection) {
       const SqlValue next[] = {std::int64_t{step + 1}};
       connection.Run("INSERT INTO schema_version (version) VALUES ($1)", next);
     }
+    connection.Run(kAllowanceTable);
     connection.Run("COMMIT");
   } catch (const StoreError&) {
     if (!connection.Broken()) connection.Run("ROLLBACK");
@@ -139,6 +172,17 @@ ScoreList ScoreStore::List(const ListQuery& query, Day today) {
     list.Rows.push_back({firstRank + static_cast<int>(i), rows[i][0], WholeNumber(rows[i][1]), rows[i][2],
                          WholeNumber(rows[i][3])});
   return list;
+}
+
+bool ScoreStore::TakeAllowance(const std::string& client, double perSecond, double burst, double now) {
+  const SqlValue values[] = {client, std::to_string(burst), std::to_string(now), std::to_string(perSecond)};
+  const bool allowed =
+      WithConnection([&](SqlConnection& connection) { return !connection.Run(kTakeAllowance, values).empty(); });
+  if (++allowanceCalls_ % 1000 == 0) {
+    const SqlValue fullSince[] = {std::to_string(now - burst / perSecond)};
+    WithConnection([&](SqlConnection& connection) { return connection.Run(kForgetFullAllowances, fullSince); });
+  }
+  return allowed;
 }
 
 bool ScoreStore::Answers() {

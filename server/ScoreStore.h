@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,6 +45,11 @@ class ScoreStore {
   // the earlier upload.
   ScoreList List(const ListQuery& query, Day today);
 
+  // Takes one upload from the client's allowance kept in the database (a
+  // burst of `burst`, refilled at `perSecond`), so that every server on it
+  // shares one. `now` is in seconds since 1970. False when none is left.
+  bool TakeAllowance(const std::string& client, double perSecond, double burst, double now);
+
   // True when the database answers a query.
   bool Answers();
 
@@ -57,6 +63,7 @@ class ScoreStore {
   std::unique_ptr<SqlDatabase> database_;
   std::mutex idleLock_;
   std::vector<std::unique_ptr<SqlConnection>> idle_;
+  std::atomic<std::uint64_t> allowanceCalls_{0};
 };
 
 }  // namespace pomavert::server

@@ -90,7 +90,7 @@ const char* CutReason(HttpRoutes::Cut why) {
 
 }  // namespace
 
-ScoreService::ScoreService(ScoreStore& store, RateLimiter& uploads, Metrics& metrics, ListVersion& lists,
+ScoreService::ScoreService(ScoreStore& store, UploadAllowance& uploads, Metrics& metrics, ListVersion& lists,
                            ServiceSettings settings)
     : store_(store), uploads_(uploads), metrics_(metrics), lists_(lists), settings_(std::move(settings)) {}
 

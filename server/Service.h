@@ -6,8 +6,8 @@
 #include "server/HttpServer.h"
 #include "server/ListVersion.h"
 #include "server/Metrics.h"
-#include "server/RateLimiter.h"
 #include "server/ScoreStore.h"
+#include "server/UploadAllowance.h"
 
 namespace pomavert::server {
 
@@ -28,7 +28,7 @@ struct ServiceSettings {
 // (behind a trusted proxy, the client the proxy names).
 class ScoreService : public HttpRoutes {
  public:
-  ScoreService(ScoreStore& store, RateLimiter& uploads, Metrics& metrics, ListVersion& lists,
+  ScoreService(ScoreStore& store, UploadAllowance& uploads, Metrics& metrics, ListVersion& lists,
                ServiceSettings settings);
 
   std::size_t BodyLimit(const HttpRequest& head) const override;
@@ -48,7 +48,7 @@ class ScoreService : public HttpRoutes {
   auto TimedStoreCall(Work work);
 
   ScoreStore& store_;
-  RateLimiter& uploads_;
+  UploadAllowance& uploads_;
   Metrics& metrics_;
   ListVersion& lists_;
   ServiceSettings settings_;

@@ -81,7 +81,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
     return 1;
   }
-  RateLimiter uploads(options.UploadsPerMinute, options.UploadBurst);
+  // Servers sharing a PostgreSQL database share each client's allowance.
+  std::unique_ptr<UploadAllowance> uploads;
+  if (options.Database.starts_with("sqlite:"))
+    uploads = std::make_unique<MemoryAllowance>(options.UploadsPerMinute, options.UploadBurst);
+  else
+    uploads = std::make_unique<DatabaseAllowance>(*store, options.UploadsPerMinute, options.UploadBurst);
   Metrics metrics;
   std::unique_ptr<ListVersion> lists;
   try {
@@ -91,7 +96,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   ListVersionWatcher watcher(*store, *lists);
-  ScoreService service(*store, uploads, metrics, *lists, {options.TrustedProxies, options.MetricsFrom});
+  ScoreService service(*store, *uploads, metrics, *lists, {options.TrustedProxies, options.MetricsFrom});
   HttpServer http(service, options.Limits, options.Threads);
   int port = 0;
   try {

@@ -117,13 +117,12 @@ TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
   Nginx nginx(folder.Path(), port, a.Port(), b.Port());
   ASSERT_TRUE(nginx.Running()) << ReadText(folder / "error.log");
 
-  // Two uploads on each server, then the client's allowance is spent; a
-  // header the client forged itself changes nothing.
-  int stored = 0;
-  for (int score = 1; score <= 4; ++score) stored += UploadThrough(port, "127.0.0.3", score, "203.0.113.9") == 200;
-  EXPECT_EQ(stored, 4);
-  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 5), 429);
-  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 6), 429);
+  // The client's allowance is one for both servers; a header the client
+  // forged itself changes nothing.
+  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 1, "203.0.113.9"), 200);
+  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 2, "203.0.113.9"), 200);
+  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 3, "203.0.113.9"), 429);
+  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 4), 429);
   // Another player through the same nginx is not held back by it.
   EXPECT_EQ(UploadThrough(port, "127.0.0.4", 7), 200);
 
