@@ -1,4 +1,5 @@
-// pomavert-scores' own HTTP layer with its default limits, answering every
+// pomavert-scores' own HTTP layer with its default limits (but for the
+// per-address cap, lifted as in the benchmark's servers), answering every
 // request with a fixed text: the floor that storage and rendering are
 // measured against.
 #include <cstdio>
@@ -27,7 +28,9 @@ class FixedText : public HttpRoutes {
 
 int main() {
   FixedText routes;
-  HttpServer http(routes, HttpLimits{}, 16);
+  HttpLimits limits;
+  limits.ConnectionsPerAddress = 100'000;  // wrk and the attacker all come from 127.0.0.1
+  HttpServer http(routes, limits, 16);
   const int port = http.Listen("127.0.0.1", 0);
   std::printf("listening on http://127.0.0.1:%d\n", port);
   std::fflush(stdout);
