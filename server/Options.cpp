@@ -16,6 +16,7 @@ const char* const kUsage =
     "  --check               check the options and the database connection, then exit\n"
     "  --trusted-proxy A/BITS  a reverse proxy whose X-Forwarded-For names the client (repeatable)\n"
     "  --metrics-from A/BITS   who may read /metrics (repeatable; default 127.0.0.0/8 and ::1)\n"
+    "  pomavert-scores admin ...  the operator's tools (pomavert-scores admin --help)\n"
     "limits on each client:\n"
     "  --head-timeout S             seconds for a whole request head, or an idle connection (default 5)\n"
     "  --body-timeout S             seconds for a request body once its head is in (default 5)\n"

@@ -28,6 +28,9 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
 // database: tokens left, and when (seconds since 1970) they were. Nothing in
 // it is worth keeping (an empty table only lets everyone start afresh), so
 // it is made when missing rather than being a step of the schema.
+const std::string kBansTable =
+    "CREATE TABLE IF NOT EXISTS bans (kind TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (kind, value))";
+
 const std::string kAllowanceTable =
     "CREATE TABLE IF NOT EXISTS upload_allowance ("
     " client TEXT PRIMARY KEY,"
@@ -132,6 +135,7 @@ void ScoreStore::Migrate(SqlConnection& connection) {
       connection.Run("INSERT INTO schema_version (version) VALUES ($1)", next);
     }
     connection.Run(kAllowanceTable);
+    connection.Run(kBansTable);
     connection.Run("COMMIT");
   } catch (const StoreError&) {
     if (!connection.Broken()) connection.Run("ROLLBACK");
@@ -183,6 +187,45 @@ bool ScoreStore::TakeAllowance(const std::string& client, double perSecond, doub
     WithConnection([&](SqlConnection& connection) { return connection.Run(kForgetFullAllowances, fullSince); });
   }
   return allowed;
+}
+
+bool ScoreStore::Banned(const std::string& name, const std::string& address) {
+  const SqlValue values[] = {name, address};
+  return WithConnection([&](SqlConnection& connection) {
+    return !connection
+                .Run("SELECT 1 FROM bans WHERE (kind = 'name' AND value = $1) OR (kind = 'address' AND value = $2)",
+                     values)
+                .empty();
+  });
+}
+
+void ScoreStore::Ban(BanKind kind, const std::string& value) {
+  const SqlValue values[] = {std::string(kind == BanKind::Name ? "name" : "address"), value};
+  WithConnection([&](SqlConnection& connection) {
+    return connection.Run("INSERT INTO bans (kind, value) VALUES ($1, $2) ON CONFLICT DO NOTHING", values);
+  });
+}
+
+std::vector<StoredEntry> ScoreStore::Recent(BanKind of, const std::string& value, int count) {
+  const SqlValue values[] = {value, std::int64_t{count}};
+  const std::string column = of == BanKind::Name ? "player_name" : "address";
+  const auto rows = WithConnection([&](SqlConnection& connection) {
+    return connection.Run("SELECT id, level, player_name, score, played_on, play_seconds, uploaded_at FROM scores"
+                          " WHERE " + column + " = $1 ORDER BY id DESC LIMIT $2",
+                          values);
+  });
+  std::vector<StoredEntry> entries;
+  for (const auto& row : rows)
+    entries.push_back({std::stoll(row[0]), WholeNumber(row[1]), row[2], WholeNumber(row[3]), row[4],
+                       WholeNumber(row[5]), row[6]});
+  return entries;
+}
+
+bool ScoreStore::Remove(std::int64_t id) {
+  const SqlValue values[] = {id};
+  return WithConnection([&](SqlConnection& connection) {
+    return !connection.Run("DELETE FROM scores WHERE id = $1 RETURNING id", values).empty();
+  });
 }
 
 bool ScoreStore::Answers() {

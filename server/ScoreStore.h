@@ -12,6 +12,19 @@
 
 namespace pomavert::server {
 
+// An entry as the operator sees it (still without the player's address).
+struct StoredEntry {
+  std::int64_t Id = 0;
+  int Level = 0;
+  std::string PlayerName;
+  int Score = 0;
+  std::string Date;
+  std::int32_t PlaySeconds = 0;
+  std::string UploadedAt;
+};
+
+enum class BanKind { Name, Address };  // the player's name or address as uploaded
+
 // One page of an online list.
 struct ScoreList {
   std::vector<ListedScore> Rows;  // at most kScoresPerPage, best first
@@ -49,6 +62,13 @@ class ScoreStore {
   // burst of `burst`, refilled at `perSecond`), so that every server on it
   // shares one. `now` is in seconds since 1970. False when none is left.
   bool TakeAllowance(const std::string& client, double perSecond, double burst, double now);
+
+  // The operator's tools: bans checked on every upload, the latest entries
+  // of a name or an address, and removing one entry.
+  bool Banned(const std::string& name, const std::string& address);
+  void Ban(BanKind kind, const std::string& value);
+  std::vector<StoredEntry> Recent(BanKind of, const std::string& value, int count);
+  bool Remove(std::int64_t id);  // false when there was no such entry
 
   // True when the database answers a query.
   bool Answers();

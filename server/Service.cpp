@@ -179,6 +179,10 @@ HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::strin
     return Text(400, "Not stored: " + check.Reason + ".");
   }
   try {
+    if (TimedStoreCall([&] { return store_.Banned(check.Accepted->PlayerName, check.Accepted->Address); })) {
+      metrics_.CountUpload("banned");
+      return Text(403, "Not stored: this name or address may not upload here.");
+    }
     const auto added = TimedStoreCall([&] { return store_.Insert(*check.Accepted); });
     if (added) lists_.Added(*added, std::time(nullptr));
     metrics_.CountUpload(added ? "stored" : "duplicate");

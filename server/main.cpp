@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "server/Admin.h"
 #include "server/HttpServer.h"
 #include "server/Options.h"
 #include "server/Service.h"
@@ -51,6 +52,7 @@ int CheckDatabase(const std::string& location) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "admin") return RunAdmin(std::vector<std::string>(argv + 2, argv + argc));
   const OptionsCheck check = ReadOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (check.UsageAsked) {
     std::fputs(kUsage, stdout);
