@@ -87,7 +87,7 @@ if [ -n "${OLD:-}" ]; then
 fi
 
 echo
-echo "wrk -t2 -d${seconds}s (1 connection: -t1 -c1), $entries entries stored before the first run; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "wrk -t2 -d${seconds}s, $entries entries stored before the first run; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo '| what | connections | requests/s | p50 | p99 | errors |'
 echo '|---|---|---|---|---|---|'
