@@ -6,15 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "server/AddressRange.h"
+#include "server/HttpExchange.h"
+
 namespace pomavert::server {
 
 struct Options {
   std::string Database = "sqlite:pomavert-scores.sqlite";
   std::string Host = "127.0.0.1";  // loopback unless told otherwise
   int Port = 8080;                  // 0 picks a free port
-  int Threads = 16;
+  int Threads = 16;                 // workers answering requests (the database calls wait there)
   int UploadsPerMinute = 60;        // per client; 0 for no limit
   int UploadBurst = 60;
+  HttpLimits Limits;
+  std::vector<AddressRange> TrustedProxies;  // may say who the client is, in X-Forwarded-For
+  std::vector<AddressRange> MetricsFrom;     // may read /metrics; loopback when none is given
+  bool CheckOnly = false;                    // --check: read the options, reach the database, exit
 };
 
 struct OptionsCheck {

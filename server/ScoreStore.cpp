@@ -26,6 +26,41 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
     },
 };
 
+// What each client may still upload, shared by every server on the
+// database: tokens left, and when (seconds since 1970) they were. Nothing in
+// it is worth keeping (an empty table only lets everyone start afresh), so
+// it is made when missing rather than being a step of the schema.
+const std::string kBansTable =
+    "CREATE TABLE IF NOT EXISTS bans (kind TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (kind, value))";
+
+const std::string kAllowanceTable =
+    "CREATE TABLE IF NOT EXISTS upload_allowance ("
+    " client TEXT PRIMARY KEY,"
+    " tokens DOUBLE PRECISION NOT NULL,"
+    " updated_at DOUBLE PRECISION NOT NULL)";
+
+// One token bucket step in one statement, so that servers taking from the
+// same client at once cannot both spend its last token. $1 client, $2 the
+// burst, $3 now, $4 tokens a second. No row comes back when none is left.
+std::string TakeAllowanceSql() {
+  const std::string burst = "CAST($2 AS DOUBLE PRECISION)";
+  const std::string elapsed = "(CASE WHEN EXCLUDED.updated_at > upload_allowance.updated_at"
+                              " THEN EXCLUDED.updated_at - upload_allowance.updated_at ELSE 0 END)";
+  const std::string refilled = "upload_allowance.tokens + " + elapsed + " * CAST($4 AS DOUBLE PRECISION)";
+  const std::string now = "(CASE WHEN " + refilled + " > " + burst + " THEN " + burst + " ELSE " + refilled + " END)";
+  return "INSERT INTO upload_allowance (client, tokens, updated_at)"
+         " VALUES ($1, " + burst + " - 1, CAST($3 AS DOUBLE PRECISION))"
+         " ON CONFLICT (client) DO UPDATE SET tokens = " + now + " - 1, updated_at = EXCLUDED.updated_at"
+         " WHERE " + now + " >= 1"
+         " RETURNING tokens";
+}
+
+const std::string kTakeAllowance = TakeAllowanceSql();
+
+// Clients whose allowance is full again need no row.
+const std::string kForgetFullAllowances =
+    "DELETE FROM upload_allowance WHERE updated_at < CAST($1 AS DOUBLE PRECISION)";
+
 const std::string kInsert =
     "INSERT INTO scores (level, player_name, score, played_on, play_seconds, address, uploaded_at)"
     " VALUES ($1, $2, $3, $4, $5, $6, $7)"
@@ -101,6 +136,8 @@ void ScoreStore::Migrate(SqlConnection& connection) {
       const SqlValue next[] = {std::int64_t{step + 1}};
       connection.Run("INSERT INTO schema_version (version) VALUES ($1)", next);
     }
+    connection.Run(kAllowanceTable);
+    connection.Run(kBansTable);
     connection.Run("COMMIT");
   } catch (const StoreError&) {
     if (!connection.Broken()) connection.Run("ROLLBACK");
@@ -108,11 +145,22 @@ void ScoreStore::Migrate(SqlConnection& connection) {
   }
 }
 
-bool ScoreStore::Add(const Upload& upload) {
+bool ScoreStore::Add(const Upload& upload) { return Insert(upload).has_value(); }
+
+std::optional<std::int64_t> ScoreStore::Insert(const Upload& upload) {
   const SqlValue values[] = {std::int64_t{upload.Level}, upload.PlayerName,          std::int64_t{upload.Score},
                              upload.Date,                std::int64_t{upload.PlaySeconds}, upload.Address,
                              UtcTimestamp()};
-  return WithConnection([&](SqlConnection& connection) { return !connection.Run(kInsert, values).empty(); });
+  const auto rows = WithConnection([&](SqlConnection& connection) { return connection.Run(kInsert, values); });
+  if (rows.empty()) return std::nullopt;
+  return std::stoll(rows[0][0]);
+}
+
+ScoreStore::Version ScoreStore::CurrentVersion() {
+  const auto rows = WithConnection([](SqlConnection& connection) {
+    return connection.Run("SELECT COALESCE(MAX(id), 0), COUNT(*) FROM scores");
+  });
+  return {std::stoll(rows.at(0).at(0)), std::stoll(rows.at(0).at(1))};
 }
 
 ScoreList ScoreStore::List(const ListQuery& query, Day today) {
@@ -130,6 +178,56 @@ ScoreList ScoreStore::List(const ListQuery& query, Day today) {
     list.Rows.push_back({firstRank + static_cast<int>(i), rows[i][0], WholeNumber(rows[i][1]), rows[i][2],
                          WholeNumber(rows[i][3])});
   return list;
+}
+
+bool ScoreStore::TakeAllowance(const std::string& client, double perSecond, double burst, double now) {
+  const SqlValue values[] = {client, std::to_string(burst), std::to_string(now), std::to_string(perSecond)};
+  const bool allowed =
+      WithConnection([&](SqlConnection& connection) { return !connection.Run(kTakeAllowance, values).empty(); });
+  if (++allowanceCalls_ % 1000 == 0) {
+    const SqlValue fullSince[] = {std::to_string(now - burst / perSecond)};
+    WithConnection([&](SqlConnection& connection) { return connection.Run(kForgetFullAllowances, fullSince); });
+  }
+  return allowed;
+}
+
+bool ScoreStore::Banned(const std::string& name, const std::string& address) {
+  const SqlValue values[] = {name, address};
+  return WithConnection([&](SqlConnection& connection) {
+    return !connection
+                .Run("SELECT 1 FROM bans WHERE (kind = 'name' AND value = $1) OR (kind = 'address' AND value = $2)",
+                     values)
+                .empty();
+  });
+}
+
+void ScoreStore::Ban(BanKind kind, const std::string& value) {
+  const SqlValue values[] = {std::string(kind == BanKind::Name ? "name" : "address"), value};
+  WithConnection([&](SqlConnection& connection) {
+    return connection.Run("INSERT INTO bans (kind, value) VALUES ($1, $2) ON CONFLICT DO NOTHING", values);
+  });
+}
+
+std::vector<StoredEntry> ScoreStore::Recent(BanKind of, const std::string& value, int count) {
+  const SqlValue values[] = {value, std::int64_t{count}};
+  const std::string column = of == BanKind::Name ? "player_name" : "address";
+  const auto rows = WithConnection([&](SqlConnection& connection) {
+    return connection.Run("SELECT id, level, player_name, score, played_on, play_seconds, uploaded_at FROM scores"
+                          " WHERE " + column + " = $1 ORDER BY id DESC LIMIT $2",
+                          values);
+  });
+  std::vector<StoredEntry> entries;
+  for (const auto& row : rows)
+    entries.push_back({std::stoll(row[0]), WholeNumber(row[1]), row[2], WholeNumber(row[3]), row[4],
+                       WholeNumber(row[5]), row[6]});
+  return entries;
+}
+
+bool ScoreStore::Remove(std::int64_t id) {
+  const SqlValue values[] = {id};
+  return WithConnection([&](SqlConnection& connection) {
+    return !connection.Run("DELETE FROM scores WHERE id = $1 RETURNING id", values).empty();
+  });
 }
 
 bool ScoreStore::Answers() {

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "server/Dates.h"
@@ -11,6 +13,19 @@
 #include "server/Sql.h"
 
 namespace pomavert::server {
+
+// An entry as the operator sees it (still without the player's address).
+struct StoredEntry {
+  std::int64_t Id = 0;
+  int Level = 0;
+  std::string PlayerName;
+  int Score = 0;
+  std::string Date;
+  std::int32_t PlaySeconds = 0;
+  std::string UploadedAt;
+};
+
+enum class BanKind { Name, Address };  // the player's name or address as uploaded
 
 // One page of an online list.
 struct ScoreList {
@@ -30,10 +45,32 @@ class ScoreStore {
   // Stores an upload once: true when it is new, false when the same six
   // values are stored already.
   bool Add(const Upload& upload);
+  // The same, with the new entry's row number; nothing when it was stored already.
+  std::optional<std::int64_t> Insert(const Upload& upload);
+
+  // Changes whenever an entry is added: the highest row number and the
+  // number of entries (rows may commit out of the order of their numbers).
+  struct Version {
+    std::int64_t LatestId = 0, Entries = 0;
+    bool operator==(const Version&) const = default;
+  };
+  Version CurrentVersion();
 
   // The page of a list: ranked by score, then the shorter playing time, then
   // the earlier upload.
   ScoreList List(const ListQuery& query, Day today);
+
+  // Takes one upload from the client's allowance kept in the database (a
+  // burst of `burst`, refilled at `perSecond`), so that every server on it
+  // shares one. `now` is in seconds since 1970. False when none is left.
+  bool TakeAllowance(const std::string& client, double perSecond, double burst, double now);
+
+  // The operator's tools: bans checked on every upload, the latest entries
+  // of a name or an address, and removing one entry.
+  bool Banned(const std::string& name, const std::string& address);
+  void Ban(BanKind kind, const std::string& value);
+  std::vector<StoredEntry> Recent(BanKind of, const std::string& value, int count);
+  bool Remove(std::int64_t id);  // false when there was no such entry
 
   // True when the database answers a query.
   bool Answers();
@@ -48,6 +85,7 @@ class ScoreStore {
   std::unique_ptr<SqlDatabase> database_;
   std::mutex idleLock_;
   std::vector<std::unique_ptr<SqlConnection>> idle_;
+  std::atomic<std::uint64_t> allowanceCalls_{0};
 };
 
 }  // namespace pomavert::server

@@ -3,9 +3,11 @@
 #include "server/Service.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "common/UploadProtocol.h"
 #include "server/AccessLog.h"
+#include "server/ClientAddress.h"
 #include "server/ListPage.h"
 #include "server/ListRequest.h"
 #include "server/ScoresJson.h"
@@ -16,119 +18,213 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Each request runs on one worker thread from routing to the log line.
-thread_local Clock::time_point requestStarted;
+// The upload's six fields travel in the query; a body is not needed, and a
+// small one is tolerated from clients that send their form there too.
+constexpr std::size_t kUploadBodyBytes = 1024;
 
-std::string_view QueryOf(const httplib::Request& request) {
-  const std::string_view target = request.target;
-  const auto mark = target.find('?');
-  return mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
+HttpAnswer Text(int status, const std::string& text) {
+  HttpAnswer answer;
+  answer.Status = status;
+  answer.Body = text + "\n";
+  return answer;
 }
 
-void Answer(httplib::Response& response, int status, const std::string& text) {
-  response.status = status;
-  response.set_content(text + "\n", "text/plain; charset=utf-8");
-}
-
-void StoreUnavailable(httplib::Response& response, const StoreError& error) {
+HttpAnswer StoreUnavailable(const StoreError& error) {
   std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
-  response.set_header("Retry-After", "5");
-  Answer(response, 503, "The score store is not available; try again later.");
+  HttpAnswer answer = Text(503, "The score store is not available; try again later.");
+  answer.Set("Retry-After", "5");
+  return answer;
 }
 
-void TakeUpload(const httplib::Request& request, httplib::Response& response, ScoreStore& store,
-            RateLimiter& uploads) {
-  if (!uploads.Allow(request.remote_addr)) {
-    response.set_header("Retry-After", "60");
-    Answer(response, 429, "Too many uploads from this address; try again in a minute.");
-    return;
-  }
-  const UploadCheck check = CheckUpload(ReadQueryFields(QueryOf(request)), TodayUtc());
-  if (!check.Accepted) {
-    Answer(response, 400, "Not stored: " + check.Reason + ".");
-    return;
-  }
-  try {
-    Answer(response, 200, store.Add(*check.Accepted) ? "Stored." : "Stored already.");
-  } catch (const StoreError& error) {
-    StoreUnavailable(response, error);
-  }
+// Every answer, HTML or not: nothing from other hosts, no guessing of types,
+// no address of ours passed on to the next site.
+void AddSafetyHeaders(HttpAnswer& answer) {
+  answer.Set("X-Content-Type-Options", "nosniff");
+  answer.Set("Referrer-Policy", "no-referrer");
+  answer.Set("Content-Security-Policy",
+             "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'; "
+             "frame-ancestors 'none'");
 }
 
-template <class Render>
-void ShowList(const httplib::Request& request, httplib::Response& response, ScoreStore& store, const char* type,
-          Render render) {
-  const ListRequestCheck check = ReadListQuery(ReadQueryFields(QueryOf(request)));
-  if (!check.Accepted) {
-    Answer(response, 400, "No such list: " + check.Reason + ".");
-    return;
-  }
-  try {
-    response.set_content(render(*check.Accepted, store.List(*check.Accepted, TodayUtc())), type);
-    response.set_header("Cache-Control", "no-cache");
-  } catch (const StoreError& error) {
-    StoreUnavailable(response, error);
-  }
-}
-
-void Log(const httplib::Request& request, const httplib::Response& response) {
-  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - requestStarted);
-  const std::string line = AccessLogLine({request.remote_addr, request.method, request.target, response.status,
-                                          response.body.size(), took}) +
-                           "\n";
+void Log(std::string_view client, const HttpRequest& request, const HttpAnswer& answer, Clock::duration took) {
+  const std::string line =
+      AccessLogLine({client, request.Method.empty() ? "-" : request.Method, request.Target.empty() ? "-" : request.Target,
+                     answer.Status, answer.Body.size(), std::chrono::duration_cast<std::chrono::microseconds>(took)}) +
+      "\n";
   std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+// "Sun, 06 Nov 1994 08:49:37 GMT"
+std::string HttpDate(std::time_t when) {
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[40];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return text;
+}
+
+// If-None-Match holds "*" or a list of tags, each maybe weak ("W/").
+bool EntityTagMatches(std::string_view header, std::string_view tag) {
+  while (!header.empty()) {
+    const auto comma = header.find(',');
+    std::string_view candidate = header.substr(0, comma);
+    while (!candidate.empty() && candidate.front() == ' ') candidate.remove_prefix(1);
+    while (!candidate.empty() && candidate.back() == ' ') candidate.remove_suffix(1);
+    if (candidate.starts_with("W/")) candidate.remove_prefix(2);
+    if (candidate == "*" || candidate == tag) return true;
+    if (comma == std::string_view::npos) break;
+    header.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+double Seconds(Clock::duration took) { return std::chrono::duration<double>(took).count(); }
+
+const char* CutReason(HttpRoutes::Cut why) {
+  switch (why) {
+    case HttpRoutes::Cut::OverAddressLimit: return "address_limit";
+    case HttpRoutes::Cut::OverTotalLimit: return "total_limit";
+    case HttpRoutes::Cut::HeadDeadline: return "head_deadline";
+    case HttpRoutes::Cut::BodyDeadline: return "body_deadline";
+    case HttpRoutes::Cut::WriteDeadline: return "write_deadline";
+  }
+  return "other";
 }
 
 }  // namespace
 
-void ServeScores(httplib::Server& http, ScoreStore& store, RateLimiter& uploads, const ServiceLimits& limits) {
-  http.set_read_timeout(limits.ReadTimeoutSeconds);
-  http.set_write_timeout(limits.ReadTimeoutSeconds);
-  http.set_keep_alive_timeout(limits.KeepAliveSeconds);
-  http.set_keep_alive_max_count(100);
-  http.set_payload_max_length(limits.BodyBytes);
-  http.set_tcp_nodelay(true);  // an answer goes out in two writes; neither may wait
-  http.set_default_headers({{"X-Content-Type-Options", "nosniff"},
-                            {"Referrer-Policy", "no-referrer"},
-                            {"Content-Security-Policy",
-                             "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'; "
-                             "frame-ancestors 'none'"}});
+ScoreService::ScoreService(ScoreStore& store, UploadAllowance& uploads, Metrics& metrics, ListVersion& lists,
+                           ServiceSettings settings)
+    : store_(store), uploads_(uploads), metrics_(metrics), lists_(lists), settings_(std::move(settings)) {}
 
-  http.set_pre_routing_handler([&store, &uploads](const httplib::Request& request, httplib::Response& response) {
-    requestStarted = Clock::now();
-    // A POST without Content-Length or Transfer-Encoding has no body; the
-    // HTTP library would wait for one until the connection closes, so such
-    // an upload is taken before it tries.
-    if (request.method == "POST" && request.path == kUploadPath &&
-        !request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
-      TakeUpload(request, response, store, uploads);
-      return httplib::Server::HandlerResponse::Handled;
+std::size_t ScoreService::BodyLimit(const HttpRequest& head) const {
+  return head.Method == "POST" && head.Path() == kUploadPath ? kUploadBodyBytes : 0;
+}
+
+HttpAnswer ScoreService::Answer(const HttpRequest& request) {
+  const auto started = Clock::now();
+  const std::string client =
+      ClientAddress(request.Peer, request.JoinedHeader("X-Forwarded-For"), settings_.TrustedProxies);
+  std::string_view route = "other";
+  HttpAnswer answer;
+  try {
+    answer = Route(request, client, route);
+  } catch (const std::exception&) {
+    answer = Text(500, "The server failed to answer this request.");
+  }
+  AddSafetyHeaders(answer);
+  const auto took = Clock::now() - started;
+  metrics_.CountRequest(route, answer.Status, Seconds(took));
+  Log(client, request, answer, took);
+  return answer;
+}
+
+void ScoreService::Refused(const HttpRequest& head, HttpAnswer& answer) {
+  AddSafetyHeaders(answer);
+  metrics_.CountRequest("refused", answer.Status, 0);
+  Log(head.Peer, head, answer, Clock::duration::zero());
+}
+
+bool ScoreService::Uncapped(const std::string& peer) const { return AnyContains(settings_.TrustedProxies, peer); }
+
+void ScoreService::ConnectionCut(Cut why) { metrics_.CountCut(CutReason(why)); }
+
+void ScoreService::ConnectionsOpen(std::size_t count) { metrics_.SetOpenConnections(count); }
+
+HttpAnswer ScoreService::Route(const HttpRequest& request, const std::string& client, std::string_view& route) {
+  const std::string_view path = request.Path();
+  const bool get = request.Method == "GET" || request.Method == "HEAD";
+  HttpAnswer answer;
+  if (request.Method == "POST" && path == kUploadPath) {
+    route = "upload";
+    answer = TakeUpload(request, client);
+  } else if (get && path == "/pomavert/toplist.asp") {
+    route = "list_page";
+    answer = ShowList(request, "text/html; charset=utf-8", RenderListPage);
+  } else if (get && path == "/api/v1/scores") {
+    route = "list_json";
+    answer = ShowList(request, "application/json", RenderScoresJson);
+  } else if (get && path == "/healthz") {
+    route = "health";
+    answer = Health();
+  } else if (get && path == "/metrics" && AnyContains(settings_.MetricsFrom, client)) {
+    route = "metrics";
+    answer.Body = metrics_.Render();
+    answer.ContentType = "text/plain; version=0.0.4; charset=utf-8";
+  } else {
+    answer = Text(404, "Not found.");
+  }
+  answer.HeadOnly = request.Method == "HEAD";
+  return answer;
+}
+
+template <class Work>
+auto ScoreService::TimedStoreCall(Work work) {
+  const auto started = Clock::now();
+  struct Timer {
+    Metrics& metrics;
+    Clock::time_point started;
+    ~Timer() { metrics.CountDatabaseCall(Seconds(Clock::now() - started)); }
+  } timer{metrics_, started};
+  return work();
+}
+
+HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::string& client) {
+  if (!uploads_.Allow(client)) {
+    metrics_.CountUpload("rate_limited");
+    HttpAnswer answer = Text(429, "Too many uploads from this address; try again in a minute.");
+    answer.Set("Retry-After", "60");
+    return answer;
+  }
+  const UploadCheck check = CheckUpload(ReadQueryFields(request.Query()), TodayUtc());
+  if (!check.Accepted) {
+    metrics_.CountUpload("invalid");
+    return Text(400, "Not stored: " + check.Reason + ".");
+  }
+  try {
+    if (TimedStoreCall([&] { return store_.Banned(check.Accepted->PlayerName, check.Accepted->Address); })) {
+      metrics_.CountUpload("banned");
+      return Text(403, "Not stored: this name or address may not upload here.");
     }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
-  http.Post(std::string(kUploadPath), [&store, &uploads](const httplib::Request& request, httplib::Response& response) {
-    TakeUpload(request, response, store, uploads);
-  });
-  http.Get("/pomavert/toplist.asp", [&store](const httplib::Request& request, httplib::Response& response) {
-    ShowList(request, response, store, "text/html; charset=utf-8", RenderListPage);
-  });
-  http.Get("/api/v1/scores", [&store](const httplib::Request& request, httplib::Response& response) {
-    ShowList(request, response, store, "application/json", RenderScoresJson);
-  });
-  http.Get("/healthz", [&store](const httplib::Request&, httplib::Response& response) {
-    if (store.Answers())
-      Answer(response, 200, "ok");
-    else
-      Answer(response, 503, "The score store does not answer.");
-  });
-  http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-    if (response.body.empty())
-      Answer(response, response.status, response.status == 404 ? "Not found." : "The request was refused.");
-  });
-  http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-    Answer(response, 500, "The server failed to answer this request.");
-  });
-  http.set_logger(Log);
+    const auto added = TimedStoreCall([&] { return store_.Insert(*check.Accepted); });
+    if (added) lists_.Added(*added, std::time(nullptr));
+    metrics_.CountUpload(added ? "stored" : "duplicate");
+    return Text(200, added ? "Stored." : "Stored already.");
+  } catch (const StoreError& error) {
+    metrics_.CountUpload("store_unavailable");
+    return StoreUnavailable(error);
+  }
+}
+
+template <class Render>
+HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, Render render) {
+  const ListRequestCheck check = ReadListQuery(ReadQueryFields(request.Query()));
+  if (!check.Accepted) return Text(400, "No such list: " + check.Reason + ".");
+  const Day today = TodayUtc();
+  // Taken before the list is read: an upload in between makes the next
+  // question fetch again rather than keep a copy that misses it.
+  const std::string tag = lists_.ETag(today);
+  HttpAnswer answer;
+  answer.Set("Cache-Control", "no-cache");
+  answer.Set("ETag", tag);
+  answer.Set("Last-Modified", HttpDate(lists_.LastChanged()));
+  if (EntityTagMatches(request.Header("If-None-Match"), tag)) {
+    answer.Status = 304;
+    return answer;
+  }
+  try {
+    const ScoreList list = TimedStoreCall([&] { return store_.List(*check.Accepted, today); });
+    answer.Body = render(*check.Accepted, list);
+    answer.ContentType = type;
+    return answer;
+  } catch (const StoreError& error) {
+    return StoreUnavailable(error);
+  }
+}
+
+HttpAnswer ScoreService::Health() {
+  return TimedStoreCall([&] { return store_.Answers(); }) ? Text(200, "ok")
+                                                           : Text(503, "The score store does not answer.");
 }
 
 }  // namespace pomavert::server

@@ -2,26 +2,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <httplib.h>
+#include <vector>
 
-#include "server/RateLimiter.h"
+#include "server/AddressRange.h"
+#include "server/HttpServer.h"
+#include "server/ListVersion.h"
+#include "server/Metrics.h"
 #include "server/ScoreStore.h"
+#include "server/UploadAllowance.h"
 
 namespace pomavert::server {
 
-// How long a client may take, and how much it may send.
-struct ServiceLimits {
-  int ReadTimeoutSeconds = 5;
-  int KeepAliveSeconds = 2;
-  std::size_t BodyBytes = 1024;  // the game sends no body at all
+struct ServiceSettings {
+  std::vector<AddressRange> TrustedProxies;
+  std::vector<AddressRange> MetricsFrom;
 };
 
-// Sets up the routes of the score server on `http`:
+// The routes of the score server (a list carries an ETag; asked again with
+// it while nothing has changed, the answer is a 304 made without the
+// database):
 //   POST /pomavert/upload.asp       one high score from the game
 //   GET  /pomavert/toplist.asp      the online list page
 //   GET  /api/v1/scores             the same list as JSON
 //   GET  /healthz                   200 while the store answers
-// and one access log line per request on standard output.
-void ServeScores(httplib::Server& http, ScoreStore& store, RateLimiter& uploads, const ServiceLimits& limits);
+//   GET  /metrics                   counters for monitoring, to some addresses only
+// and one access log line per request on standard output, naming the client
+// (behind a trusted proxy, the client the proxy names).
+class ScoreService : public HttpRoutes {
+ public:
+  ScoreService(ScoreStore& store, UploadAllowance& uploads, Metrics& metrics, ListVersion& lists,
+               ServiceSettings settings);
+
+  std::size_t BodyLimit(const HttpRequest& head) const override;
+  HttpAnswer Answer(const HttpRequest& request) override;
+  void Refused(const HttpRequest& head, HttpAnswer& answer) override;
+  bool Uncapped(const std::string& peer) const override;
+  void ConnectionCut(Cut why) override;
+  void ConnectionsOpen(std::size_t count) override;
+
+ private:
+  HttpAnswer Route(const HttpRequest& request, const std::string& client, std::string_view& route);
+  HttpAnswer TakeUpload(const HttpRequest& request, const std::string& client);
+  template <class Render>
+  HttpAnswer ShowList(const HttpRequest& request, const char* type, Render render);
+  HttpAnswer Health();
+  template <class Work>
+  auto TimedStoreCall(Work work);
+
+  ScoreStore& store_;
+  UploadAllowance& uploads_;
+  Metrics& metrics_;
+  ListVersion& lists_;
+  ServiceSettings settings_;
+};
 
 }  // namespace pomavert::server

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pomavert-scores: the score server. It takes the high scores the game
 // uploads and shows the online lists.
-#include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <thread>
 
+#include "server/Admin.h"
+#include "server/HttpServer.h"
 #include "server/Options.h"
 #include "server/Service.h"
 
@@ -26,9 +28,33 @@ std::string Url(const Options& options, int port) {
   return "http://" + (v6 ? "[" + options.Host + "]" : options.Host) + ":" + std::to_string(port);
 }
 
+// Every open connection is a file: the soft limit (often 1024) is raised to
+// the hard one so the connection limit, not the file limit, is what bites.
+void AllowAllTheFilesWeMay() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+}
+
+// --check: the options were good; can the database be reached? Nothing is
+// changed in it.
+int CheckDatabase(const std::string& location) {
+  try {
+    OpenDatabase(location)->Connect()->Run("SELECT 1");
+  } catch (const StoreError& error) {
+    std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
+    return 1;
+  }
+  std::printf("pomavert-scores: the options are good and %s answers\n", DescribeDatabase(location).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "admin") return RunAdmin(std::vector<std::string>(argv + 2, argv + argc));
   const OptionsCheck check = ReadOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (check.UsageAsked) {
     std::fputs(kUsage, stdout);
@@ -39,6 +65,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Options& options = *check.Accepted;
+  if (options.CheckOnly) return CheckDatabase(options.Database);
 
   // SIGTERM and SIGINT are taken by one thread of their own, made before
   // any other, so no request is cut off by them.
@@ -49,6 +76,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   signal(SIGPIPE, SIG_IGN);
   setvbuf(stdout, nullptr, _IOLBF, 0);
+  AllowAllTheFilesWeMay();
 
   std::unique_ptr<ScoreStore> store;
   try {
@@ -57,15 +85,29 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
     return 1;
   }
-  RateLimiter uploads(options.UploadsPerMinute, options.UploadBurst);
-  httplib::Server http;
-  http.new_task_queue = [threads = options.Threads] { return new httplib::ThreadPool(threads); };
-  ServeScores(http, *store, uploads, ServiceLimits{});
-
-  const int port = options.Port == 0 ? http.bind_to_any_port(options.Host)
-                                     : (http.bind_to_port(options.Host, options.Port) ? options.Port : -1);
-  if (port <= 0) {
-    std::fprintf(stderr, "pomavert-scores: cannot listen on %s\n", Url(options, options.Port).c_str());
+  // Servers sharing a PostgreSQL database share each client's allowance.
+  std::unique_ptr<UploadAllowance> uploads;
+  if (options.Database.starts_with("sqlite:"))
+    uploads = std::make_unique<MemoryAllowance>(options.UploadsPerMinute, options.UploadBurst);
+  else
+    uploads = std::make_unique<DatabaseAllowance>(*store, options.UploadsPerMinute, options.UploadBurst);
+  Metrics metrics;
+  std::unique_ptr<ListVersion> lists;
+  try {
+    lists = std::make_unique<ListVersion>(store->CurrentVersion(), std::time(nullptr));
+  } catch (const StoreError& error) {
+    std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
+    return 1;
+  }
+  ListVersionWatcher watcher(*store, *lists);
+  ScoreService service(*store, *uploads, metrics, *lists, {options.TrustedProxies, options.MetricsFrom});
+  HttpServer http(service, options.Limits, options.Threads);
+  int port = 0;
+  try {
+    port = http.Listen(options.Host, options.Port);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "pomavert-scores: cannot listen on %s: %s\n", Url(options, options.Port).c_str(),
+                 error.what());
     return 1;
   }
   std::printf("pomavert-scores: listening on %s, scores in %s\n", Url(options, port).c_str(),
@@ -74,12 +116,10 @@ int main(int argc, char** argv) {
   std::thread stopper([&] {
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    http.stop();  // stops accepting; the requests in flight are answered
+    http.Stop();  // stops accepting; the requests in flight are answered
   });
-  const bool served = http.listen_after_bind();
-  if (!served) pthread_kill(stopper.native_handle(), SIGTERM);
-  stopper.join();
+  stopper.detach();  // it ends with the process
+  http.Run();
   std::printf("pomavert-scores: stopped\n");
-  return served ? 0 : 1;
+  return 0;
 }

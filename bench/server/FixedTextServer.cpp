@@ -1,26 +1,41 @@
 // SPDX-FileCopyrightText: The Pomavert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The same HTTP library with the same settings as pomavert-scores, answering
-// every upload and list request with a fixed text: the floor that storage
-// and rendering are measured against.
-#include <httplib.h>
-
+// pomavert-scores' own HTTP layer with its default limits (but for the
+// per-address cap, lifted as in the benchmark's servers), answering every
+// request with a fixed text: the floor that storage and rendering are
+// measured against.
 #include <cstdio>
-#include <string>
+
+#include "server/HttpServer.h"
+
+using namespace pomavert::server;
+
+namespace {
+
+class FixedText : public HttpRoutes {
+ public:
+  std::size_t BodyLimit(const HttpRequest&) const override { return 1024; }
+  HttpAnswer Answer(const HttpRequest&) override {
+    HttpAnswer answer;
+    answer.Body = "Stored.\n";
+    return answer;
+  }
+  void Refused(const HttpRequest&, HttpAnswer&) override {}
+  bool Uncapped(const std::string&) const override { return false; }
+  void ConnectionCut(Cut) override {}
+  void ConnectionsOpen(std::size_t) override {}
+};
+
+}  // namespace
 
 int main() {
-  httplib::Server http;
-  http.new_task_queue = [] { return new httplib::ThreadPool(16); };
-  http.set_tcp_nodelay(true);
-  http.set_keep_alive_max_count(100);
-  http.set_keep_alive_timeout(2);
-  const auto fixed = [](const httplib::Request&, httplib::Response& response) {
-    response.set_content("Stored.\n", "text/plain; charset=utf-8");
-  };
-  http.Post("/pomavert/upload.asp", fixed);
-  http.Get("/pomavert/toplist.asp", fixed);
-  const int port = http.bind_to_any_port("127.0.0.1");
+  FixedText routes;
+  HttpLimits limits;
+  limits.ConnectionsPerAddress = 100'000;  // wrk and the attacker all come from 127.0.0.1
+  HttpServer http(routes, limits, 16);
+  const int port = http.Listen("127.0.0.1", 0);
   std::printf("listening on http://127.0.0.1:%d\n", port);
   std::fflush(stdout);
-  return port > 0 && http.listen_after_bind() ? 0 : 1;
+  http.Run();
+  return 0;
 }

@@ -2,9 +2,12 @@
 # SPDX-FileCopyrightText: The Pomavert developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The score server under wrk: list pages and uploads a second with p50/p99
-# latency, on SQLite and on PostgreSQL, each beside the same HTTP library
-# answering a fixed text. Needs wrk (apt-get install wrk).
+# latency, on SQLite and on PostgreSQL, at 16 and 64 connections, each beside
+# the same HTTP layer answering a fixed text; then the same while slowhttptest
+# holds 500 slow connections. Needs wrk and slowhttptest.
 #   bench/server/run.sh [BUILD_DIR] [SECONDS] [ENTRIES]
+# OLD=path/to/an-older/pomavert-scores adds its rows beside (the server as it
+# was on cpp-httplib, for one).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(realpath "${1:-build/bench}")"
@@ -38,15 +41,27 @@ start() {
 # was 815 ms), and the table is of a server that has been up a while.
 measure() {
   local out
-  wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d2s ${3:+-s "$3"} "$2" >/dev/null
-  out="$(wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d"${seconds}s" --latency \
+  wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d2s --timeout 5s ${3:+-s "$3"} "$2" >/dev/null
+  out="$(wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d"${seconds}s" --timeout 5s --latency \
     ${3:+-s "$3"} "$2")"
   local rate p50 p99 errors
   rate="$(awk '/Requests\/sec/ {print $2}' <<<"$out")"
   p50="$(awk '$1 == "50%" {print $2}' <<<"$out")"
   p99="$(awk '$1 == "99%" {print $2}' <<<"$out")"
   errors="$(grep -E 'Non-2xx|Socket errors' <<<"$out" | tr '\n' ' ' || true)"
-  printf '| %s | %s | %s | %s | %s |\n' "$1" "$rate" "$p50" "$p99" "${errors:-none}"
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$1" "${CONNECTIONS:-16}" "$rate" "$p50" "$p99" "${errors:-none}"
+}
+
+# attacked LABEL URL [wrk script]: measure while slowhttptest holds 500 slow
+# connections (slow headers, 200 new a second) against the same server.
+attacked() {
+  local base="${2%%/pomavert*}"
+  slowhttptest -H -c 500 -r 200 -i 1 -x 8 -l $((seconds + 12)) -u "$base/pomavert/toplist.asp" -v 0 >/dev/null 2>&1 &
+  local attacker=$!
+  sleep 4
+  measure "$1, 500 slow clients" "$2" "${3:-}"
+  kill "$attacker" 2>/dev/null || true
+  wait "$attacker" 2>/dev/null || true
 }
 
 if [ "$(id -u)" -eq 0 ]; then chown postgres "$work"; fi
@@ -60,26 +75,52 @@ echo "Seeding $entries entries into each store..."
 "$build/bench/server/scores_seed" "sqlite:$work/scores.sqlite" "$entries"
 PGOPTIONS="-c synchronous_commit=off" "$build/bench/server/scores_seed" "$postgres" "$entries"
 
+# The attacker and wrk come from the same address: the per-address cap is
+# lifted so the slow connections all reach the server.
+open=(--uploads-per-minute 0 --connections-per-address 100000)
 start fixed "$build/bench/server/scores_fixed_text_server"; fixed="$url"
-start sqlite "$build/server/pomavert-scores" --db "sqlite:$work/scores.sqlite" --listen 127.0.0.1:0 \
-  --uploads-per-minute 0; sqlite="$url"
-start postgres "$build/server/pomavert-scores" --db "$postgres" --listen 127.0.0.1:0 \
-  --uploads-per-minute 0; pg="$url"
+start sqlite "$build/server/pomavert-scores" --db "sqlite:$work/scores.sqlite" --listen 127.0.0.1:0 "${open[@]}"
+sqlite="$url"
+start postgres "$build/server/pomavert-scores" --db "$postgres" --listen 127.0.0.1:0 "${open[@]}"; pg="$url"
+if [ -n "${OLD:-}" ]; then
+  start oldfixed "$build/bench/server/scores_fixed_text_server_httplib"; oldfixed="$url"
+  start oldsqlite "$OLD" --db "sqlite:$work/scores.sqlite" --listen 127.0.0.1:0 --uploads-per-minute 0; oldsqlite="$url"
+  start oldpostgres "$OLD" --db "$postgres" --listen 127.0.0.1:0 --uploads-per-minute 0; oldpg="$url"
+fi
 
 echo
-echo "wrk -t2 -c16 -d${seconds}s (1 connection: -t1 -c1), $entries entries stored before the first run; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "wrk -t2 -d${seconds}s, $entries entries stored before the first run; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo '| what | requests/s | p50 | p99 | errors |'
-echo '|---|---|---|---|---|'
-measure "fixed text (list address)" "$fixed/pomavert/toplist.asp?level=1"
-measure "list page, SQLite" "$sqlite/pomavert/toplist.asp?level=1"
-measure "list page, PostgreSQL" "$pg/pomavert/toplist.asp?level=1"
-measure "list page 7 days, SQLite" "$sqlite/pomavert/toplist.asp?level=1&period=week"
-measure "list page 7 days, PostgreSQL" "$pg/pomavert/toplist.asp?level=1&period=week"
-CONNECTIONS=1 measure "list page, SQLite, 1 connection" "$sqlite/pomavert/toplist.asp?level=1"
-CONNECTIONS=1 measure "list page, PostgreSQL, 1 connection" "$pg/pomavert/toplist.asp?level=1"
+echo '| what | connections | requests/s | p50 | p99 | errors |'
+echo '|---|---|---|---|---|---|'
+list="/pomavert/toplist.asp?level=1"
+for c in 16 64; do
+  export CONNECTIONS=$c
+  measure "fixed text (list address)" "$fixed$list"
+  measure "list page, SQLite" "$sqlite$list"
+  measure "list page, PostgreSQL" "$pg$list"
+  for period in month week day; do
+    measure "list page $period, SQLite" "$sqlite$list&period=$period"
+    measure "list page $period, PostgreSQL" "$pg$list&period=$period"
+  done
+  if [ -n "${OLD:-}" ]; then
+    measure "old: fixed text, cpp-httplib" "$oldfixed$list"
+    measure "old: list page, SQLite" "$oldsqlite$list"
+    measure "old: list page, PostgreSQL" "$oldpg$list"
+  fi
+done
+export CONNECTIONS=16
 measure "fixed text (upload)" "$fixed" "$here/upload.lua"
 measure "upload, SQLite" "$sqlite" "$here/upload.lua"
 measure "upload, PostgreSQL" "$pg" "$here/upload.lua"
+[ -n "${OLD:-}" ] && measure "old: upload, SQLite" "$oldsqlite" "$here/upload.lua"
+attacked "fixed text" "$fixed$list"
+attacked "list page, SQLite" "$sqlite$list"
+attacked "list page, PostgreSQL" "$pg$list"
+attacked "upload, SQLite" "$sqlite" "$here/upload.lua"
+if [ -n "${OLD:-}" ]; then
+  attacked "old: fixed text, cpp-httplib" "$oldfixed$list"
+  attacked "old: list page, SQLite" "$oldsqlite$list"
+fi
 echo
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -51,6 +51,9 @@ dpkg-deb -x "$scores" "$out/scores-root"
 unit="$out/scores-root/usr/lib/systemd/system/pomavert-scores.service"
 grep -qx 'DynamicUser=yes' "$unit" || problem "the score server does not run as its own user"
 grep -qx 'StateDirectory=pomavert-scores' "$unit" || problem "the score server's data is not in /var/lib/pomavert-scores"
+# Exposure 2.0 at most ("OK"): the unit keeps the server to serving HTTP and its database.
+systemd-analyze security --offline=yes --threshold=20 "$unit" >"$out/exposure.txt" 2>&1 ||
+  { tail -1 "$out/exposure.txt"; problem "the score server's unit exposes more than 2.0"; }
 
 lintian --fail-on error,warning "$deb" "$scores" || problem "lintian"
 exit $fail

@@ -48,26 +48,50 @@ Reply Get(int port, const std::string& target) { return FromResult(Client(port).
 
 Reply Post(int port, const std::string& target) { return FromResult(Client(port).Post(target, "", "")); }
 
-std::string RawExchange(int port, const std::string& request) {
-  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+int OpenConnection(int port, const std::string& from) {
+  const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<std::uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+      ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(sock);
+    return -1;
+  }
+  return sock;
+}
+
+bool ClosedByServer(int socket, int patienceMs) {
+  pollfd wait{socket, POLLIN, 0};
+  if (::poll(&wait, 1, patienceMs) <= 0) return false;
+  char byte = 0;
+  return ::recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+std::string RawExchange(int port, const std::string& request, const std::string& from, int patienceMs) {
+  const int sock = OpenConnection(port, from);
   std::string answer;
-  if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::send(sock, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+  if (sock >= 0 && ::send(sock, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
     pollfd wait{sock, POLLIN, 0};
     char buffer[4096];
-    while (::poll(&wait, 1, 10'000) > 0) {
+    while (::poll(&wait, 1, patienceMs) > 0) {
       const ssize_t got = ::recv(sock, buffer, sizeof buffer, 0);
       if (got <= 0) break;
       answer.append(buffer, static_cast<std::size_t>(got));
       if (WholeAnswer(answer)) break;
     }
   }
-  ::close(sock);
+  if (sock >= 0) ::close(sock);
   return answer;
+}
+
+int StatusOf(const std::string& rawAnswer) {
+  if (rawAnswer.size() < 12 || !rawAnswer.starts_with("HTTP/1.")) return 0;
+  return std::atoi(rawAnswer.substr(9, 3).c_str());
 }
 
 std::string UploadTarget(const Fields& fields) {

@@ -20,8 +20,20 @@ Reply Get(int port, const std::string& target);
 Reply Post(int port, const std::string& target);  // no body, Content-Length: 0
 
 // Sends the bytes as they are and returns the server's first answer (or
-// whatever came within 10 seconds).
-std::string RawExchange(int port, const std::string& request);
+// whatever came within `patience`). Any 127.x.y.z is this machine: `from`
+// lets a test be a second client with an address of its own.
+std::string RawExchange(int port, const std::string& request, const std::string& from = "127.0.0.1",
+                        int patienceMs = 10'000);
+
+// A connection to 127.0.0.1:port from the address `from`; -1 when refused.
+int OpenConnection(int port, const std::string& from = "127.0.0.1");
+
+// True when the server has closed the connection (or reset it) within
+// `patienceMs`, having sent nothing.
+bool ClosedByServer(int socket, int patienceMs);
+
+// The status of "HTTP/1.1 200 OK\r\n...", 0 when there is none.
+int StatusOf(const std::string& rawAnswer);
 
 // The fields, already form-encoded, joined into "/pomavert/upload.asp?...".
 using Fields = std::vector<std::pair<std::string, std::string>>;

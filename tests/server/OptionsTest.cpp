@@ -48,5 +48,30 @@ TEST(Options, RefusesWhatItCannotUse) {
   }
 }
 
+TEST(Options, ReadsTheLimitsProxiesAndMetricsReaders) {
+  const auto check = ReadOptions({"--head-timeout", "3", "--connections-per-address", "7", "--max-headers", "20",
+                                  "--max-body-bytes", "0", "--trusted-proxy", "10.0.0.0/8", "--trusted-proxy",
+                                  "::1", "--check"});
+  ASSERT_TRUE(check.Accepted) << check.Error;
+  const auto& options = *check.Accepted;
+  EXPECT_EQ(options.Limits.HeadDeadline, std::chrono::seconds(3));
+  EXPECT_EQ(options.Limits.ConnectionsPerAddress, 7u);
+  EXPECT_EQ(options.Limits.Headers, 20u);
+  EXPECT_EQ(options.Limits.BodyBytes, 0u);
+  EXPECT_EQ(options.Limits.RequestLineBytes, server::HttpLimits{}.RequestLineBytes);  // untouched: the default
+  EXPECT_TRUE(options.CheckOnly);
+  ASSERT_EQ(options.TrustedProxies.size(), 2u);
+  EXPECT_TRUE(options.TrustedProxies[0].Contains("10.200.0.1"));
+  // Without --metrics-from only this machine reads /metrics.
+  EXPECT_TRUE(server::AnyContains(options.MetricsFrom, "127.0.0.1"));
+  EXPECT_TRUE(server::AnyContains(options.MetricsFrom, "::1"));
+  EXPECT_FALSE(server::AnyContains(options.MetricsFrom, "192.0.2.1"));
+
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--head-timeout", "0"}, {"--max-headers", "0"}, {"--trusted-proxy", "10.0.0.0/40"},
+           {"--metrics-from", "everyone"}, {"--max-request-line", "10"}, {"--connections-per-address", "-3"}})
+    EXPECT_FALSE(ReadOptions(arguments).Accepted) << arguments[0] << " " << arguments[1];
+}
+
 }  // namespace
 }  // namespace pomavert::test

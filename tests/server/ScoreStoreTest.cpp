@@ -139,6 +139,25 @@ TEST_P(ScoreStoreTest, RefusesADatabaseOfANewerServer) {
   EXPECT_THROW(Open(), StoreError);
 }
 
+TEST_P(ScoreStoreTest, AnAllowanceRefillsWithTimeButNeverPastItsBurst) {
+  auto store = Open();
+  const double start = 1'800'000'000.25;
+  const auto take = [&](const char* client, double at) { return store->TakeAllowance(client, 1.0, 2.0, start + at); };
+  EXPECT_TRUE(take("a", 0));
+  EXPECT_TRUE(take("a", 0));
+  EXPECT_FALSE(take("a", 0.1));  // the burst is spent
+  EXPECT_TRUE(take("b", 0.1));   // another client has its own
+  EXPECT_FALSE(take("a", 0.5));
+  EXPECT_TRUE(take("a", 1.2));    // a token a second
+  EXPECT_FALSE(take("a", 0.9));   // another server's clock a little behind gives nothing back
+  EXPECT_FALSE(take("a", 1.3));
+  EXPECT_TRUE(take("a", 100));    // after long, the burst again, not a hundred
+  EXPECT_TRUE(take("a", 100));
+  EXPECT_FALSE(take("a", 100));
+  // Another store on the same database sees the same allowance.
+  EXPECT_FALSE(Open()->TakeAllowance("a", 1.0, 2.0, start + 100.1));
+}
+
 POMAVERT_ON_BOTH_DATABASES(ScoreStoreTest);
 
 TEST(ScoreStore, RefusesAnUnknownKindOfDatabase) {

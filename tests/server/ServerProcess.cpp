@@ -71,6 +71,16 @@ ServerProcess::~ServerProcess() {
   if (pid_ > 0) Stop(SIGKILL);
 }
 
+int ServerProcess::OpenFiles() const {
+  const std::filesystem::path files = "/proc/" + std::to_string(pid_) + "/fd";
+  std::error_code error;
+  int count = 0;
+  for (auto entry = std::filesystem::directory_iterator(files, error); !error && entry != std::filesystem::directory_iterator();
+       entry.increment(error))
+    ++count;
+  return count;
+}
+
 int ServerProcess::Stop(int signal) {
   if (pid_ <= 0) return -1;
   ::kill(pid_, signal);

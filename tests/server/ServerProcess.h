@@ -25,6 +25,9 @@ class ServerProcess {
   int Port() const { return port_; }
   std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
+  // The files (connections among them) the process has open now.
+  int OpenFiles() const;
+
   // Sends the signal and waits for the process to end. Returns its exit
   // status, or 128 + the signal that ended it.
   int Stop(int signal);

@@ -12,11 +12,6 @@
 namespace pomavert::test {
 namespace {
 
-int StatusOf(const std::string& rawAnswer) {
-  // "HTTP/1.1 200 OK\r\n..."
-  return rawAnswer.size() > 12 ? std::stoi(rawAnswer.substr(9, 3)) : 0;
-}
-
 class ServerProcessTest : public testing::Test {
  protected:
   std::string Database() { return FreshDatabase(Backend::SQLite, folder_); }

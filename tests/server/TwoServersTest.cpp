@@ -33,5 +33,21 @@ TEST(TwoServersOnePostgreSQL, StartTogetherAndListWhatTheOtherStored) {
   }
 }
 
+TEST(TwoServersOnePostgreSQL, ShareEachClientsUploadAllowance) {
+  TempFolder folder;
+  const std::string database = FreshDatabase(Backend::PostgreSQL, folder);
+  const std::vector<std::string> limited = {"--uploads-per-minute", "1", "--upload-burst", "2"};
+  ServerProcess a(database, folder / "a.log", limited);
+  ServerProcess b(database, folder / "b.log", limited);
+  EXPECT_EQ(Post(a.Port(), UploadTarget(GameFields("Ann", 1))).status, 200);
+  EXPECT_EQ(Post(b.Port(), UploadTarget(GameFields("Ann", 2))).status, 200);
+  EXPECT_EQ(Post(a.Port(), UploadTarget(GameFields("Ann", 3))).status, 429);  // two servers, still two uploads
+  EXPECT_EQ(Post(b.Port(), UploadTarget(GameFields("Ann", 4))).status, 429);
+  const std::string other = RawExchange(
+      b.Port(), "POST " + UploadTarget(GameFields("Bea", 5)) + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n",
+      "127.0.0.2");
+  EXPECT_EQ(StatusOf(other), 200);
+}
+
 }  // namespace
 }  // namespace pomavert::test

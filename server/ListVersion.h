@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "server/Dates.h"
+#include "server/ScoreStore.h"
+
+namespace pomavert::server {
+
+// What the lists are made from now, known without asking the database, so
+// that a browser or a proxy whose copy of a list is still good gets a 304
+// for free. Our own uploads count at once; those through other servers on
+// the same database when the watcher next looks (once a second).
+class ListVersion {
+ public:
+  explicit ListVersion(ScoreStore::Version start, std::time_t now);
+
+  void Seen(ScoreStore::Version version, std::time_t now);  // read from the database
+  void Added(std::int64_t id, std::time_t now);              // stored by this server
+
+  // The entity tag of any list on `day` (the periods move with the date).
+  std::string ETag(Day day) const;
+  std::time_t LastChanged() const;
+
+ private:
+  mutable std::mutex lock_;
+  ScoreStore::Version version_;
+  std::time_t changed_;
+};
+
+// Reads the store's version into `version` once a second until destroyed.
+class ListVersionWatcher {
+ public:
+  ListVersionWatcher(ScoreStore& store, ListVersion& version);
+  ~ListVersionWatcher();
+
+ private:
+  std::mutex lock_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace pomavert::server

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "Backends.h"
+#include "Http.h"
+#include "ServerProcess.h"
+
+extern char** environ;
+
+namespace pomavert::test {
+namespace {
+
+// A port nothing listens on now: the system picks it, we let it go.
+int FreePort() {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &size);
+  ::close(sock);
+  return ntohs(address.sin_port);
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// Runs a command line through the shell; its exit status.
+int Shell(const std::string& command) { return WEXITSTATUS(std::system(command.c_str())); }
+
+// nginx, as Debian ships it, in the foreground on the packaged site file
+// with its ports and certificate replaced by the test's.
+class Nginx {
+ public:
+  Nginx(const std::filesystem::path& folder, int port, int upstreamA, int upstreamB) {
+    std::string site = ReadText(std::filesystem::path(POMAVERT_SOURCE_DIR) / "packaging/pomavert-scores.nginx");
+    Replace(site, "listen 443 ssl;", "listen 127.0.0.1:" + std::to_string(port) + " ssl;");
+    Replace(site, "server 127.0.0.1:8080;", "server 127.0.0.1:" + std::to_string(upstreamA) + ";");
+    Replace(site, "server 127.0.0.1:8081;", "server 127.0.0.1:" + std::to_string(upstreamB) + ";");
+    Replace(site, "/etc/ssl/certs/pomavert-scores.pem", (folder / "cert.pem").string());
+    Replace(site, "/etc/ssl/private/pomavert-scores.key", (folder / "key.pem").string());
+    WriteText(folder / "site.conf", site);
+    const std::string f = folder.string();
+    WriteText(folder / "nginx.conf", std::string(::getuid() == 0 ? "user root root;\n" : "") + "pid " + f +
+                                         "/nginx.pid;\nerror_log " + f + "/error.log;\nevents {}\nhttp {\n access_log " +
+                                         f + "/nginx-access.log;\n client_body_temp_path " + f +
+                                         ";\n proxy_temp_path " + f + ";\n fastcgi_temp_path " + f +
+                                         ";\n uwsgi_temp_path " + f + ";\n scgi_temp_path " + f + ";\n include " + f +
+                                         "/site.conf;\n}\n");
+    std::vector<std::string> arguments = {"/usr/sbin/nginx", "-p", f, "-c", f + "/nginx.conf", "-g", "daemon off;"};
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    for (int i = 0; i < 200 && pid_ > 0; ++i) {  // until it answers
+      const int socket = OpenConnection(port);
+      if (socket >= 0) {
+        ::close(socket);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+  }
+  ~Nginx() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGQUIT);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  bool Running() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// A player's upload over TLS through nginx from `from`, with curl; the
+// status nginx passed on.
+int UploadThrough(int port, const std::string& from, int score, const std::string& forgedFor = "") {
+  const std::string command = "curl -sk -o /dev/null -w '%{http_code}' --max-time 10 --interface " + from +
+                              (forgedFor.empty() ? "" : " -H 'X-Forwarded-For: " + forgedFor + "'") +
+                              " -X POST 'https://127.0.0.1:" + std::to_string(port) +
+                              UploadTarget(GameFields("Ann", score)) + "'";
+  FILE* curl = ::popen(command.c_str(), "r");
+  if (!curl) return 0;
+  char status[8] = {};
+  std::fgets(status, sizeof status, curl);
+  ::pclose(curl);
+  return std::atoi(status);
+}
+
+TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
+  TempFolder folder;
+  ASSERT_EQ(Shell("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj "
+                  "/CN=localhost -keyout " + (folder / "key.pem").string() + " -out " +
+                  (folder / "cert.pem").string() + " >/dev/null 2>&1"),
+            0);
+  const std::string database = FreshDatabase(Backend::PostgreSQL, folder);
+  const std::vector<std::string> behindProxy = {"--trusted-proxy", "127.0.0.1/32", "--uploads-per-minute", "1",
+                                                "--upload-burst", "2"};
+  ServerProcess a(database, folder / "a.log", behindProxy);
+  ServerProcess b(database, folder / "b.log", behindProxy);
+  const int port = FreePort();
+  Nginx nginx(folder.Path(), port, a.Port(), b.Port());
+  ASSERT_TRUE(nginx.Running()) << ReadText(folder / "error.log");
+
+  // The client's allowance is one for both servers; a header the client
+  // forged itself changes nothing.
+  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 1, "203.0.113.9"), 200);
+  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 2, "203.0.113.9"), 200);
+  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 3, "203.0.113.9"), 429);
+  EXPECT_EQ(UploadThrough(port, "127.0.0.3", 4), 429);
+  // Another player through the same nginx is not held back by it.
+  EXPECT_EQ(UploadThrough(port, "127.0.0.4", 7), 200);
+
+  const std::string logs = ReadText(folder / "a.log") + ReadText(folder / "b.log");
+  EXPECT_NE(logs.find(" 127.0.0.3 \"POST /pomavert/upload.asp"), std::string::npos) << logs;
+  EXPECT_NE(logs.find(" 127.0.0.4 \"POST /pomavert/upload.asp"), std::string::npos) << logs;
+  EXPECT_EQ(logs.find(" 127.0.0.1 \"POST"), std::string::npos) << logs;
+  EXPECT_EQ(logs.find("203.0.113.9"), std::string::npos) << logs;
+  EXPECT_NE(ReadText(folder / "a.log").find("\"POST"), std::string::npos) << "nginx used one server only";
+  EXPECT_NE(ReadText(folder / "b.log").find("\"POST"), std::string::npos) << "nginx used one server only";
+}
+
+}  // namespace
+}  // namespace pomavert::test
