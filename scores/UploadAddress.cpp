@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Text.h"
+#include "scores/InstallationSettings.h"
 #include "scores/Upload.h"
 
 namespace pomavert {
@@ -19,13 +20,20 @@ std::string CheckedScoreServer(std::string_view scoreServer) {
   return base;
 }
 
+std::string ScoreServerProblem(std::string_view scoreServer) {
+  if (TrimBlanks(scoreServer).empty()) return kNoScoreServerMessage;
+  if (!CheckedScoreServer(scoreServer).empty()) return {};
+  return "The score server \"" + std::string(TrimBlanks(scoreServer)) +
+         "\" set in pomavert.ini is not a valid http or https address.";
+}
+
 std::string UploadAddress(std::string_view scoreServer, int level, const TopRecord& record,
                           std::string_view address) {
   const std::string server = CheckedScoreServer(scoreServer);
   if (server.empty()) return {};
   return server + "/pomavert/upload.asp" +
          "?level=" + FormEncode(std::to_string(level)) +
-         "&playername=" + FormEncode(TrimTrailing(record.EntryName)) +
+         "&playername=" + FormEncode(TrimTrailing(ShownName(record))) +
          "&upscore=" + FormEncode(std::to_string(DecodeScore(record))) +
          "&update=" + FormEncode(FormatIsoDate(FromOleDate(record.EntryDate))) +
          "&uptime=" + FormEncode(FormatPlayTime(record.PlaySeconds)) +

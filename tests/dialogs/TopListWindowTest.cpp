@@ -122,12 +122,26 @@ TEST_F(TopListWindow, TheLinkOpensTheLevelOneOnlineListFromAnyPage) {
   EXPECT_EQ(window->labnet->text(), "High Score Online");
 }
 
-TEST_F(TopListWindow, WithoutAScoreServerTheLinkSaysSo) {
-  auto window = Open("");
-  QTest::mouseClick(window->labnet, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(links.empty());
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Text, kNoScoreServerMessage);
+// No server and a malformed one are different faults of the installation;
+// the player is told which.
+TEST_F(TopListWindow, WithoutAUsableScoreServerTheLinkSaysWhy) {
+  const struct {
+    std::string server;
+    QString message;
+  } cases[] = {
+      {"", kNoScoreServerMessage},
+      {"scores.example:8080 /x",
+       "The score server \"scores.example:8080 /x\" set in pomavert.ini is not a valid http or https address."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server);
+    shown.clear();
+    auto window = Open(c.server);
+    QTest::mouseClick(window->labnet, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(links.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, c.message);
+  }
 }
 
 TEST_F(TopListWindow, UploadButtonClosesTheWindowForTheUploadPage) {
