@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QTextLayout>
 #include <QPixmap>
 #include <QScreen>
 
@@ -72,6 +74,7 @@ std::vector<Message> EveryMessage() {
       {SavedGameFailureText(kData / "s.sav", false, denied)},
       {QString::fromStdString(kNoScoreServerMessage)},
       {QString::fromStdString(ScoreServerProblem("htp:/scores.pomavert-players-association.example.org:8080/"))},
+      {QString::fromStdString(ScoreServerProblem("scoresofthepomavertplayersassociationofnorthernfrance.example:8080"))},
       upload(Other(UploadOutcome::Refused, ModuleFailure())),
       upload(Other(UploadOutcome::Refused, "The upload cannot start: " + std::string(kUploadModuleName) +
                                                " is missing from the game's installation.")),
@@ -100,6 +103,45 @@ std::vector<QPoint> Ink(frmMsg& box, const Message& message) {
     for (int x = 0; x < with.width(); ++x)
       if (with.pixel(x, y) != without.pixel(x, y)) ink.emplace_back(x, y);
   return ink;
+}
+
+// The lowest row of ink of the label's text laid out with all the height it
+// could want, in device pixels: the text is whole when that row lies inside
+// the label.
+int LowestInkRow(const QLabel& label, int zoom) {
+  QLabel probe;
+  probe.setFont(label.font());
+  probe.setTextFormat(label.textFormat());
+  probe.setWordWrap(label.wordWrap());
+  probe.setAlignment(label.alignment());
+  probe.setText(label.text());
+  probe.resize(label.width(), 4 * label.height() + 400);
+  QImage image(probe.size() * zoom, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(zoom);
+  image.fill(Qt::transparent);
+  probe.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  int lowest = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) lowest = y;
+  return lowest;
+}
+
+// The widest line of the label's text wrapped as the label wraps it; a word
+// that cannot break sticks out past the label's width.
+qreal WidestLine(const QLabel& label) {
+  QTextLayout layout(label.text(), label.font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  qreal widest = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label.width());
+    widest = std::max(widest, line.naturalTextWidth());
+  }
+  layout.endLayout();
+  return widest;
 }
 
 class MessageFit : public ::testing::TestWithParam<int> {
@@ -132,10 +174,12 @@ TEST_P(MessageFit, EveryMessageIsReadableWhole) {
     for (const QPoint& p : ink) {
       ASSERT_TRUE(shown.contains(p)) << "drawn outside the label at " << p.x() << "," << p.y();
       ASSERT_LT(p.x(), boxRight - zoom) << "drawn at the box's right edge";
-      // Text cut by the label's edges leaves ink on them.
-      ASSERT_LT(p.y(), shown.bottom()) << "a line is cut at the bottom";
-      ASSERT_LT(p.x(), shown.right()) << "a line is cut at the right";
     }
+    const int lowest = LowestInkRow(*box.labMsg, zoom);
+    EXPECT_GE(lowest, 0);
+    EXPECT_LT(lowest, label.height() * zoom) << "the last line is cut";
+    EXPECT_LE(WidestLine(*box.labMsg), label.width()) << "a word runs past the right edge";
+    EXPECT_LE(label.left() + WidestLine(*box.labMsg), 290) << "a line runs past the box";
     box.close();
   }
 }

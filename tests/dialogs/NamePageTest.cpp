@@ -104,6 +104,7 @@ TEST_F(NamePage, TwentyCharactersInAnyScript) {
   };
   for (const QString& character : cases) {
     SCOPED_TRACE(character.toStdString());
+    state.PlayerName.clear();
     auto dialog = Open();
     for (int i = 0; i < 25; ++i) dialog->txtPlayInfo0->insert(character);
     EXPECT_EQ(dialog->txtPlayInfo0->text(), character.repeated(20));
