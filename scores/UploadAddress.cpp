@@ -27,13 +27,22 @@ std::string ScoreServerProblem(std::string_view scoreServer) {
          "\" set in pomavert.ini is not a valid http or https address.";
 }
 
+namespace {
+
+// Composed, a letter with an accent is one character for the server too.
+std::string Composed(const std::string& utf8) {
+  return QString::fromStdString(utf8).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+}  // namespace
+
 std::string UploadAddress(std::string_view scoreServer, int level, const TopRecord& record,
                           std::string_view address) {
   const std::string server = CheckedScoreServer(scoreServer);
   if (server.empty()) return {};
   return server + "/pomavert/upload.asp" +
          "?level=" + FormEncode(std::to_string(level)) +
-         "&playername=" + FormEncode(TrimTrailing(ShownName(record))) +
+         "&playername=" + FormEncode(Composed(TrimTrailing(ShownName(record)))) +
          "&upscore=" + FormEncode(std::to_string(DecodeScore(record))) +
          "&update=" + FormEncode(FormatIsoDate(FromOleDate(record.EntryDate))) +
          "&uptime=" + FormEncode(FormatPlayTime(record.PlaySeconds)) +
