@@ -149,7 +149,9 @@ TEST_F(FullNames, AWholeOlderScratchFileReplacesAMissingTable) {
     ClearStaleTopListScratch(files);
     EXPECT_EQ(std::filesystem::exists(files.List), c.tableAfter);
     EXPECT_EQ(std::filesystem::exists(older), c.scratchAfter);
-    if (c.tableAfter) EXPECT_EQ(FileBytes(files.List), table);
+    if (c.tableAfter) {
+      EXPECT_EQ(FileBytes(files.List), table);
+    }
     std::filesystem::remove(older);
   }
 }

@@ -179,8 +179,10 @@ TEST_F(Upload, EachStatusMarksOrKeepsTheEntries) {
       EXPECT_EQ(request.line.rfind("POST /", 0), 0u) << request.line;
       EXPECT_EQ(request.headers.at("content-type"), "application/x-www-form-urlencoded");
     }
-    if (c.requests == 8) EXPECT_EQ(server.Requests()[1].line, "POST /moved/upload.asp" +
-                                                                  RequestLine(1, "Ann++Lee", 1234, "0h20m34s").substr(25));
+    if (c.requests == 8) {
+      EXPECT_EQ(server.Requests()[1].line,
+                "POST /moved/upload.asp" + RequestLine(1, "Ann++Lee", 1234, "0h20m34s").substr(25));
+    }
     ExpectFileIsFixtureWithMarked(c.marked);
     EXPECT_TRUE(fileWasWholeAtEveryStep);
   }
