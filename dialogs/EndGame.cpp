@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/EndGame.h"
 
+#include "dialogs/MessageTexts.h"
 #include "game/GameSetUp.h"
 #include "platform/Files.h"
 
@@ -25,8 +26,7 @@ void EndGame(GameState& state, Moment now, const TopListFiles& files, const EndG
   std::error_code error;
   std::optional<TopRecord> entered;
   if (!InsertResult(state, files, level, state.PlayerName, state.Score, span, TopListRandom(), &error, &entered)) {
-    steps.showMessage({QString::fromStdString("Your score could not be written to the high score file " +
-                                              FileAndReason(files.List, error) + ". It is not in the table.")});
+    steps.showMessage({ScoreNotWrittenText(files.List, error)});
     return;
   }
   if (entered && steps.recordEntered) steps.recordEntered(level, *entered);

@@ -6,6 +6,7 @@
 
 #include "dialogs/ProgressBar.h"
 #include "dialogs/DialogControls.h"
+#include "dialogs/MessageTexts.h"
 #include "dialogs/frmDialog.h"
 #include "platform/ui/PictureSurface.h"
 #include "render/ButtonEx.h"
@@ -18,17 +19,6 @@ constexpr ColorWord kBarGrey = 0xE0E0E0;
 
 // Paint events go through so the bar shows; clicks and keys wait.
 void ShowPaintsOnly() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-QString UnsentText(int notSent) {
-  return notSent == 1 ? QStringLiteral("1 score was not sent; it will go with the next upload.")
-                      : QString::number(notSent) + " scores were not sent; they will go with the next upload.";
-}
-
-QString Sentence(const std::string& text) {
-  QString sentence = QString::fromStdString(text);
-  if (!sentence.endsWith('.')) sentence += '.';
-  return sentence;
-}
 
 }  // namespace
 
@@ -52,7 +42,8 @@ void frmDialog::UploadPressed() {
   uploading_ = true;
   const UploadResult result =
       UploadScores(services_.files, {services_.scoreServer, address, kUploadTimeLimit}, [this](int step) {
-        if (step == 1) ClearProgressBar(*picProcess);
+        // Drawn over what the bar shows: a second upload starts from the
+        // full bar of the first.
         DrawGradient(*picProcess, step);
         ShowPaintsOnly();
         if (step == 1) ShowPaintsOnly();
@@ -61,19 +52,8 @@ void frmDialog::UploadPressed() {
   TellUploadOutcome(result);
 }
 
-// A complete upload leaves the full bar to speak for itself.
 void frmDialog::TellUploadOutcome(const UploadResult& result) {
-  switch (result.Outcome) {
-    case UploadOutcome::Completed:
-      return;
-    case UploadOutcome::Refused:
-      services_.messages.Show(this, {QString::fromStdString(result.Reason)});
-      return;
-    case UploadOutcome::Interrupted:
-    case UploadOutcome::FileNotSaved:
-      services_.messages.Show(this, {UnsentText(result.NotSent) + " " + Sentence(result.Reason)});
-      return;
-  }
+  if (const QString text = UploadOutcomeText(result); !text.isEmpty()) services_.messages.Show(this, {text});
 }
 
 }  // namespace pomavert

@@ -3,17 +3,28 @@
 #include "dialogs/frmDialog.h"
 
 #include <QCloseEvent>
+#include <QValidator>
 
 #include "common/UploadProtocol.h"
 #include "dialogs/DialogControls.h"
 #include "platform/ui/PictureSurface.h"
 #include "render/ButtonEx.h"
 #include "render/ClickArea.h"
+#include "scores/PlayerName.h"
 
 namespace pomavert {
 namespace {
 
-constexpr int kNameLength = static_cast<int>(kLongestPlayerName);
+// Refuses an edit that would make the name longer than 20 characters as a
+// person counts them (the box's own limit counts UTF-16 units, so an emoji
+// would count twice).
+class NameLengthValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    return CountCharacters(input) <= kNameCharacters ? Acceptable : Invalid;
+  }
+};
 
 }  // namespace
 
@@ -33,7 +44,8 @@ frmDialog::frmDialog(QWidget* owner, ShowFormType page, GameState& state, Dialog
 
 void frmDialog::BuildNamePage() {
   picSkin[2] = MakeDialogPage(this, "dialog_name.png");
-  txtPlayInfo0 = MakeTextBox(picSkin[2], ToRect(layout::kNameBox), kNameLength);
+  txtPlayInfo0 = MakeTextBox(picSkin[2], ToRect(layout::kNameBox));
+  txtPlayInfo0->setValidator(new NameLengthValidator(txtPlayInfo0));
   cmdYesNo[0] = MakeButton(picSkin[2], "cmdYesNo", {}, 0);
   cmdYesNo[1] = MakeButton(picSkin[2], "cmdYesNo", {}, 1);
   connect(cmdYesNo[0], &ButtonEx::Click, this, &frmDialog::AcceptName);
@@ -49,6 +61,9 @@ void frmDialog::BringPageToFront() {
   if (name) {
     txtPlayInfo0->setText(QString::fromStdString(state_.PlayerName));
     SetDefaultButton(cmdYesNo[0]);
+    // A player who presses Escape to get rid of the page means Cancel: the
+    // result must not go in under whoever played before.
+    SetEscapeButton(cmdYesNo[1]);
     setFocusProxy(txtPlayInfo0);
   } else {
     SetDefaultButton(cmdUp);

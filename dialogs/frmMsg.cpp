@@ -3,6 +3,10 @@
 #include "dialogs/frmMsg.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 #include "render/ButtonEx.h"
 #include "render/ClickArea.h"
@@ -10,12 +14,45 @@
 namespace pomavert {
 namespace {
 
+constexpr QChar kBreakHere(0x200B);  // zero width space: a line may break here
 
 QFont MessageFont() {
   QFont font("Arial");
   font.setPixelSize(12);  // 9 point at 96 dots per inch
   font.setBold(true);
   return font;
+}
+
+// A word too long for a line (a file's path, an address) may break: after
+// each '/', and anywhere at all when even its parts are too long.
+QString Breakable(const QString& text, const QFontMetrics& metrics, int room) {
+  QString out;
+  QString word;
+  const auto finishWord = [&] {
+    if (metrics.horizontalAdvance(word) <= room) {
+      out += word;
+    } else {
+      for (const QChar c : word) {
+        out += c;
+        if (!c.isHighSurrogate() && c.category() != QChar::Mark_NonSpacing) out += kBreakHere;
+      }
+    }
+    word.clear();
+  };
+  for (const QChar c : text) {
+    if (c == ' ' || c == '\n') {
+      finishWord();
+      out += c;
+    } else if (c == '/') {
+      word += c;
+      word += kBreakHere;
+      finishWord();
+    } else {
+      word += c;
+    }
+  }
+  finishWord();
+  return out;
 }
 
 }  // namespace
@@ -29,6 +66,8 @@ frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", SizeO
   labMsg->setGeometry(ToRect(layout::kMessageText));
   labMsg->setFont(MessageFont());
   labMsg->setWordWrap(true);
+  // Messages carry paths and server replies: shown as text, never as markup.
+  labMsg->setTextFormat(Qt::PlainText);
   labMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labMsg->setAttribute(Qt::WA_TranslucentBackground);
   QPalette ink = labMsg->palette();
@@ -43,15 +82,34 @@ frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", SizeO
   connect(cmdYesNo[2], &ButtonEx::Click, this, &QWidget::close);
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
   SetCloseButton(cmdColse);
+  buttonsTop_ = cmdYesNo[2]->y();
 }
 
+// The box keeps its width; a text that needs more lines than the label's
+// 65 pixels hold makes the label, and the box with it, taller, with the
+// buttons below the text.
 void frmMsg::SetMessage(bool yesNo, const Message& message) {
   blYesNo = yesNo;
-  labMsg->move(message.Left, layout::kMessageText.top);
-  labMsg->setText(message.Text);
+  const layout::Rect& text = layout::kMessageText;
+  const int room = std::min(text.width, layout::kMessageBox.width - message.Left);
+  labMsg->move(message.Left, text.top);
+  labMsg->setText(Breakable(message.Text, labMsg->fontMetrics(), room));
+  const int needed = labMsg->heightForWidth(text.width);
+  const int extra = std::clamp(needed - text.height, 0, TallestGrowth());
+  labMsg->resize(text.width, text.height + extra);
+  for (ButtonEx* button : cmdYesNo) button->move(button->x(), buttonsTop_ + extra);
+  GrowDownward(extra, text.top + text.height);
+}
+
+// Never taller than the screen the box shows on.
+int frmMsg::TallestGrowth() const {
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shownOn) return 10'000;
+  return std::max(0, shownOn->availableGeometry().height() - layout::kMessageBox.height);
 }
 
 void frmMsg::showEvent(QShowEvent* event) {
+  KeepOnScreen();
   blValue = false;
   cmdYesNo[0]->setVisible(blYesNo);
   cmdYesNo[1]->setVisible(blYesNo);
@@ -60,6 +118,17 @@ void frmMsg::showEvent(QShowEvent* event) {
   SetDefaultButton(first);
   first->setFocus();
   SkinnedWindow::showEvent(event);
+}
+
+// Centred on its owner, a grown box may reach past the screen's bottom.
+void frmMsg::KeepOnScreen() {
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shownOn) return;
+  const QRect area = shownOn->availableGeometry();
+  QPoint at = pos();
+  if (at.y() + height() > area.bottom() + 1) at.setY(area.bottom() + 1 - height());
+  if (at.y() < area.top()) at.setY(area.top());
+  move(at);
 }
 
 void frmMsg::Answer(bool yes) {

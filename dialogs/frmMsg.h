@@ -23,7 +23,8 @@ class frmMsg : public SkinnedWindow {
  public:
   explicit frmMsg(QWidget* owner);
 
-  // Sets blYesNo and places and sets the text, in that order.
+  // Sets blYesNo and places and sets the text, in that order. A text too
+  // long for the label's 65 pixels grows the box downward.
   void SetMessage(bool yesNo, const Message& message);
 
   // Every showing starts with blValue false and the buttons of its kind.
@@ -41,6 +42,10 @@ class frmMsg : public SkinnedWindow {
 
  private:
   void Answer(bool yes);
+  int TallestGrowth() const;
+  void KeepOnScreen();
+
+  int buttonsTop_ = 0;
 };
 
 }  // namespace pomavert

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/MessageTexts.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/ui/PictureSurface.h"
@@ -16,6 +17,7 @@
 #include "render/ClickArea.h"
 #include "render/StoredButtons.h"
 #include "scores/InstallationSettings.h"
+#include "scores/Upload.h"
 
 namespace pomavert {
 namespace {
@@ -44,6 +46,15 @@ QLabel* MakeCell(QWidget* page, int column, int row) {
 void SetCell(QLabel* label, const QString& text) {
   label->setText(text);
   label->adjustSize();
+}
+
+// A name of 20 wide characters (Chinese, Japanese) is wider than its column:
+// it ends in an ellipsis there, and its tooltip shows it whole.
+void SetNameCell(QLabel* label, const QString& name) {
+  const int room = kColumns[2] - kColumns[1] - 4;
+  const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, room);
+  SetCell(label, shown);
+  label->setToolTip(shown == name ? QString() : name);
 }
 
 }  // namespace
@@ -77,7 +88,7 @@ frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services
   connect(link, &LinkLabel::Click, this, &frmTopList::OpenOnlineList);
   labnet = link;
 
-  const TopList list = ReadTopList(services_.files.List);
+  const TopList list = ReadTopList(services_.files);
   for (int p = 0; p < kHighScoreBlocks; ++p) {
     BuildPage(p);
     FillPage(p, list);
@@ -105,7 +116,7 @@ void frmTopList::BuildPage(int page) {
 }
 
 void frmTopList::FillRow(int index, const TopRecord& record) {
-  SetCell(Label2[index], QString::fromStdString(record.EntryName));
+  SetNameCell(Label2[index], QString::fromStdString(ShownName(record)));
   SetCell(Label3[index], QString::number(DecodeScore(record)));
   SetCell(Label4[index], QString::fromStdString(FormatShortDate(FromOleDate(record.EntryDate))));
   SetCell(Label5[index], QString::fromStdString(FormatPlayTime(record.PlaySeconds)));
@@ -133,12 +144,10 @@ void frmTopList::ClearPressed() {
 void frmTopList::ResetTopList() {
   std::error_code error;
   if (!ResetTopListLevel(state_, services_.files, ShownPage + 1, TopListRandom(), &error)) {
-    services_.messages.Show(this, {QString::fromStdString("The high score file " +
-                                                          FileAndReason(services_.files.List, error) +
-                                                          ". Nothing was cleared.")});
+    services_.messages.Show(this, {NothingClearedText(services_.files.List, error)});
     return;
   }
-  const TopList list = ReadTopList(services_.files.List);
+  const TopList list = ReadTopList(services_.files);
   // The cleared records take their replays with them.
   RemoveUnlistedReplays(services_.files, list);
   FillPage(ShownPage, list);
@@ -151,11 +160,11 @@ void frmTopList::UploadPressed() {
 }
 
 void frmTopList::OpenOnlineList() {
-  const std::string address = OnlineTopListAddress(services_.scoreServer);
-  if (address.empty()) {
-    services_.messages.Show(this, {kNoScoreServerMessage});
+  if (const std::string problem = ScoreServerProblem(services_.scoreServer); !problem.empty()) {
+    services_.messages.Show(this, {QString::fromStdString(problem)});
     return;
   }
+  const std::string address = OnlineTopListAddress(services_.scoreServer);
   services_.openLink(QString::fromStdString(address));
 }
 

@@ -12,6 +12,7 @@
 
 #include "assets/WindowLayout.h"
 #include "common/Version.h"
+#include "dialogs/MessageTexts.h"
 #include "dialogs/EndGame.h"
 #include "dialogs/GameDialogs.h"
 #include "game/GameSetUp.h"
@@ -43,13 +44,6 @@ constexpr int kMusicInterval = 400;
 constexpr QRgb kWindowGrey = 0xFFCCCCCC;
 
 std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
-
-// What the player reads when closing could not keep or drop the saved game.
-std::string SavedGameFailureText(bool keeping, const std::error_code& error) {
-  const std::string problem = FileAndReason(SavedGamePath(), error);
-  return keeping ? "Your game could not be saved in " + problem + "."
-                 : "The old saved game could not be removed: " + problem + ".";
-}
 
 }  // namespace
 
@@ -358,7 +352,7 @@ std::string frmMain::SaveGameOnExit() {
   std::error_code error;
   std::string failure;
   if (!KeepOrDeleteSavedGame(state_, SavedGamePath(), Now(), &error)) {
-    failure = SavedGameFailureText(ShouldKeepGameOnExit(state_), error);
+    failure = SavedGameFailureText(SavedGamePath(), ShouldKeepGameOnExit(state_), error).toStdString();
     std::fprintf(stderr, "pomavert: %s\n", failure.c_str());
   } else if (!recording_->SaveWithGame(ShouldKeepGameOnExit(state_), &error)) {
     // The game itself is safe; it goes on as a replay from its board.

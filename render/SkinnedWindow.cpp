@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/ui/PictureSurface.h"
 #include "render/BuiltInPictures.h"
@@ -23,7 +24,8 @@ namespace pomavert {
 SkinnedWindow::SkinnedWindow(QWidget* owner, const QString& window, const QString& background, QSize size)
     : QWidget(owner, (owner ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
       window_(window),
-      background_(BuiltInSharpPicture(background, size)) {
+      background_(BuiltInSharpPicture(background, size)),
+      pictureSize_(size) {
   setFixedSize(size);
   setWindowTitle("Pomavert");
 }
@@ -99,9 +101,29 @@ void SkinnedWindow::DragTitle(int buttons, int x, int y) {
   move(pos() + QPoint(x, y) - dragStart_);
 }
 
+void SkinnedWindow::GrowDownward(int extra, int fromRow) {
+  grownBy_ = std::max(0, extra);
+  growFrom_ = std::clamp(fromRow, 1, pictureSize_.height());
+  setFixedSize(pictureSize_.width(), pictureSize_.height() + grownBy_);
+  update();
+}
+
 void SkinnedWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (grownBy_ == 0) {
+    DrawSharp(painter, QPointF(0, 0), background_);
+    return;
+  }
+  const int w = pictureSize_.width();
+  painter.save();
+  painter.setClipRect(0, 0, w, growFrom_);
   DrawSharp(painter, QPointF(0, 0), background_);
+  painter.setClipRect(0, growFrom_ + grownBy_, w, height() - growFrom_ - grownBy_);
+  DrawSharp(painter, QPointF(0, grownBy_), background_);
+  painter.restore();
+  const QImage& band = UsesDoubled(painter.device()->devicePixelRatioF()) ? background_.Doubled() : background_.x1;
+  const qreal scale = static_cast<qreal>(band.width()) / w;
+  painter.drawImage(QRectF(0, growFrom_, w, grownBy_), band, QRectF(0, (growFrom_ - 1) * scale, band.width(), scale));
 }
 
 void SkinnedWindow::Press(ButtonEx* button) {
@@ -111,7 +133,7 @@ void SkinnedWindow::Press(ButtonEx* button) {
 void SkinnedWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
-      Press(closeButton_);
+      Press(escapeButton_ ? escapeButton_ : closeButton_);
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {

@@ -52,10 +52,17 @@ class SkinnedWindow : public QWidget {
   // One of the game's stored buttons, by this window's name, in its place.
   ButtonEx* MakeButton(QWidget* parent, const QString& control, const QString& tip = {}, int index = -1);
 
-  // Escape presses the close button; Enter presses the button that has the
-  // focus, else the default button.
+  // Escape presses the close button, or the button given as the one that
+  // turns the window down; Enter presses the button that has the focus,
+  // else the default button.
   void SetCloseButton(ButtonEx* button) { closeButton_ = button; }
+  void SetEscapeButton(ButtonEx* button) { escapeButton_ = button; }
   void SetDefaultButton(ButtonEx* button);
+
+  // Makes the window `extra` pixels taller than its picture: the picture's
+  // rows from `fromRow` on move down, and the row above them fills the gap.
+  void GrowDownward(int extra, int fromRow);
+  int GrownBy() const { return grownBy_; }
 
   // The pointer went down on, or moved over, the title strip (button masks
   // as the strip reports them, positions in the strip's pixels).
@@ -79,6 +86,10 @@ class SkinnedWindow : public QWidget {
   QPoint dragStart_;
   ButtonEx* closeButton_ = nullptr;  // children of the window
   ButtonEx* defaultButton_ = nullptr;
+  ButtonEx* escapeButton_ = nullptr;  // the close button when none is given
+  QSize pictureSize_;
+  int grownBy_ = 0;
+  int growFrom_ = 0;
 };
 
 }  // namespace pomavert

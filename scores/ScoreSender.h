@@ -11,8 +11,11 @@ namespace pomavert {
 
 // What became of one request to the score server.
 struct SendAnswer {
-  bool answered = false;  // the server replied with an HTTP status, any status
-  std::string failure;    // why not, for the player
+  bool answered = false;   // the server replied with an HTTP status, any status
+  int status = 0;          // that status
+  std::string location;    // its Location header, as sent (a redirect's target)
+  std::string retryAfter;  // its Retry-After header, as sent
+  std::string failure;     // why there was no answer, for the player
 };
 
 // The upload's HTTP client. It lives in a module of its own, opened on the

@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
+#include "scores/NameFile.h"
 
 namespace pomavert {
 namespace {
@@ -36,12 +37,30 @@ bool StaysAhead(const TopRecord& old, std::int16_t score, std::int32_t seconds) 
 TopListFiles InstalledTopListFiles() { return TopListFilesIn(InstallPath("data")); }
 
 TopListFiles TopListFilesIn(const std::filesystem::path& dataFolder) {
-  return {dataFolder / "toplist.txt"};
+  return {dataFolder / "toplist.txt", dataFolder / "toplist-names.txt"};
 }
 
+namespace {
+
+bool IsWholeTable(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == kTopListFileSize;
+}
+
+}  // namespace
+
 void ClearStaleTopListScratch(const TopListFiles& files) {
-  const std::filesystem::path older[] = {files.List.parent_path() / "toplist2.txt"};
-  ClearStaleScratchFiles(files.List, older);
+  const std::filesystem::path olderScratch = files.List.parent_path() / "toplist2.txt";
+  std::error_code error;
+  const bool tableMissing = !std::filesystem::exists(files.List, error) && !error;
+  if (tableMissing && IsWholeTable(olderScratch)) std::filesystem::rename(olderScratch, files.List, error);
+  if (tableMissing && std::filesystem::exists(olderScratch, error)) {
+    ClearStaleScratchFiles(files.List);
+  } else {
+    const std::filesystem::path older[] = {olderScratch};
+    ClearStaleScratchFiles(files.List, older);
+  }
+  if (!files.Names.empty()) ClearStaleScratchFiles(files.Names);
 }
 
 RandomSource& TopListRandom() {
@@ -81,6 +100,12 @@ TopList ReadTopList(const std::filesystem::path& list, RandomSource& random) {
   return TopListFromBytes(ReadTopListBytes(list).value_or(Bytes{}), random);
 }
 
+TopList ReadTopList(const TopListFiles& files, RandomSource& random) {
+  TopList list = ReadTopList(files.List, random);
+  if (!files.Names.empty()) AttachFullNames(list.Records, ReadNameFile(files.Names));
+  return list;
+}
+
 bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&)>& change,
                     RandomSource& random, std::error_code* error) {
   // A file that is there but unreadable is left alone: rewriting it from
@@ -88,7 +113,22 @@ bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&
   const auto bytes = ReadTopListBytes(files.List, error);
   if (!bytes) return false;
   TopList list = TopListFromBytes(*bytes, random);
+  NamesByKey names;
+  if (!files.Names.empty()) {
+    AttachFullNames(list.Records, ReadNameFile(files.Names));
+    CollectFullNames(list.Records, names);
+  }
   change(list);
+  if (!files.Names.empty()) {
+    NamesByKey kept;
+    CollectFullNames(list.Records, kept);
+    // The old table's names stay one more rewrite: a kill between the two
+    // writes leaves the old table, which must still find them.
+    kept.insert(names.begin(), names.end());
+    // A names file that cannot be written costs the full names, never the
+    // scores: the table is written all the same.
+    WriteNameFile(files.Names, kept);
+  }
   return WriteTopList(files, list, error);
 }
 

@@ -24,7 +24,8 @@ inline constexpr int kTopRecordCount = kHighScoreBlocks * kEntriesPerLevel;
 inline constexpr std::size_t kTopListFileSize = kTopRecordCount * kTopRecordSize;  // 1,920
 
 struct TopListFiles {
-  std::filesystem::path List;  // data/toplist.txt
+  std::filesystem::path List;   // data/toplist.txt
+  std::filesystem::path Names;  // data/toplist-names.txt: the names as typed (see NameFile.h)
 };
 // The files in the current program folder.
 TopListFiles InstalledTopListFiles();
@@ -41,8 +42,11 @@ struct TopList {
   static constexpr int Index(int level, int rank) { return kEntriesPerLevel * (level - 1) + rank - 1; }
 };
 
-// Removes the scratch files of rewrites that were killed, including the fixed
-// "toplist2.txt" of older versions.
+// Removes the scratch files of rewrites that were killed. An older version
+// rewrote by deleting the table and renaming its fixed "toplist2.txt" in:
+// killed between the two, it left no table and a whole scratch file, which
+// is then renamed back. A "toplist2.txt" beside a missing table that is not a
+// whole table is left alone, with the table, for the player to look at.
 void ClearStaleTopListScratch(const TopListFiles& files);
 
 // The random source the high score code uses unless given another.
@@ -51,10 +55,14 @@ RandomSource& TopListRandom();
 // Reads the file. Records missing from a missing or short file read as
 // reset entries; a whole file reads as it is.
 TopList ReadTopList(const std::filesystem::path& list, RandomSource& random = TopListRandom());
+// The same, with the names as typed from the names file where it has them.
+TopList ReadTopList(const TopListFiles& files, RandomSource& random = TopListRandom());
 
-// The rewrite every change goes through: read the records, let `change`
-// alter them in order, write all 48 to a scratch file, flush it to disk and
-// rename it over the list. The old file is never deleted first, so an
+// The rewrite every change goes through: read the records (with their full
+// names), let `change` alter them in order, write the names file, then all
+// 48 records to a scratch file, flush it to disk and rename it over the
+// list. The names file is written first and keeps the names of the old
+// table too, so a table of either version finds its names after a kill. The old file is never deleted first, so an
 // interruption leaves either the old or the new file. False when the file
 // is there but cannot be read (`change` is then not called) or could not be
 // replaced; the old file is then unchanged, and `error`, when given, says why.

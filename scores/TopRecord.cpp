@@ -8,6 +8,8 @@
 #include "platform/CodePage.h"
 #include "platform/LittleEndian.h"
 #include "platform/Rounding.h"
+#include "scores/PlayerName.h"
+#include "scores/Upload.h"
 
 namespace pomavert {
 namespace {
@@ -23,7 +25,7 @@ constexpr std::size_t kSentAt = 38;
 
 // The name as its 20 stored bytes.
 std::string StoredName(std::string_view utf8) {
-  std::string bytes = Utf8ToCp1252(utf8);
+  std::string bytes = Utf8ToCp1252(ClosestCp1252Spelling(utf8));
   bytes.resize(kEntryNameLength, ' ');
   return bytes;
 }
@@ -83,7 +85,10 @@ TopRecord BuildRecord(std::string_view name, std::int16_t score, std::int32_t se
                       std::int16_t sent, RandomSource& random) {
   TopRecord record;
   Scramble(record, score, DrawScoreDivisor(random));
-  record.EntryName = FitEntryName(name);
+  const QString typed = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  const std::string kept = FirstCharacters(typed, kNameCharacters).toStdString();
+  record.EntryName = FitEntryName(kept);
+  if (TrimTrailing(record.EntryName) != TrimTrailing(kept)) record.FullName = kept;
   record.EntryDate = TodayAsOleDate();
   record.PlaySeconds = seconds;
   record.Sent = sent;

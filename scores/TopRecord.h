@@ -39,7 +39,16 @@ struct TopRecord {
   double EntryDate = 0.0;  // OLE day count, a whole day
   std::int32_t PlaySeconds = 0;
   std::int16_t Sent = kNotSent;
+  // Not in the record's 40 bytes: the name as the player typed it, kept in
+  // the names file beside the table when the stored name spells it only
+  // closely ("Lukasz" for "Łukasz"); empty when the stored name says it all.
+  std::string FullName;
 };
+
+// The name as the player typed it when it is known, else the stored one.
+inline const std::string& ShownName(const TopRecord& record) {
+  return record.FullName.empty() ? record.EntryName : record.FullName;
+}
 
 // The 40 bytes of a record: little-endian numbers, the name in Windows-1252
 // cut or blank padded to 20 bytes. Reading and writing back an untouched
@@ -51,15 +60,15 @@ TopRecord DecodeTopRecord(std::span<const std::uint8_t, kTopRecordSize> bytes);
 // outside 0..32767 counts as 0.
 std::int16_t DecodeScore(const TopRecord& record);
 
-// A name as the file keeps it: at most 20 characters of Windows-1252 (a
-// character it lacks becomes '?'), blank padded to 20.
+// A name as the file keeps it: its closest Windows-1252 spelling, cut or
+// blank padded to 20 characters.
 std::string FitEntryName(std::string_view name);
 
 // A divisor 50..200 from the next random number (no reseed).
 std::int16_t DrawScoreDivisor(RandomSource& random);
 
-// A new unsent entry dated today. Reseeds the random source, then draws the
-// divisor.
+// A new unsent entry dated today, the name cut to 20 characters as a person
+// counts them. Reseeds the random source, then draws the divisor.
 TopRecord MakeTopRecord(std::string_view name, std::int16_t score, std::int32_t seconds,
                         RandomSource& random);
 

@@ -3,11 +3,13 @@
 #include "scores/Upload.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <memory>
 
 #include "platform/Files.h"
 #include "scores/InstallationSettings.h"
 #include "scores/ScoreSender.h"
+#include "scores/UploadReply.h"
 
 namespace pomavert {
 namespace {
@@ -25,7 +27,40 @@ int CountUnsent(const TopList& list) {
   return count;
 }
 
+// One entry to the server: whether it may be marked sent, else why not.
+struct EntryFate {
+  bool marked = false;
+  std::string failure;
+};
+
+EntryFate SendEntry(ScoreSender& sender, const std::string& address, std::chrono::milliseconds limit) {
+  SendAnswer answer = sender.Send(address, limit);
+  if (answer.answered && MeaningOfStatus(answer.status) == ReplyMeaning::Redirect) {
+    const std::string target = AllowedRedirect(address, answer.location);
+    if (!target.empty()) answer = sender.Send(target, limit);
+  }
+  if (!answer.answered) return {false, answer.failure};
+  switch (MeaningOfStatus(answer.status)) {
+    case ReplyMeaning::Taken:
+    case ReplyMeaning::Refused:
+      return {true, {}};
+    case ReplyMeaning::Redirect:
+    case ReplyMeaning::NotNow:
+      break;
+  }
+  return {false, NotTakenText(answer.status, answer.retryAfter, QDateTime::currentDateTimeUtc())};
+}
+
 }  // namespace
+
+std::string UploadFileProblem(const std::filesystem::path& list, const std::error_code& error, bool read, int sent) {
+  const std::string file = FileAndReason(list, error);
+  if (!read) return "The high score file " + file + ". Nothing was sent.";
+  if (sent == 0) return "The high score file could not be written (" + file + "). Nothing was sent.";
+  const std::string scores = sent == 1 ? "1 score was" : std::to_string(sent) + " scores were";
+  return scores + " sent, but the high score file could not be written (" + file +
+         "), so they are still marked unsent and will be sent again with the next upload.";
+}
 
 UploadResult UploadScores(const TopListFiles& files, const UploadOptions& options,
                           const UploadProgress& progress) {
@@ -33,10 +68,7 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
     if (progress) progress(step);
   };
   if (options.Address.empty()) return Refuse("Please enter your address.");
-  if (options.ScoreServer.find_first_not_of(" \t") == std::string::npos)
-    return Refuse(kNoScoreServerMessage);
-  if (CheckedScoreServer(options.ScoreServer).empty())
-    return Refuse("The score server \"" + options.ScoreServer + "\" is not an http or https address.");
+  if (const std::string problem = ScoreServerProblem(options.ScoreServer); !problem.empty()) return Refuse(problem);
   if (!QCoreApplication::instance()) return Refuse("The upload needs a running application.");
 
   std::string problem;
@@ -45,23 +77,25 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
 
   report(1);
   UploadResult result;
+  bool read = false;
   int unsentBefore = 0;
   std::string failure;
   std::error_code fileError;
   const bool saved = RewriteTopList(files, [&](TopList& list) {
+    read = true;
     report(2);
     unsentBefore = CountUnsent(list);
     for (int i = 0; i < kTopRecordCount; ++i) {
       TopRecord& record = list.Records[i];
       if (record.Sent == kNotSent && failure.empty()) {
         const int level = i / kEntriesPerLevel + 1;
-        const SendAnswer answer =
-            sender->Send(UploadAddress(options.ScoreServer, level, record, options.Address), options.TimeLimit);
-        if (answer.answered) {
+        const EntryFate fate =
+            SendEntry(*sender, UploadAddress(options.ScoreServer, level, record, options.Address), options.TimeLimit);
+        if (fate.marked) {
           record.Sent = kSent;
           ++result.Sent;
         } else {
-          failure = answer.failure;
+          failure = fate.failure;
         }
       }
       report(i + 3);
@@ -70,11 +104,9 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
   }, TopListRandom(), &fileError);
 
   if (!saved) {
-    result.Outcome = UploadOutcome::FileNotSaved;
+    result.Outcome = read ? UploadOutcome::FileNotSaved : UploadOutcome::FileUnreadable;
     result.NotSent = unsentBefore;
-    const std::string problem = "The high score file " + FileAndReason(files.List, fileError) + ".";
-    result.Reason = result.Sent > 0 ? problem + " The scores sent stay marked unsent and will be sent again next time."
-                                    : problem + " Nothing was sent.";
+    result.Reason = UploadFileProblem(files.List, fileError, read, result.Sent);
   } else if (!failure.empty()) {
     result.Outcome = UploadOutcome::Interrupted;
     result.Reason = failure;

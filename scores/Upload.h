@@ -22,15 +22,16 @@ struct UploadOptions {
 };
 
 enum class UploadOutcome {
-  Completed,    // every unsent entry was sent and the file rewritten
-  Refused,      // nothing was sent and the file was not touched
-  Interrupted,  // a request could not be completed; later entries stay unsent
-  FileNotSaved  // the file could not be read or rewritten; it is unchanged
+  Completed,       // every unsent entry was taken and the file rewritten
+  Refused,         // nothing was sent and the file was not touched
+  Interrupted,     // an entry was not taken; it and the later ones stay unsent
+  FileUnreadable,  // the file could not be read: nothing was sent
+  FileNotSaved     // entries were sent but the file could not be rewritten: it is unchanged
 };
 
 struct UploadResult {
   UploadOutcome Outcome = UploadOutcome::Completed;
-  int Sent = 0;     // entries sent and marked sent by this upload
+  int Sent = 0;     // entries the server took (marked sent, unless the file could not be saved)
   int NotSent = 0;  // entries still marked unsent in the file afterwards
   std::string Reason;  // for the player when the outcome is not Completed
 };
@@ -40,14 +41,21 @@ struct UploadResult {
 using UploadProgress = std::function<void(int step)>;
 
 // Sends every unsent entry of the high score file to the score server, one
-// POST at a time, and marks each answered one as sent (whatever the HTTP
-// status). A request that cannot be completed (refused, unknown host, time
-// limit, broken connection) stops the sending there: that entry and the
-// later ones stay unsent and the file is still rewritten whole.
+// POST at a time. An entry the server took (2xx) or refused for good (400,
+// 403, 404, 413, 422) is marked sent. A redirect to the same host, or from
+// http to https of it, is followed once with the same POST. Anything else
+// (408, 429, 5xx, another redirect, no answer at all: refused, unknown host,
+// time limit, broken connection) stops the sending there: that entry and
+// the later ones stay unsent and the file is still rewritten whole.
 // Needs a QCoreApplication. While a request runs, pending events other than
 // user input are processed, so windows keep painting but take no clicks.
 UploadResult UploadScores(const TopListFiles& files, const UploadOptions& options,
                           const UploadProgress& progress = {});
+
+// What the player is told when the high score file could not be read
+// (`read` false: nothing was sent) or, after `sent` entries went out, could
+// not be written.
+std::string UploadFileProblem(const std::filesystem::path& list, const std::error_code& error, bool read, int sent);
 
 // The address of one upload request: the server's upload page with the six
 // fields of an upload in their order, each value form-encoded. Empty when the server is not an http or https
@@ -61,5 +69,9 @@ std::string TrimTrailing(std::string_view text);
 // A checked score server address without a trailing slash; empty when it is
 // not an http or https address with a host.
 std::string CheckedScoreServer(std::string_view scoreServer);
+
+// What is wrong with the installation's score server for the player: none
+// set, or not a valid address (named); empty when it can be used.
+std::string ScoreServerProblem(std::string_view scoreServer);
 
 }  // namespace pomavert

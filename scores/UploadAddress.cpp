@@ -7,6 +7,7 @@
 #include "common/UploadProtocol.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
+#include "scores/InstallationSettings.h"
 #include "scores/Upload.h"
 
 namespace pomavert {
@@ -23,13 +24,29 @@ std::string CheckedScoreServer(std::string_view scoreServer) {
   return base;
 }
 
+std::string ScoreServerProblem(std::string_view scoreServer) {
+  if (TrimBlanks(scoreServer).empty()) return kNoScoreServerMessage;
+  if (!CheckedScoreServer(scoreServer).empty()) return {};
+  return "The score server \"" + std::string(TrimBlanks(scoreServer)) +
+         "\" set in pomavert.ini is not a valid http or https address.";
+}
+
+namespace {
+
+// Composed, a letter with an accent is one character for the server too.
+std::string Composed(const std::string& utf8) {
+  return QString::fromStdString(utf8).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+}  // namespace
+
 std::string UploadAddress(std::string_view scoreServer, int level, const TopRecord& record,
                           std::string_view address) {
   const std::string server = CheckedScoreServer(scoreServer);
   if (server.empty()) return {};
   std::array<std::string, kUploadFieldCount> values;
   values[kLevelField] = std::to_string(level);
-  values[kNameField] = TrimTrailing(record.EntryName);
+  values[kNameField] = Composed(TrimTrailing(ShownName(record)));
   values[kScoreField] = std::to_string(DecodeScore(record));
   values[kDateField] = FormatIsoDate(FromOleDate(record.EntryDate));
   values[kTimeField] = FormatPlayTime(record.PlaySeconds);

@@ -9,7 +9,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl1-mesa-dev
-  libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation
+  libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick libxcb1-dev
   dpkg-dev file lintian desktop-file-utils appstream

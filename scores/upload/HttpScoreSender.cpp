@@ -26,7 +26,8 @@ class HttpScoreSender : public ScoreSender {
   SendAnswer Send(const std::string& address, std::chrono::milliseconds limit) override {
     QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-    // One request per entry: a redirect is an answer, not a second request.
+    // A redirect comes back as an answer: the upload decides whether the
+    // place it names may have the scores.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     std::unique_ptr<QNetworkReply> reply(manager_.post(request, QByteArray()));
@@ -49,9 +50,14 @@ class HttpScoreSender : public ScoreSender {
     SendAnswer answer;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     answer.answered = status.isValid() && status.toInt() > 0;
-    if (!answer.answered)
+    if (answer.answered) {
+      answer.status = status.toInt();
+      answer.location = reply->rawHeader("Location").toStdString();
+      answer.retryAfter = reply->rawHeader("Retry-After").toStdString();
+    } else {
       answer.failure = timedOut ? "The score server did not answer within " + SecondsText(limit) + " seconds."
                                 : "The score server could not be reached: " + reply->errorString().toStdString();
+    }
     return answer;
   }
 

@@ -58,24 +58,66 @@ TEST_F(NamePage, CancelClearsTheNameAndTheNextPageStartsEmpty) {
   EXPECT_EQ(Open()->txtPlayInfo0->text(), "");
 }
 
-TEST_F(NamePage, CloseAndEscapeKeepTheLastName) {
-  for (const bool escape : {false, true}) {
-    state.PlayerName = "Ann";
+// Escape turns the page down like Cancel; only the close button keeps the
+// name of an earlier game.
+TEST_F(NamePage, EscapeCancelsAndTheCloseButtonKeepsTheLastName) {
+  struct Case {
+    const char* way;
+    std::string before;
+    std::string recorded;
+  };
+  const Case cases[] = {
+      {"escape", "Ann", ""},
+      {"escape", "", ""},
+      {"close button", "Ann", "Ann"},
+      {"close button", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.way) + " after '" + c.before + "'");
+    state.PlayerName = c.before;
     auto dialog = Open();
     QTest::keyClicks(dialog->txtPlayInfo0, " Lee");
-    if (escape)
+    if (std::string(c.way) == "escape")
       QTest::keyClick(dialog.get(), Qt::Key_Escape);
     else
       Press(dialog->cmdColse);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.PlayerName, "Ann");
+    EXPECT_EQ(state.PlayerName, c.recorded);
   }
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(NamePage, TakesAtMostTwentyCharacters) {
   auto dialog = Open();
   QTest::keyClicks(dialog->txtPlayInfo0, "abcdefghijklmnopqrstuvwxyz");
   EXPECT_EQ(dialog->txtPlayInfo0->text(), "abcdefghijklmnopqrst");
+}
+
+// Twenty characters as a person counts them: an emoji, a letter with a
+// combining accent, a flag or a Japanese letter is one, whatever its UTF-16
+// length.
+TEST_F(NamePage, TwentyCharactersInAnyScript) {
+  const QString cases[] = {
+      QString::fromUtf8("\xF0\x9F\x91\x8D"),                  // an emoji: two UTF-16 units
+      QString::fromUtf8("e\xCC\x81"),                          // e + combining acute
+      QString::fromUtf8("\xF0\x9F\x87\xB5\xF0\x9F\x87\xB1"),  // a flag: four units
+      QString::fromUtf8("\xE3\x81\x95"),                      // さ
+      QString::fromUtf8("\xC5\x81"),                           // Ł
+  };
+  for (const QString& character : cases) {
+    SCOPED_TRACE(character.toStdString());
+    state.PlayerName.clear();
+    auto dialog = Open();
+    for (int i = 0; i < 25; ++i) dialog->txtPlayInfo0->insert(character);
+    EXPECT_EQ(dialog->txtPlayInfo0->text(), character.repeated(20));
+    // A paste that would pass the limit is refused whole.
+    dialog->txtPlayInfo0->setText(character.repeated(19));
+    dialog->txtPlayInfo0->end(false);
+    dialog->txtPlayInfo0->insert(character.repeated(2));
+    EXPECT_EQ(dialog->txtPlayInfo0->text(), character.repeated(19));
+    QTest::keyClick(dialog->txtPlayInfo0, Qt::Key_Return);
+    EXPECT_EQ(state.PlayerName, character.repeated(19).toStdString());
+  }
 }
 
 }  // namespace

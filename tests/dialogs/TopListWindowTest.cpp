@@ -113,6 +113,25 @@ TEST_F(TopListWindow, AClearThatCannotBeWrittenChangesNothingAndSaysWhy) {
   EXPECT_EQ(state.MaxScore[3], 100);
 }
 
+// Names in any script show as typed, from the names file beside the table;
+// one too wide for its column ends in an ellipsis and shows whole in its
+// tooltip.
+TEST_F(TopListWindow, NamesShowAsTyped) {
+  const std::string wide = "王小明王小明王小明王小明王小明王小明王小";  // 20 characters
+  for (const std::string& name : {std::string("Łukasz"), std::string("さくら"), std::string("Андрей"), wide})
+    ASSERT_TRUE(InsertResult(state, files, 2, name, 500, 10));
+  auto window = Open();
+  const auto nameIn = [&](int rank) { return window->Label2[8 + rank - 1]->text().toStdString(); };
+  EXPECT_EQ(nameIn(1), "Łukasz");
+  EXPECT_EQ(nameIn(2), "さくら");
+  EXPECT_EQ(nameIn(3), "Андрей");
+  EXPECT_TRUE(window->Label2[8]->toolTip().isEmpty());
+  const QLabel* widest = window->Label2[8 + 3];
+  EXPECT_TRUE(widest->text().endsWith(QChar(0x2026))) << widest->text().toStdString();
+  EXPECT_EQ(widest->toolTip().toStdString(), wide);
+  EXPECT_LE(widest->x() + widest->width(), window->Label3[8 + 3]->x());
+}
+
 TEST_F(TopListWindow, TheLinkOpensTheLevelOneOnlineListFromAnyPage) {
   auto window = Open("http://scores.example:8080/");
   for (int page : {2, 4}) {
@@ -124,12 +143,26 @@ TEST_F(TopListWindow, TheLinkOpensTheLevelOneOnlineListFromAnyPage) {
   EXPECT_EQ(window->labnet->text(), "High Score Online");
 }
 
-TEST_F(TopListWindow, WithoutAScoreServerTheLinkSaysSo) {
-  auto window = Open("");
-  QTest::mouseClick(window->labnet, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(links.empty());
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Text, kNoScoreServerMessage);
+// No server and a malformed one are different faults of the installation;
+// the player is told which.
+TEST_F(TopListWindow, WithoutAUsableScoreServerTheLinkSaysWhy) {
+  const struct {
+    std::string server;
+    QString message;
+  } cases[] = {
+      {"", kNoScoreServerMessage},
+      {"scores.example:8080 /x",
+       "The score server \"scores.example:8080 /x\" set in pomavert.ini is not a valid http or https address."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server);
+    shown.clear();
+    auto window = Open(c.server);
+    QTest::mouseClick(window->labnet, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(links.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, c.message);
+  }
 }
 
 TEST_F(TopListWindow, UploadButtonClosesTheWindowForTheUploadPage) {

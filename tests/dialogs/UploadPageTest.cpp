@@ -129,6 +129,55 @@ TEST_F(UploadPage, RefusesBeforeSendingAnything) {
   EXPECT_EQ(FileBytes(), before);
 }
 
+// Step 1 is drawn over what the bar shows: a second press starts from the
+// full bar of the first, not from an empty one.
+TEST_F(UploadPage, ASecondPressDrawsStepOneOverTheFullBar) {
+  TestServer server;
+  auto dialog = Open(server.Address());
+  Upload(*dialog, "ann@example.org");
+  const int last = 169 - 2 * kProgressRim - 1;
+  ASSERT_NE(BarColumn(*dialog, last), 0xE0E0E0u);
+
+  QRgb lastColumnAtStepOne = 0;
+  // Fires in the pass of events that shows step 1.
+  QTimer::singleShot(0, dialog.get(), [&] { lastColumnAtStepOne = BarColumn(*dialog, last); });
+  QTest::mouseClick(dialog->cmdUp, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(lastColumnAtStepOne, BarColumn(*dialog, last));
+  EXPECT_NE(lastColumnAtStepOne, 0xE0E0E0u);
+}
+
+// A server in the middle of a restart: nothing is marked, and the player
+// reads how many scores wait, with the server's wait in words.
+TEST_F(UploadPage, AServerAnswering503LeavesTheScoresUnsentAndSaysSo) {
+  TestServer server;
+  server.AnswerWith([](const TestServer::Request&) { return TestServer::Answer{503, "Retry-After: 90\r\n"}; });
+  auto dialog = Open(server.Address());
+  Upload(*dialog, "ann@example.org");
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(SentFlags(), (std::vector<int>{kNotSent, kNotSent}));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text,
+            "2 scores were not sent; they will go with the next upload. The score server could not take the "
+            "upload just now (HTTP 503). It asks to wait 2 minutes before trying again.");
+}
+
+// Each failing file says what happened: nothing sent when the table could
+// not be read, never "0 scores were not sent".
+TEST_F(UploadPage, AnUnreadableTableSaysNothingWasSent) {
+  TestServer server;
+  // A folder in the table's place cannot be read, even by root.
+  std::filesystem::remove(files.List);
+  std::filesystem::create_directory(files.List);
+  auto dialog = Open(server.Address());
+  Upload(*dialog, "ann@example.org");
+  ASSERT_EQ(shown.size(), 1u);
+  const std::string text = shown[0].Text.toStdString();
+  EXPECT_EQ(text.rfind("The high score file " + files.List.string() + ": ", 0), 0u) << text;
+  EXPECT_TRUE(shown[0].Text.endsWith(". Nothing was sent.")) << text;
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(files.List));
+}
+
 TEST(ProgressBar, StepsFillTheBarFromTheLeft) {
   PictureSurface pic;
   pic.SetBounds(0, 0, 169, 20);

@@ -33,7 +33,7 @@ if grep -E '/data/(s\.sav|toplist2\.txt)$' <<<"$contents"; then problem "a playe
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-mixer timgm6mb-soundfont fonts-liberation; do
+for needed in libc6 libqt6widgets6 libqt6network6 libsdl2-mixer timgm6mb-soundfont fonts-liberation fonts-wqy-microhei; do
   grep -q "$needed" <<<"$depends" || problem "Depends lacks $needed"
 done
 

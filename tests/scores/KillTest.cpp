@@ -48,5 +48,39 @@ TEST(KilledRewrite, LeavesTheOldOrTheNewFileWholeEveryTime) {
                                  250, 20261217);
 }
 
+// The same with names that the table can only spell closely: the names file
+// is written beside the table, and after every kill the table on disk, old
+// or new, finds every name as typed.
+std::string FullName(int version) { return "Łukasz Żółć " + std::to_string(version); }
+
+bool StampWithFullNames(const TopListFiles& files, int version) {
+  return RewriteTopList(files, [&](TopList& list) {
+    for (auto& record : list.Records) {
+      record.PlaySeconds = version;
+      record.EntryName = FitEntryName(FullName(version));
+      record.FullName = FullName(version);
+    }
+  });
+}
+
+int VersionWithFullNamesOnDisk(const TopListFiles& files) {
+  if (test::FileBytes(files.List).size() != kTopListFileSize) return -1;
+  ScriptedRandom random;
+  const TopList list = ReadTopList(files, random);
+  const int version = list.Records[0].PlaySeconds;
+  for (const auto& record : list.Records)
+    if (record.PlaySeconds != version || record.FullName != FullName(version)) return -1;
+  return version;
+}
+
+TEST(KilledRewrite, KeepsEveryFullNameWithTheTableOnDisk) {
+  test::TempFolder folder;
+  const TopListFiles files = TopListFilesIn(folder.Path());
+  test::KillWritersRepeatedly({folder.Path(), [&] { return VersionWithFullNamesOnDisk(files); },
+                               [&](int version) { return StampWithFullNames(files, version); },
+                               [&] { ClearStaleTopListScratch(files); }, 2},
+                              150, 20261218);
+}
+
 }  // namespace
 }  // namespace pomavert

@@ -48,6 +48,7 @@ quint16 TestServer::ClosedPort() {
 
 void TestServer::Accept() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
+    ++connections_;
     pending_[socket];
     QObject::connect(socket, &QTcpSocket::readyRead, server_.get(), [this, socket] { Read(socket); });
     QObject::connect(socket, &QTcpSocket::disconnected, server_.get(), [this, socket] { pending_.erase(socket); });
@@ -75,17 +76,19 @@ void TestServer::Read(QTcpSocket* socket) {
   requests_.push_back(request);
 
   if (static_cast<int>(requests_.size()) <= answered_) {
+    const Answer answer = choose_ ? choose_(request) : Answer{status_, {}};
     if (delayMs_ > 0)
-      QTimer::singleShot(delayMs_, socket, [this, socket] { Answer(socket); });
+      QTimer::singleShot(delayMs_, socket, [this, socket, answer] { Respond(socket, answer); });
     else
-      Answer(socket);
+      Respond(socket, answer);
   } else if (afterwards_ == Afterwards::CloseConnection) {
     socket->abort();
   }
 }
 
-void TestServer::Answer(QTcpSocket* socket) {
-  const QByteArray status = "HTTP/1.1 " + QByteArray::number(status_) + " Status\r\n";
+void TestServer::Respond(QTcpSocket* socket, const Answer& answer) {
+  const QByteArray status = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n" +
+                            QByteArray::fromStdString(answer.headers);
   switch (reply_) {
     case Reply::Whole:
       socket->write(status + "Content-Type: text/plain\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QTcpServer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,16 @@ class TestServer {
     std::string body;
   };
   const std::vector<Request>& Requests() const { return requests_; }
+  // Connections accepted, whether or not a request came over them.
+  int Connections() const { return connections_; }
+
+  // The status and extra header lines ("Name: value\r\n" each) of the
+  // answer to a request, chosen per request instead of the fixed status.
+  struct Answer {
+    int status = 200;
+    std::string headers;
+  };
+  void AnswerWith(std::function<Answer(const Request&)> choose) { choose_ = std::move(choose); }
 
   // A port on 127.0.0.1 on which nothing listens.
   static quint16 ClosedPort();
@@ -47,7 +58,7 @@ class TestServer {
  private:
   void Accept();
   void Read(class QTcpSocket* socket);
-  void Answer(class QTcpSocket* socket);
+  void Respond(class QTcpSocket* socket, const Answer& answer);
 
   int status_;
   int answered_;
@@ -56,6 +67,8 @@ class TestServer {
   int delayMs_ = 0;
   std::map<QTcpSocket*, QByteArray> pending_;
   std::vector<Request> requests_;
+  std::function<Answer(const Request&)> choose_;
+  int connections_ = 0;
   // Last, so it goes first: its sockets must not outlive what they report to.
   std::unique_ptr<QTcpServer> server_;
 };

@@ -9,6 +9,7 @@
 #include "platform/LittleEndian.h"
 #include "Records.h"
 #include "scores/TopRecord.h"
+#include "scores/Upload.h"
 
 namespace pomavert {
 namespace {
@@ -109,7 +110,51 @@ TEST(TopRecord, MakeTopRecordFitsTheNameAndDatesToday) {
   EXPECT_EQ(FormatIsoDate(FromOleDate(shortName.EntryDate)), FormatIsoDate(Now()));
 
   EXPECT_EQ(MakeTopRecord("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1, 1, random).EntryName, "ABCDEFGHIJKLMNOPQRST");
-  EXPECT_EQ(MakeTopRecord("Łukasz", 1, 1, random).EntryName, "?ukasz" + std::string(14, ' '));
+}
+
+// A name in any script: the file keeps its closest Windows-1252 spelling in
+// 20 bytes, the record keeps the name as typed, cut to 20 characters as a
+// person counts them.
+TEST(TopRecord, ANameInAnyScriptKeepsItsFullFormBesideTheClosestSpelling) {
+  const std::string emoji = "\xF0\x9F\x91\x8D";              // thumbs up: two UTF-16 units
+  const std::string accented = "e\xCC\x81";                   // e + combining acute
+  const std::string flag = "\xF0\x9F\x87\xB5\xF0\x9F\x87\xB1";  // two regional letters, one flag
+  std::string twentyEmoji, twentyAccents, twentyComposed, twentyFlags;
+  for (int i = 0; i < 20; ++i) {
+    twentyEmoji += emoji;
+    twentyAccents += accented;
+    twentyComposed += "\xC3\xA9";  // é
+    twentyFlags += flag;
+  }
+  const struct {
+    std::string typed;
+    std::string stored;  // UTF-8 of the 20 stored bytes, trailing blanks trimmed
+    std::string full;    // empty when the stored name says it all
+  } cases[] = {
+      {"Ann", "Ann", ""},
+      {"Zoë Müller", "Zoë Müller", ""},
+      {"Łukasz Żółć", "Lukasz Zólc", "Łukasz Żółć"},
+      {"Jiří Čermák", "Jirí Cermák", "Jiří Čermák"},
+      {"Şükrü Ğ İı", "Sükrü G Ii", "Şükrü Ğ İı"},
+      {"Андрей Щукин", "Andrey Shchukin", "Андрей Щукин"},
+      {"Νίκος Ψαράς", "Nikos Psaras", "Νίκος Ψαράς"},
+      {"さくら", "???", "さくら"},
+      {"王小明", "???", "王小明"},
+      {"Ωmega €uro", "Omega €uro", "Ωmega €uro"},
+      {twentyEmoji + "x", std::string(20, '?'), twentyEmoji},
+      {twentyAccents + "x", twentyComposed, twentyAccents},
+      {twentyFlags + "x", std::string(20, '?'), twentyFlags},
+      {"Щщщщщщ", "Shchshchshchshchshch", "Щщщщщщ"},  // spelt longer than 20: cut
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedRandom random({0.5});
+    const TopRecord record = MakeTopRecord(c.typed, 100, 60, random);
+    EXPECT_EQ(TrimTrailing(record.EntryName), c.stored);
+    EXPECT_EQ(record.FullName, c.full);
+    EXPECT_EQ(ShownName(record), c.full.empty() ? record.EntryName : c.full);
+    EXPECT_EQ(EncodeTopRecord(record).size(), kTopRecordSize);
+  }
 }
 
 TEST(TopRecord, ResetEntryIsTheSentPlaceholder) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLocale>
 #include <chrono>
 
 #include "Records.h"
@@ -108,17 +110,100 @@ TEST_F(Upload, SendsEachUnsentEntryAsOnePostAndMarksIt) {
   EXPECT_TRUE(fileWasWholeAtEveryStep);
 }
 
-TEST_F(Upload, AnyHttpStatusCountsAsSent) {
-  for (const int status : {500, 404, 302}) {
-    SCOPED_TRACE(status);
+// What each answer of the server does to the entries: taken or refused for
+// good marks them; anything the server may take later stops the upload and
+// keeps them for the next one; a redirect is followed once, to the same host.
+TEST_F(Upload, EachStatusMarksOrKeepsTheEntries) {
+  using Answer = TestServer::Answer;
+  const std::string inAnHour = QLocale::c()
+                                   .toString(QDateTime::currentDateTimeUtc().addSecs(3600 + 30),
+                                             QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+                                   .toStdString();
+  struct Case {
+    const char* what;
+    std::function<Answer(const TestServer::Request&, const std::string& self)> answer;
+    std::vector<int> marked;
+    std::string told;  // part of the reason given; empty for a complete upload
+    std::size_t requests;
+  };
+  const auto always = [](int status, std::string headers = {}) {
+    return [=](const TestServer::Request&, const std::string&) { return Answer{status, headers}; };
+  };
+  const std::vector<int> all = {1, 10, 20, 41};
+  const Case cases[] = {
+      {"200", always(200), all, "", 4},
+      {"201", always(201), all, "", 4},
+      {"400", always(400), all, "", 4},
+      {"404", always(404), all, "", 4},
+      {"422", always(422), all, "", 4},
+      {"408", always(408), {}, "(HTTP 408)", 1},
+      {"429 with Retry-After", always(429, "Retry-After: 120\r\n"), {}, "(HTTP 429). It asks to wait 2 minutes", 1},
+      {"500", always(500), {}, "(HTTP 500)", 1},
+      {"503 with a date", always(503, "Retry-After: " + inAnHour + "\r\n"), {}, "(HTTP 503). It asks to wait 1 hour", 1},
+      {"503 after two",
+       [](const TestServer::Request& r, const std::string&) {
+         return Answer{r.line.find("level=1&") != std::string::npos || r.line.find("level=2&") != std::string::npos
+                           ? 200 : 503, {}};
+       },
+       {1, 10}, "(HTTP 503)", 3},
+      {"302 elsewhere", always(302, "Location: http://elsewhere.example/pomavert/upload.asp\r\n"), {},
+       "(HTTP 302)", 1},
+      {"302 to another port",
+       [](const TestServer::Request&, const std::string&) {
+         return Answer{302, "Location: http://127.0.0.1:" + std::to_string(TestServer::ClosedPort()) + "/x\r\n"};
+       },
+       {}, "(HTTP 302)", 1},
+      {"307 on the same host, followed with the same POST",
+       [](const TestServer::Request& r, const std::string&) {
+         if (r.line.rfind("POST /moved/", 0) == 0) return Answer{200, {}};
+         const auto query = r.line.substr(r.line.find('?'), r.line.rfind(' ') - r.line.find('?'));
+         return Answer{307, "Location: /moved/upload.asp" + query + "\r\n"};
+       },
+       all, "", 8},
+      {"308 twice: followed once only",
+       [](const TestServer::Request&, const std::string&) { return Answer{308, "Location: /again\r\n"}; },
+       {}, "(HTTP 308)", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     test::Store(files, FixtureList());
-    TestServer server(status);
-    const UploadResult result = Run(server.Address());
-    EXPECT_EQ(result.Outcome, UploadOutcome::Completed);
-    EXPECT_EQ(result.Sent, 4);
-    EXPECT_EQ(server.Requests().size(), 4u) << "one request per entry, redirects not followed";
-    ExpectFileIsFixtureWithMarked({1, 10, 20, 41});
+    TestServer server;
+    const std::string self = server.Address();
+    server.AnswerWith([&](const TestServer::Request& r) { return c.answer(r, self); });
+    const UploadResult result = Run(self);
+
+    EXPECT_EQ(result.Outcome, c.told.empty() ? UploadOutcome::Completed : UploadOutcome::Interrupted);
+    EXPECT_EQ(result.Sent, static_cast<int>(c.marked.size()));
+    EXPECT_EQ(result.NotSent, 4 - static_cast<int>(c.marked.size()));
+    EXPECT_NE(result.Reason.find(c.told), std::string::npos) << result.Reason;
+    ASSERT_EQ(server.Requests().size(), c.requests);
+    for (const auto& request : server.Requests()) {
+      EXPECT_EQ(request.line.rfind("POST /", 0), 0u) << request.line;
+      EXPECT_EQ(request.headers.at("content-type"), "application/x-www-form-urlencoded");
+    }
+    if (c.requests == 8) {
+      EXPECT_EQ(server.Requests()[1].line,
+                "POST /moved/upload.asp" + RequestLine(1, "Ann++Lee", 1234, "0h20m34s").substr(25));
+    }
+    ExpectFileIsFixtureWithMarked(c.marked);
+    EXPECT_TRUE(fileWasWholeAtEveryStep);
   }
+}
+
+// A redirect from http up to https of the same host is followed with a new
+// connection; this server speaks no TLS, so the entry waits, unsent.
+TEST_F(Upload, ARedirectUpToHttpsOfTheSameHostIsFollowed) {
+  TestServer server;
+  const std::string https = "https" + server.Address().substr(4);
+  server.AnswerWith([&](const TestServer::Request& r) {
+    return TestServer::Answer{301, "Location: " + https + r.line.substr(5, r.line.rfind(' ') - 5) + "\r\n"};
+  });
+  const UploadResult result = Run(server.Address(), 500ms);
+  EXPECT_EQ(result.Outcome, UploadOutcome::Interrupted);
+  EXPECT_EQ(result.NotSent, 4);
+  ASSERT_EQ(server.Requests().size(), 1u) << "the second request went out encrypted";
+  EXPECT_GE(server.Connections(), 2);
+  ExpectFileIsFixtureWithMarked({});
 }
 
 TEST_F(Upload, NothingUnsentMakesNoRequestAndKeepsTheFile) {
@@ -256,7 +341,7 @@ TEST_F(Upload, RefusedBeforeAnythingIsSent) {
     std::string server, address, reason;
   };
   for (const Case& c : {Case{"", kAddress, "No score server"}, Case{"  ", kAddress, "No score server"},
-                        Case{"ftp://127.0.0.1", kAddress, "not an http"},
+                        Case{"ftp://127.0.0.1", kAddress, "\"ftp://127.0.0.1\" set in pomavert.ini is not a valid http or https address"},
                         Case{server.Address(), "", "Please enter your address."}}) {
     SCOPED_TRACE(c.server + " / " + c.address);
     const auto modified = std::filesystem::last_write_time(files.List);

@@ -79,6 +79,25 @@ TEST_P(GameUploadTest, TheGamesUploadArrivesInRankOrderAndOnlyOnce) {
   EXPECT_EQ(Listed(3), std::vector<std::string>{"Third 777 100"});
 }
 
+// Names in six scripts go out as typed (UTF-8), not in the table's closest
+// Windows-1252 spelling, and the server lists them so.
+TEST_P(GameUploadTest, NamesInAnyScriptArriveAsTyped) {
+  const std::vector<std::string> names = {"Łukasz Żółć", "さくら", "王小明", "Андрей", "Νίκος", "Şükrü"};
+  TopList list = GradedList();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    list.Entry(2, static_cast<int>(i) + 1) = Entry(names[i], static_cast<std::int16_t>(600 - i), 60, kNotSent);
+  Store(files_, list);
+  const UploadResult result = Upload();
+  EXPECT_EQ(result.Outcome, UploadOutcome::Completed) << result.Reason;
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < names.size(); ++i) expected.push_back(names[i] + " " + std::to_string(600 - i) + " 60");
+  EXPECT_EQ(Listed(2), expected);
+  const Reply json = Get(server_.Port(), "/api/v1/scores?level=2");
+  for (const auto& name : names) EXPECT_NE(json.body.find("\"" + name + "\""), std::string::npos) << json.body;
+  const Reply page = Get(server_.Port(), "/pomavert/toplist.asp?level=2");
+  for (const auto& name : names) EXPECT_NE(page.body.find(">" + name + "<"), std::string::npos) << name;
+}
+
 POMAVERT_ON_BOTH_DATABASES(GameUploadTest);
 
 }  // namespace

@@ -35,10 +35,11 @@ inline void KillWhileWriting(const std::function<void()>& writeForever, std::mt1
 
 // A file written over and over in numbered versions, as the game rewrites it.
 struct VersionedFile {
-  std::filesystem::path folder;                   // holds the file and nothing else between writes
+  std::filesystem::path folder;                   // holds the files and nothing else between writes
   std::function<int()> versionOnDisk;             // -1 when the file is not one whole version
   std::function<bool(int version)> write;         // the game's own write of a version
   std::function<void()> clearAtStart;             // what the game's start-up clears
+  long filesKept = 1;                             // files a whole write leaves in the folder
 };
 
 // Kills writers of `file` `kills` times at random moments. After each kill
@@ -64,12 +65,12 @@ inline void KillWritersRepeatedly(const VersionedFile& file, int kills, unsigned
     const int after = file.versionOnDisk();
     ASSERT_GE(after, before) << "kill " << kill << ": the file is torn, or older than before";
     finished += after > before;
-    halfDone += std::distance(std::filesystem::directory_iterator(file.folder), {}) > 1;
+    halfDone += std::distance(std::filesystem::directory_iterator(file.folder), {}) > file.filesKept;
 
     file.clearAtStart();
     ASSERT_TRUE(file.write(after + 1));
     ASSERT_EQ(file.versionOnDisk(), after + 1);
-    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(file.folder), {}), 1)
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(file.folder), {}), file.filesKept)
         << "a scratch file survived the start";
   }
   // The kills must have hit writes both finished and half done.
