@@ -9,7 +9,8 @@
 
 #include "fuzz/FuzzFolder.h"
 #include "platform/FormEncoding.h"
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
+#include "scores/UploadAddress.h"
 
 using namespace pomavert;
 using fuzzing::Check;

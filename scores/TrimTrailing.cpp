@@ -1,6 +1,6 @@
 #include <string>
 
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
 
 namespace pomavert {
 

@@ -1,4 +1,5 @@
 #include "scores/Upload.h"
+#include "scores/UploadAddress.h"
 
 #include <QCoreApplication>
 #include <memory>

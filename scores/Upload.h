@@ -3,9 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <string_view>
 
-#include "platform/FormEncoding.h"
 #include "scores/TopList.h"
 
 namespace pomavert {
@@ -46,19 +44,5 @@ using UploadProgress = std::function<void(int step)>;
 // user input are processed, so windows keep painting but take no clicks.
 UploadResult UploadScores(const TopListFiles& files, const UploadOptions& options,
                           const UploadProgress& progress = {});
-
-// The address of one upload request: <server>/pomavert/upload.asp with the
-// fields level, playername, upscore, update, uptime, address in this order,
-// each value form-encoded. Empty when the server is not an http or https
-// address with a host.
-std::string UploadAddress(std::string_view scoreServer, int level, const TopRecord& record,
-                          std::string_view address);
-
-// The text without its trailing blanks and NUL characters.
-std::string TrimTrailing(std::string_view text);
-
-// A checked score server address without a trailing slash; empty when it is
-// not an http or https address with a host.
-std::string CheckedScoreServer(std::string_view scoreServer);
 
 }  // namespace pomavert

@@ -2,8 +2,10 @@
 #include <QUrl>
 
 #include "platform/Clock.h"
+#include "platform/FormEncoding.h"
 #include "platform/Text.h"
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
+#include "scores/UploadAddress.h"
 
 namespace pomavert {
 
