@@ -9,6 +9,7 @@
 #include "game/ReplayFile.h"
 #include "game/SavedGame.h"
 #include "KillWhileWriting.h"
+#include "TempFolder.h"
 
 namespace pomavert {
 namespace {
@@ -27,12 +28,10 @@ SavedGame Version(int version) {
 }
 
 TEST(KilledSave, LeavesTheOldOrTheNewGameWholeEveryTime) {
-  const fs::path folder = fs::temp_directory_path() / ("pomavert-kill-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder folder;
   const fs::path file = folder / "s.sav";
   test::KillWritersRepeatedly(
-      {folder,
+      {folder.Path(),
        [&] {
          const auto game = ReadSavedGame(file);
          if (!game || SerializeSavedGame(*game) != SerializeSavedGame(Version(game->seconds))) return -1;
@@ -41,7 +40,6 @@ TEST(KilledSave, LeavesTheOldOrTheNewGameWholeEveryTime) {
        [&](int version) { return WriteSavedGame(file, Version(version)); },
        [&] { ClearStaleScratchFiles(file); }},
       250, 20261218);
-  fs::remove_all(folder);
 }
 
 // Replay number `version`: its length and every seed depend on it.
