@@ -55,12 +55,10 @@ Replay ReplayVersion(int version) {
 }
 
 TEST(KilledSave, LeavesTheOldOrTheNewReplayWholeEveryTime) {
-  const fs::path folder = fs::temp_directory_path() / ("pomavert-kill-replay-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder folder;
   const fs::path file = folder / "s.replay";
   test::KillWritersRepeatedly(
-      {folder,
+      {folder.Path(),
        [&] {
          const auto replay = ReadReplayFile(file);
          if (!replay || !(*replay == ReplayVersion(static_cast<int>(replay->startedAt)))) return -1;
@@ -69,7 +67,6 @@ TEST(KilledSave, LeavesTheOldOrTheNewReplayWholeEveryTime) {
        [&](int version) { return WriteReplayFile(file, ReplayVersion(version)); },
        [&] { ClearStaleScratchFiles(file); }},
       250, 20261219);
-  fs::remove_all(folder);
 }
 
 }  // namespace
