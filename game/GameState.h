@@ -123,8 +123,8 @@ struct HighScoreMirror {
   std::string PlayerName;
 };
 
-// The whole record, owned by the main window, which hands each part to the
-// code that uses it.
+// The whole record, made by main() and held by the main window, which hands
+// each part to the code that uses it.
 struct GameState : RulesState, TurnCounters, SettingsMirror, MediaMirror, HighScoreMirror {};
 
 // Points of one line by its length, filled at start-up.
