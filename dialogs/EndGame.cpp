@@ -8,24 +8,25 @@
 
 namespace pomavert {
 
-void EndGame(GameState& state, Moment now, const TopListFiles& files, const EndGameSteps& steps) {
-  state.GameOver = true;
+void EndGame(BoardAndScore& game, HighScoreMirror& scores, Moment now, const TopListFiles& files,
+             const EndGameSteps& steps) {
+  game.GameOver = true;
   steps.lockBoard();
-  state.EndTime = now;
-  const std::int32_t span = PlayingSeconds(state, now);
+  game.EndTime = now;
+  const std::int32_t span = PlayingSeconds(game, now);
   steps.showMessage(kGameOverMessage);
 
-  const int level = state.Level;
-  if (!Qualifies(state, level, state.Score, span)) return;
+  const int level = game.Level;
+  if (!Qualifies(scores, level, game.Score, span)) return;
   steps.askName();
-  if (state.PlayerName.empty()) return;
-  if (state.Score > state.MaxScore[level]) {
-    state.MaxScore[level] = state.Score;
-    steps.showBestScore(state.Score);
+  if (scores.PlayerName.empty()) return;
+  if (game.Score > scores.MaxScore[level]) {
+    scores.MaxScore[level] = game.Score;
+    steps.showBestScore(game.Score);
   }
   std::error_code error;
   std::optional<TopRecord> entered;
-  if (!InsertResult(state, files, level, state.PlayerName, state.Score, span, TopListRandom(), &error, &entered)) {
+  if (!InsertResult(scores, files, level, scores.PlayerName, game.Score, span, TopListRandom(), &error, &entered)) {
     steps.showMessage({ScoreNotWrittenText(files.List, error)});
     return;
   }

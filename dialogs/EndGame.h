@@ -30,6 +30,7 @@ struct EndGameSteps {
 // The end of a game: GameOver, the locked board, the end time and
 // "Game over!"; then, for a result that earns a place in the level's table,
 // the name page and the result ranked into the high score file.
-void EndGame(GameState& state, Moment now, const TopListFiles& files, const EndGameSteps& steps);
+void EndGame(BoardAndScore& game, HighScoreMirror& scores, Moment now, const TopListFiles& files,
+             const EndGameSteps& steps);
 
 }  // namespace pomavert

@@ -8,14 +8,14 @@
 namespace pomavert {
 
 void GameDialogs::AskName() {
-  frmDialog dialog(mainWindow_, ShowFormType::ShowPlayerInfo, state_, services_);
+  frmDialog dialog(mainWindow_, ShowFormType::ShowPlayerInfo, scores_, services_);
   dialog.ShowModal();
 }
 
 void GameDialogs::ShowTopList() {
   bool upload = false;
   {
-    frmTopList list(mainWindow_, state_, services_);
+    frmTopList list(mainWindow_, game_, scores_, services_);
     list.ShowModal();
     upload = list.UploadChosen();
   }
@@ -23,7 +23,7 @@ void GameDialogs::ShowTopList() {
 }
 
 void GameDialogs::ShowUploadPage() {
-  frmDialog dialog(mainWindow_, ShowFormType::ShowUpLoad, state_, services_);
+  frmDialog dialog(mainWindow_, ShowFormType::ShowUpLoad, scores_, services_);
   dialog.ShowModal();
 }
 

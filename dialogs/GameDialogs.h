@@ -12,8 +12,8 @@ namespace pomavert {
 // Opens the dialogs over the main window, each afresh and modal.
 class GameDialogs {
  public:
-  GameDialogs(QWidget* mainWindow, GameState& state, DialogServices services)
-      : mainWindow_(mainWindow), state_(state), services_(std::move(services)) {}
+  GameDialogs(QWidget* mainWindow, const BoardAndScore& game, HighScoreMirror& scores, DialogServices services)
+      : mainWindow_(mainWindow), game_(game), scores_(scores), services_(std::move(services)) {}
 
   // The name page; PlayerName holds the answer when it returns.
   void AskName();
@@ -23,7 +23,8 @@ class GameDialogs {
 
  private:
   QWidget* mainWindow_;
-  GameState& state_;
+  const BoardAndScore& game_;
+  HighScoreMirror& scores_;
   DialogServices services_;
 };
 

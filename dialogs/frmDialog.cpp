@@ -28,10 +28,10 @@ class NameLengthValidator : public QValidator {
 
 }  // namespace
 
-frmDialog::frmDialog(QWidget* owner, ShowFormType page, GameState& state, DialogServices services)
+frmDialog::frmDialog(QWidget* owner, ShowFormType page, HighScoreMirror& scores, DialogServices services)
     : SkinnedWindow(owner, "frmDialog", "dialog_top.png", SizeOf(layout::kDialog)),
       page_(page),
-      state_(state),
+      scores_(scores),
       services_(std::move(services)) {
   picTop = MakeTitleStrip(this, ToRect(layout::kDialogTitle));
   cmdColse = MakeButton(picTop, "cmdColse", "Close");
@@ -59,7 +59,7 @@ void frmDialog::BringPageToFront() {
   front->show();
   front->raise();
   if (name) {
-    txtPlayInfo0->setText(QString::fromStdString(state_.PlayerName));
+    txtPlayInfo0->setText(QString::fromStdString(scores_.PlayerName));
     SetDefaultButton(cmdYesNo[0]);
     // A player who presses Escape to get rid of the page means Cancel: the
     // result must not go in under whoever played before.
@@ -79,12 +79,12 @@ void frmDialog::AcceptName() {
     services_.messages.Show(this, kEnterNameMessage);
     return;
   }
-  state_.PlayerName = txtPlayInfo0->text().toStdString();
+  scores_.PlayerName = txtPlayInfo0->text().toStdString();
   close();
 }
 
 void frmDialog::CancelName() {
-  state_.PlayerName.clear();
+  scores_.PlayerName.clear();
   close();
 }
 

@@ -25,7 +25,7 @@ class frmDialog : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  frmDialog(QWidget* owner, ShowFormType page, GameState& state, DialogServices services);
+  frmDialog(QWidget* owner, ShowFormType page, HighScoreMirror& scores, DialogServices services);
 
   ShowFormType Page() const { return page_; }
   bool Uploading() const { return uploading_; }
@@ -55,7 +55,7 @@ class frmDialog : public SkinnedWindow {
   void TellUploadOutcome(const UploadResult& result);
 
   ShowFormType page_;
-  GameState& state_;
+  HighScoreMirror& scores_;
   DialogServices services_;
   bool uploading_ = false;
 };

@@ -18,6 +18,7 @@
 #include "render/StoredButtons.h"
 #include "scores/InstallationSettings.h"
 #include "scores/Upload.h"
+#include "scores/UploadAddress.h"
 
 namespace pomavert {
 namespace {
@@ -35,7 +36,7 @@ QFont ListFont() {
   return font;
 }
 
-QLabel* MakeCell(QWidget* page, int column, int row) {
+QLabel* MakeTableLabel(QWidget* page, int column, int row) {
   auto* label = new QLabel(page);
   label->setFont(ListFont());
   label->setAttribute(Qt::WA_TranslucentBackground);
@@ -59,8 +60,8 @@ void SetNameCell(QLabel* label, const QString& name) {
 
 }  // namespace
 
-frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services)
-    : SkinnedWindow(owner, "frmTopList", "toplist.png", SizeOf(layout::kTopListWindow)), state_(state), services_(std::move(services)) {
+frmTopList::frmTopList(QWidget* owner, const BoardAndScore& game, HighScoreMirror& scores, DialogServices services)
+    : SkinnedWindow(owner, "frmTopList", "toplist.png", SizeOf(layout::kTopListWindow)), scores_(scores), services_(std::move(services)) {
   Image1 = MakeTitleStrip(this, ToRect(layout::kTopListTitle));
   Image2 = MakeTitleIcon();
   cmdColse = MakeButton(this, "cmdColse", "Close");
@@ -93,7 +94,7 @@ frmTopList::frmTopList(QWidget* owner, GameState& state, DialogServices services
     BuildPage(p);
     FillPage(p, list);
   }
-  const int level = PlayableLevel(state_.Level);
+  const int level = PlayableLevel(game.Level);
   ShownPage = level - 1;
   picList[ShownPage]->raise();
   cmdLevel[ShownPage]->SetForeColor(kShownCaption);
@@ -106,12 +107,12 @@ void frmTopList::BuildPage(int page) {
   picList[page] = pic;
   for (int k = 0; k < kEntriesPerLevel; ++k) {
     const int index = kEntriesPerLevel * page + k;
-    Label1[index] = MakeCell(pic, 0, k);
+    Label1[index] = MakeTableLabel(pic, 0, k);
     SetCell(Label1[index], QString::number(k + 1) + ":");
-    Label2[index] = MakeCell(pic, 1, k);
-    Label3[index] = MakeCell(pic, 2, k);
-    Label4[index] = MakeCell(pic, 3, k);
-    Label5[index] = MakeCell(pic, 4, k);
+    Label2[index] = MakeTableLabel(pic, 1, k);
+    Label3[index] = MakeTableLabel(pic, 2, k);
+    Label4[index] = MakeTableLabel(pic, 3, k);
+    Label5[index] = MakeTableLabel(pic, 4, k);
   }
 }
 
@@ -143,7 +144,7 @@ void frmTopList::ClearPressed() {
 // written leaves the page as it was and the player is told.
 void frmTopList::ResetTopList() {
   std::error_code error;
-  if (!ResetTopListLevel(state_, services_.files, ShownPage + 1, TopListRandom(), &error)) {
+  if (!ResetTopListLevel(scores_, services_.files, ShownPage + 1, TopListRandom(), &error)) {
     services_.messages.Show(this, {NothingClearedText(services_.files.List, error)});
     return;
   }

@@ -24,7 +24,7 @@ class frmTopList : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  frmTopList(QWidget* owner, GameState& state, DialogServices services);
+  frmTopList(QWidget* owner, const BoardAndScore& game, HighScoreMirror& scores, DialogServices services);
 
   // The level buttons: page `index` in front, its button's caption red.
   void ShowLevel(int index);
@@ -56,7 +56,7 @@ class frmTopList : public SkinnedWindow {
   void FillRow(int index, const TopRecord& record);
   void FillPage(int page, const TopList& list);
 
-  GameState& state_;
+  HighScoreMirror& scores_;
   DialogServices services_;
   bool uploadChosen_ = false;
 };

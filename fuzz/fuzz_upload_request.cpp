@@ -12,7 +12,8 @@
 #include "common/UploadProtocol.h"
 #include "fuzz/FuzzFolder.h"
 #include "platform/FormEncoding.h"
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
+#include "scores/UploadAddress.h"
 
 using namespace pomavert;
 using fuzzing::Check;

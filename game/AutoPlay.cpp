@@ -24,12 +24,12 @@ int RandomIndex(RandomSource& random, int count) {
 
 }  // namespace
 
-bool PickRandomMove(GameState& state, RandomSource& random, Cell& from, Cell& to) {
+bool PickRandomMove(const BoardGrid& board, RuleWork& work, RandomSource& random, Cell& from, Cell& to) {
   CellList balls, empty;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
-      if (IsMovable(state.Board(x, y))) balls.Add(MakeCell(x, y));
-      if (state.Board(x, y) == Empty) empty.Add(MakeCell(x, y));
+      if (IsMovable(board(x, y))) balls.Add(MakeCell(x, y));
+      if (board(x, y) == Empty) empty.Add(MakeCell(x, y));
     }
   }
   if (balls.count == 0 || empty.count == 0) return false;
@@ -38,33 +38,33 @@ bool PickRandomMove(GameState& state, RandomSource& random, Cell& from, Cell& to
   for (int attempt = 0; attempt < 16; ++attempt) {
     from = balls.At(RandomIndex(random, balls.count));
     to = empty.At(RandomIndex(random, empty.count));
-    if (FindPath(state, from, to)) return true;
+    if (FindPath(board, work, from, to)) return true;
   }
   const int firstBall = RandomIndex(random, balls.count), firstTarget = RandomIndex(random, empty.count);
   for (int b = 0; b < balls.count; ++b) {
     for (int t = 0; t < empty.count; ++t) {
       from = balls.At(firstBall + b);
       to = empty.At(firstTarget + t);
-      if (FindPath(state, from, to)) return true;
+      if (FindPath(board, work, from, to)) return true;
     }
   }
   return false;
 }
 
-bool PlayTurn(GameState& state, RandomSource& random, Cell from, Cell to, const TurnObserver& observe) {
+bool PlayTurn(RulesState& state, RandomSource& random, Cell from, Cell to, const TurnObserver& observe) {
   MoveBall(state, from, to);
   if (observe) observe(state, TurnStep::Moved);
   FinishTurn(state, random, TurnPhase::Moving, observe);
   return !state.GameOver;
 }
 
-int PlayRandomGame(GameState& state, RandomSource& random, Moment now, const TurnObserver& observe) {
+int PlayRandomGame(RulesState& state, RandomSource& random, Moment now, const TurnObserver& observe) {
   SetUpNewGame(state, random, now);
   FinishSetUp(state, random);
   int moves = 0;
   Cell from = 0, to = 0;
   while (!state.GameOver) {
-    if (!PickRandomMove(state, random, from, to)) {
+    if (!PickRandomMove(state.Board, state, random, from, to)) {
       state.GameOver = true;
       break;
     }

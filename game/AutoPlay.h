@@ -14,17 +14,17 @@ namespace pomavert {
 
 // A random legal move: a ball that can move and an empty cell it can reach.
 // Fills Path and PathLength; false when no ball can move anywhere.
-bool PickRandomMove(GameState& state, RandomSource& random, Cell& from, Cell& to);
+bool PickRandomMove(const BoardGrid& board, RuleWork& work, RandomSource& random, Cell& from, Cell& to);
 
 // Plays the move whose Path was just found: the ball goes to `to`, then a bomb
 // blasts, or lines are scored and removed, or three new balls arrive and their
 // lines are removed. Returns false when the game has ended (GameOver is set).
-bool PlayTurn(GameState& state, RandomSource& random, Cell from, Cell to,
+bool PlayTurn(RulesState& state, RandomSource& random, Cell from, Cell to,
               const TurnObserver& observe = {});
 
 // A new game played by random legal moves until it ends. Returns the number of
 // moves made. A game in which no ball can move any more ends there as well.
-int PlayRandomGame(GameState& state, RandomSource& random, Moment now,
+int PlayRandomGame(RulesState& state, RandomSource& random, Moment now,
                    const TurnObserver& observe = {});
 
 }  // namespace pomavert

@@ -50,12 +50,12 @@ std::string CellName(Cell c) {
   return name;
 }
 
-std::string NextBallsText(const GameState& state) {
+std::string NextBallsText(const BoardAndScore& state) {
   return {CodeSymbol(state.NextBalls[1]), ' ', CodeSymbol(state.NextBalls[2]), ' ',
           CodeSymbol(state.NextBalls[3])};
 }
 
-void PrintState(const GameState& state) {
+void PrintState(const BoardAndScore& state) {
   std::printf("%sScore %d   free cells %d   next %s\n\n", FormatBoard(state.Board).c_str(), state.Score,
               state.FreeCells, NextBallsText(state).c_str());
 }
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   ClockSeededRandom picker;
   if (options.seed >= 0) picker.Pin(static_cast<std::uint64_t>(options.seed) + 1);
 
-  GameState state;
+  RulesState state;
   state.Level = PlayableLevel(options.level);
   const Moment start = Now();
   random.BeginNewGame(state.Level, start);
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   int move = 0;
   Cell from = 0, to = 0;
   std::uint32_t ms = 0;
-  while (!state.GameOver && PickRandomMove(state, picker, from, to)) {
+  while (!state.GameOver && PickRandomMove(state.Board, state, picker, from, to)) {
     const int scoreBefore = state.Score;
     const int steps = state.PathLength - 1;
     // A second and a bit per move, as if someone played.

@@ -12,32 +12,32 @@ namespace pomavert {
 namespace {
 
 // Level 5's blocked cell: on column 2 or 8 or on row 2 or 7, never on the outer ring.
-void PlaceBlockedCell(GameState& state, RandomSource& random) {
+void PlaceBlockedCell(BoardGrid& board, RandomSource& random) {
   random.Reseed();
   const int k = Draw(random, 70, 7) + 2;
   switch (Draw(random, 40, 4)) {
-    case 0: state.Board(2, k) = NoMoveCell; break;
-    case 1: state.Board(8, k) = NoMoveCell; break;
-    case 2: state.Board(k, 2) = NoMoveCell; break;
-    default: state.Board(k, 7) = NoMoveCell; break;
+    case 0: board(2, k) = NoMoveCell; break;
+    case 1: board(8, k) = NoMoveCell; break;
+    case 2: board(k, 2) = NoMoveCell; break;
+    default: board(k, 7) = NoMoveCell; break;
   }
 }
 
 }  // namespace
 
-void SetUpNewGame(GameState& state, RandomSource& random, Moment now) {
+void SetUpNewGame(RulesState& state, RandomSource& random, Moment now) {
   AbandonTurn(state);
   state.Board = BoardGrid{};
   const bool blocked = PlayableLevel(state.Level) == 5;
-  if (blocked) PlaceBlockedCell(state, random);
+  if (blocked) PlaceBlockedCell(state.Board, random);
   ChooseNextBalls(state, random);
   state.FreeCells = blocked ? 80 : 81;
   state.Score = 0;
   state.StartTime = now;
-  PlaceNewBalls(state, random);
+  PlaceNewBalls(state, state, random);
 }
 
-void RestoreGame(GameState& state, const SavedGame& saved, Moment now) {
+void RestoreGame(RulesState& state, const SavedGame& saved, Moment now) {
   AbandonTurn(state);
   state.Board = BoardGrid{};
   for (int x = 1; x <= 9; ++x)
@@ -47,23 +47,23 @@ void RestoreGame(GameState& state, const SavedGame& saved, Moment now) {
   state.StartTime = MinusSeconds(now, saved.seconds);
 }
 
-void FinishSetUp(GameState& state, RandomSource& random) {
-  ChooseNextBalls(state, random);
-  state.GameOver = false;
+void FinishSetUp(BoardAndScore& game, RandomSource& random) {
+  ChooseNextBalls(game, random);
+  game.GameOver = false;
 }
 
-bool ShouldKeepGameOnExit(const GameState& state) {
-  return state.AutoSaveOn && !state.GameOver && state.FreeCells > 3;
+bool ShouldKeepGameOnExit(const BoardAndScore& game, const SettingsMirror& settings) {
+  return settings.AutoSaveOn && !game.GameOver && game.FreeCells > 3;
 }
 
-bool KeepOrDeleteSavedGame(const GameState& state, const std::filesystem::path& path, Moment now,
-                           std::error_code* error) {
-  if (ShouldKeepGameOnExit(state)) return WriteSavedGame(path, CaptureGame(state, now), error);
+bool KeepOrDeleteSavedGame(const BoardAndScore& game, const SettingsMirror& settings,
+                           const std::filesystem::path& path, Moment now, std::error_code* error) {
+  if (ShouldKeepGameOnExit(game, settings)) return WriteSavedGame(path, CaptureGame(game, now), error);
   return RemoveFileIfExists(path, error);
 }
 
-std::int32_t PlayingSeconds(const GameState& state, Moment now) {
-  const std::int64_t seconds = SecondsBetween(state.StartTime, now);
+std::int32_t PlayingSeconds(const BoardAndScore& game, Moment now) {
+  const std::int64_t seconds = SecondsBetween(game.StartTime, now);
   return static_cast<std::int32_t>(
       std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max()));
 }

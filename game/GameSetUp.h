@@ -13,25 +13,25 @@ namespace pomavert {
 
 // A new game: empty board, the blocked cell at level 5, the first three
 // balls placed, score 0, the clock started.
-void SetUpNewGame(GameState& state, RandomSource& random, Moment now);
+void SetUpNewGame(RulesState& state, RandomSource& random, Moment now);
 
 // The saved game back on the board, the clock set back by its playing time.
-void RestoreGame(GameState& state, const SavedGame& saved, Moment now);
+void RestoreGame(RulesState& state, const SavedGame& saved, Moment now);
 
 // What both set-ups end with: the coming three drawn, GameOver cleared.
-void FinishSetUp(GameState& state, RandomSource& random);
+void FinishSetUp(BoardAndScore& game, RandomSource& random);
 
 // Whether closing keeps the game: only with auto-save on, the game not over
 // and more than three cells free.
-bool ShouldKeepGameOnExit(const GameState& state);
+bool ShouldKeepGameOnExit(const BoardAndScore& game, const SettingsMirror& settings);
 
 // The file side of closing the window: writes the saved game when
 // ShouldKeepGameOnExit, else deletes the file. False, with the reason, when
 // that failed.
-bool KeepOrDeleteSavedGame(const GameState& state, const std::filesystem::path& path, Moment now,
-                           std::error_code* error = nullptr);
+bool KeepOrDeleteSavedGame(const BoardAndScore& game, const SettingsMirror& settings,
+                           const std::filesystem::path& path, Moment now, std::error_code* error = nullptr);
 
 // Whole seconds played, never negative.
-std::int32_t PlayingSeconds(const GameState& state, Moment now);
+std::int32_t PlayingSeconds(const BoardAndScore& game, Moment now);
 
 }  // namespace pomavert

@@ -4,7 +4,7 @@
 
 namespace pomavert {
 
-void FillLineScore(GameState& state) { state.LineScore = kLineScores; }
+void FillLineScore(RuleWork& work) { work.LineScore = kLineScores; }
 
 std::int16_t CountFreeCells(const BoardGrid& board) {
   std::int16_t free = 0;

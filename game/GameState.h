@@ -46,23 +46,26 @@ constexpr int kMaxPath = 81;
 // Points of one line by its length 5..9.
 inline constexpr std::array<std::int16_t, 10> kLineScores{0, 0, 0, 0, 0, 10, 12, 16, 24, 35};
 
-// The whole state of the game: board, counters, work lists of the rules,
-// the turn in progress and the mirrors of settings and high score file.
-// Arrays are indexed from 1 as the rules count; element 0 is unused.
-struct GameState {
-  // Board and the coming balls.
+// The record of the game, in parts by who reads and writes them, so a
+// function's signature shows what it touches. Arrays are indexed from 1 as
+// the rules count; element 0 is unused.
+
+// The game in play: the board, the coming balls, the score and its clock.
+struct BoardAndScore {
   BoardGrid Board;
   std::array<CellCode, 4> NextBalls{};  // 1..3
-
-  // Counters and score.
   std::int16_t FreeCells = 0;
   std::int16_t Score = 0;
   std::int16_t PrevScore = 0;
   Moment StartTime{};
   Moment EndTime{};
   bool GameOver = false;
+  std::int16_t Level = 1;  // the level this game plays; the options panel sets PendingLevel
+};
 
-  // Work areas of the rules.
+// Work areas of the rules: the walk found, the lines and the blast of the
+// last move, the cells the new balls landed on.
+struct RuleWork {
   std::array<Cell, kMaxPath + 1> Path{};  // 1..PathLength, then zeros
   int PathLength = 0;
   Cell CurrentCell = 0;
@@ -71,40 +74,64 @@ struct GameState {
   std::array<std::array<Cell, 9>, 5> LineCells{};
   std::array<std::uint8_t, 5> LineLength{};
   std::array<std::int16_t, 10> LineScore = kLineScores;  // by line length 5..9
-  std::array<Cell, 5> BlastCells{};          // 1..BlastCount
+  std::array<Cell, 5> BlastCells{};                      // 1..BlastCount
   int BlastCount = 0;
   std::array<Cell, 4> NewCells{};  // 1..3, in placing order
+};
 
-  // The turn in progress.
+// The turn under way as the rules see it.
+struct TurnFlags {
   bool BallSelected = false;
-  Cell SelectedCell = 0;
   bool BombMoved = false;
   bool CheckingNewBalls = false;
   std::int16_t CheckedNewBalls = 0;  // how many new balls that check has looked at
+};
+
+// Everything the rules of a turn read and write.
+struct RulesState : BoardAndScore, RuleWork, TurnFlags {};
+
+// The window's counters of the turn it shows: which ball jumps, how far the
+// walk and the frames have got, the score shown so far.
+struct TurnCounters {
+  Cell SelectedCell = 0;
   std::uint8_t JumpPhase = 0;
   int MoveStep = 0;  // five ticks per path cell; wide enough for 81 cells
   std::int16_t AnimFrame = 0;
   std::int16_t ShownScore = 0;
   std::int16_t NewBallIndex = 0;
+};
 
-  // Mirrors of the settings and the high score file.
-  std::int16_t Level = 1;
+// Mirrors of the player's settings and of what the music plays.
+struct SettingsMirror {
   std::int16_t PendingLevel = 1;
   bool AutoSaveOn = true;
   bool MusicOn = true;
   bool SoundOn = true;
   std::int32_t MusicTrack = 0;
-  std::string SoundFile;
   std::int16_t BallSet = 1;
+};
+
+// What the pictures and sounds in use say: the ball sheet's see-through
+// colour and the last effect played.
+struct MediaMirror {
   std::uint32_t MaskColor = 0x408080;  // colour word: red in the low byte
+  std::string SoundFile;
+};
+
+// Mirrors of the high score file and the name last entered.
+struct HighScoreMirror {
   std::array<std::int16_t, 9> MaxScore{};      // 1..8
   std::array<std::int16_t, 9> MinScore{};      // 1..8
   std::array<std::int32_t, 9> MinScoreTime{};  // 1..8
   std::string PlayerName;
 };
 
+// The whole record, made by main() and held by the main window, which hands
+// each part to the code that uses it.
+struct GameState : RulesState, TurnCounters, SettingsMirror, MediaMirror, HighScoreMirror {};
+
 // Points of one line by its length, filled at start-up.
-void FillLineScore(GameState& state);
+void FillLineScore(RuleWork& work);
 
 // The empty cells of the board.
 std::int16_t CountFreeCells(const BoardGrid& board);

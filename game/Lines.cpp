@@ -18,23 +18,24 @@ constexpr std::array<Ray, 5> kDirection = {{{0, 0}, {0, -1}, {-1, 0}, {-1, -1}, 
 
 
 // Appends to direction d the cells from (x, y) outward that match the reference code.
-void CollectHalfRay(GameState& state, int d, int x, int y, int dx, int dy, CellCode reference) {
-  for (x += dx, y += dy; OnBoard(x, y) && SameColor(state.Board(x, y), reference); x += dx, y += dy)
-    state.LineCells[d][state.LineLength[d]++] = MakeCell(x, y);
+void CollectHalfRay(const BoardGrid& board, RuleWork& work, int d, int x, int y, int dx, int dy,
+                    CellCode reference) {
+  for (x += dx, y += dy; OnBoard(x, y) && SameColor(board(x, y), reference); x += dx, y += dy)
+    work.LineCells[d][work.LineLength[d]++] = MakeCell(x, y);
 }
 
-int LinesFound(const GameState& state) {
+int LinesFound(const RuleWork& work) {
   int lines = 0;
-  for (int d = 1; d <= 4; ++d) lines += state.LineLength[d] >= 5;
+  for (int d = 1; d <= 4; ++d) lines += work.LineLength[d] >= 5;
   return lines;
 }
 
 // Points of the lines together: one line its own points, more lines a bonus.
-int LinePoints(const GameState& state) {
+int LinePoints(const RuleWork& work) {
   int sum = 0;
   for (int d = 1; d <= 4; ++d)
-    if (state.LineLength[d] >= 5) sum += state.LineScore[state.LineLength[d]];
-  switch (LinesFound(state)) {
+    if (work.LineLength[d] >= 5) sum += work.LineScore[work.LineLength[d]];
+  switch (LinesFound(work)) {
     case 1: return sum;
     case 2: return 3 * sum - 15;
     case 3: return 6 * sum - 60;
@@ -55,63 +56,63 @@ bool SameColor(CellCode a, CellCode b) {
   return a == b || (IsFixed(a) && a == b + 10) || (IsFixed(b) && b == a + 10);
 }
 
-bool FindLines(GameState& state, Cell c) {
+bool FindLines(const BoardGrid& board, RuleWork& work, Cell c) {
   const int x = CellX(c), y = CellY(c);
-  const CellCode reference = state.Board(x, y);
+  const CellCode reference = board(x, y);
   for (int d = 1; d <= 4; ++d) {
-    state.LineLength[d] = 1;
+    work.LineLength[d] = 1;
     const Ray r = kDirection[d];
-    CollectHalfRay(state, d, x, y, r.dx, r.dy, reference);
-    CollectHalfRay(state, d, x, y, -r.dx, -r.dy, reference);
+    CollectHalfRay(board, work, d, x, y, r.dx, r.dy, reference);
+    CollectHalfRay(board, work, d, x, y, -r.dx, -r.dy, reference);
   }
-  return LinesFound(state) > 0;
+  return LinesFound(work) > 0;
 }
 
-void AddLineScore(GameState& state) {
-  state.PrevScore = state.Score;
-  const int raised = std::clamp(state.Score + LinePoints(state), static_cast<int>(state.Score),
+void AddLineScore(BoardAndScore& game, const RuleWork& work) {
+  game.PrevScore = game.Score;
+  const int raised = std::clamp(game.Score + LinePoints(work), static_cast<int>(game.Score),
                                 kHighestScore);
-  state.Score = static_cast<std::int16_t>(raised);
+  game.Score = static_cast<std::int16_t>(raised);
 }
 
-void RemoveLines(GameState& state) {
-  state.Board[state.CurrentCell] = Empty;
+void RemoveLines(BoardAndScore& game, RuleWork& work) {
+  game.Board[work.CurrentCell] = Empty;
   int removed = 1;
   for (int d = 1; d <= 4; ++d) {
-    if (state.LineLength[d] >= 5) {
-      for (int i = 1; i < state.LineLength[d]; ++i) state.Board[state.LineCells[d][i]] = Empty;
-      removed += state.LineLength[d] - 1;
+    if (work.LineLength[d] >= 5) {
+      for (int i = 1; i < work.LineLength[d]; ++i) game.Board[work.LineCells[d][i]] = Empty;
+      removed += work.LineLength[d] - 1;
     }
-    state.LineLength[d] = 0;
+    work.LineLength[d] = 0;
   }
-  state.FreeCells = static_cast<std::int16_t>(state.FreeCells + removed);
+  game.FreeCells = static_cast<std::int16_t>(game.FreeCells + removed);
 }
 
-void FindBlastCells(GameState& state) {
-  const int x = CellX(state.CurrentCell), y = CellY(state.CurrentCell);
-  const CellCode bomb = state.Board(x, y);
-  state.BlastCount = 0;
+void FindBlastCells(const BoardGrid& board, RuleWork& work) {
+  const int x = CellX(work.CurrentCell), y = CellY(work.CurrentCell);
+  const CellCode bomb = board(x, y);
+  work.BlastCount = 0;
   if (!IsBomb(bomb)) return;
   for (const Ray r : BlastReach(bomb))
-    if (OnBoard(x + r.dx, y + r.dy) && state.Board(x + r.dx, y + r.dy) != Empty)
-      state.BlastCells[++state.BlastCount] = MakeCell(x + r.dx, y + r.dy);
+    if (OnBoard(x + r.dx, y + r.dy) && board(x + r.dx, y + r.dy) != Empty)
+      work.BlastCells[++work.BlastCount] = MakeCell(x + r.dx, y + r.dy);
 }
 
-void RemoveBlastCells(GameState& state) {
-  const int x = CellX(state.CurrentCell), y = CellY(state.CurrentCell);
-  const CellCode bomb = state.Board(x, y);
-  state.Board(x, y) = Empty;
+void RemoveBlastCells(BoardAndScore& game, RuleWork& work) {
+  const int x = CellX(work.CurrentCell), y = CellY(work.CurrentCell);
+  const CellCode bomb = game.Board(x, y);
+  game.Board(x, y) = Empty;
   int cleared = 1;
-  state.BlastCount = 0;
+  work.BlastCount = 0;
   if (IsBomb(bomb)) {
     for (const Ray r : BlastReach(bomb)) {
-      if (OnBoard(x + r.dx, y + r.dy) && state.Board(x + r.dx, y + r.dy) != Empty) {
-        state.Board(x + r.dx, y + r.dy) = Empty;
+      if (OnBoard(x + r.dx, y + r.dy) && game.Board(x + r.dx, y + r.dy) != Empty) {
+        game.Board(x + r.dx, y + r.dy) = Empty;
         ++cleared;
       }
     }
   }
-  state.FreeCells = static_cast<std::int16_t>(state.FreeCells + cleared);
+  game.FreeCells = static_cast<std::int16_t>(game.FreeCells + cleared);
 }
 
 }  // namespace pomavert

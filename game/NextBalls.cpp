@@ -7,19 +7,19 @@ namespace {
 
 // Three colour balls, each drawn with a factor that is a multiple of the
 // number of colours, so every colour is equally likely.
-void DrawColours(GameState& state, RandomSource& random, int factor, int colours) {
-  for (int i = 1; i <= 3; ++i) state.NextBalls[i] = static_cast<CellCode>(Draw(random, factor, colours) + 1);
+void DrawColours(BoardAndScore& game, RandomSource& random, int factor, int colours) {
+  for (int i = 1; i <= 3; ++i) game.NextBalls[i] = static_cast<CellCode>(Draw(random, factor, colours) + 1);
 }
 
 // The second ball becomes the fixed ball of its colour (17 in 120).
-void MaybeFixSecondBall(GameState& state, RandomSource& random) {
-  if (Draw(random, 120, 7) + 1 == 5) state.NextBalls[2] = static_cast<CellCode>(state.NextBalls[2] + 10);
+void MaybeFixSecondBall(BoardAndScore& game, RandomSource& random) {
+  if (Draw(random, 120, 7) + 1 == 5) game.NextBalls[2] = static_cast<CellCode>(game.NextBalls[2] + 10);
 }
 
 // The third ball becomes a bomb when the draw lands on 20 or 21.
-void MaybeBombThirdBall(GameState& state, RandomSource& random, int spread) {
+void MaybeBombThirdBall(BoardAndScore& game, RandomSource& random, int spread) {
   const int s = Draw(random, 660, spread) + 5;
-  if (s == PlusBomb || s == DiagonalBomb) state.NextBalls[3] = static_cast<CellCode>(s);
+  if (s == PlusBomb || s == DiagonalBomb) game.NextBalls[3] = static_cast<CellCode>(s);
 }
 
 constexpr int kMaxTriesPerBall = 100000;
@@ -40,36 +40,36 @@ Cell RandomEmptyCell(const BoardGrid& board, RandomSource& random) {
 
 }  // namespace
 
-void ChooseNextBalls(GameState& state, RandomSource& random) {
+void ChooseNextBalls(BoardAndScore& game, RandomSource& random) {
   random.Reseed();
-  switch (PlayableLevel(state.Level)) {
+  switch (PlayableLevel(game.Level)) {
     case 2:
-      DrawColours(state, random, 210, 7);
-      MaybeFixSecondBall(state, random);
-      MaybeBombThirdBall(state, random, 23);
+      DrawColours(game, random, 210, 7);
+      MaybeFixSecondBall(game, random);
+      MaybeBombThirdBall(game, random, 23);
       break;
     case 3:
-      DrawColours(state, random, 240, 8);
+      DrawColours(game, random, 240, 8);
       break;
     case 4:
-      DrawColours(state, random, 240, 8);
-      MaybeFixSecondBall(state, random);
-      MaybeBombThirdBall(state, random, 22);
+      DrawColours(game, random, 240, 8);
+      MaybeFixSecondBall(game, random);
+      MaybeBombThirdBall(game, random, 22);
       break;
     default:  // levels 1 and 5
-      DrawColours(state, random, 210, 7);
+      DrawColours(game, random, 210, 7);
       break;
   }
 }
 
-bool PlaceNewBalls(GameState& state, RandomSource& random) {
-  if (state.FreeCells <= 2 || CountFreeCells(state.Board) <= 2) return false;
+bool PlaceNewBalls(BoardAndScore& game, RuleWork& work, RandomSource& random) {
+  if (game.FreeCells <= 2 || CountFreeCells(game.Board) <= 2) return false;
   random.Reseed();
   for (int i = 1; i <= 3; ++i) {
-    const Cell c = RandomEmptyCell(state.Board, random);
-    state.Board[c] = state.NextBalls[i];
-    state.NewCells[i] = c;
-    --state.FreeCells;
+    const Cell c = RandomEmptyCell(game.Board, random);
+    game.Board[c] = game.NextBalls[i];
+    work.NewCells[i] = c;
+    --game.FreeCells;
   }
   return true;
 }

@@ -8,11 +8,11 @@
 namespace pomavert {
 
 // Draws the codes of the coming three balls for the current level.
-void ChooseNextBalls(GameState& state, RandomSource& random);
+void ChooseNextBalls(BoardAndScore& game, RandomSource& random);
 
 // Puts NextBalls on three random empty cells (NewCells, in placing order).
 // Returns false, placing nothing, when two or fewer cells are free: the game
 // has ended and the caller ends it.
-bool PlaceNewBalls(GameState& state, RandomSource& random);
+bool PlaceNewBalls(BoardAndScore& game, RuleWork& work, RandomSource& random);
 
 }  // namespace pomavert

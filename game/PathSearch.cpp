@@ -52,18 +52,18 @@ Cell NeighbourLabelled(const Labels& label, Cell c, int wanted) {
 
 }  // namespace
 
-bool FindPath(GameState& state, Cell start, Cell target) {
+bool FindPath(const BoardGrid& board, RuleWork& work, Cell start, Cell target) {
   if (!IsValidCell(start) || !IsValidCell(target) || start == target) return false;
-  if (state.Board[target] != Empty) return false;
+  if (board[target] != Empty) return false;
 
   Labels label{};
-  const int length = Wave(state.Board, start, target, label);
+  const int length = Wave(board, start, target, label);
   if (length == 0) return false;
 
-  state.Path.fill(0);
-  state.Path[length] = target;
-  for (int k = length - 1; k >= 1; --k) state.Path[k] = NeighbourLabelled(label, state.Path[k + 1], k);
-  state.PathLength = length;
+  work.Path.fill(0);
+  work.Path[length] = target;
+  for (int k = length - 1; k >= 1; --k) work.Path[k] = NeighbourLabelled(label, work.Path[k + 1], k);
+  work.PathLength = length;
   return true;
 }
 

@@ -10,6 +10,6 @@ namespace pomavert {
 // empty cells, by a breadth-first wave that expands up, right, down, left and
 // traces back down, left, up, right. On success fills Path and PathLength and
 // returns true; otherwise changes nothing and returns false.
-bool FindPath(GameState& state, Cell start, Cell target);
+bool FindPath(const BoardGrid& board, RuleWork& work, Cell start, Cell target);
 
 }  // namespace pomavert

@@ -43,25 +43,24 @@ class RecordedSeeds final : public RandomSource {
 
 }  // namespace
 
-std::string WhyMoveIsIllegal(GameState& state, Cell from, Cell to) {
-  const CellCode ball = state.Board[from];
+std::string WhyMoveIsIllegal(const BoardGrid& board, RuleWork& work, Cell from, Cell to) {
+  const CellCode ball = board[from];
   if (from == to) return "the ball is moved onto itself";
   if (ball == Empty) return "there is no ball on the starting cell";
   if (ball == NoMoveCell) return "the blocked cell cannot move";
   if (IsFixed(ball)) return "a fixed ball cannot move";
-  if (state.Board[to] == NoMoveCell) return "the target is the blocked cell";
-  if (state.Board[to] != Empty) return "the target cell is not empty";
-  if (!FindPath(state, from, to)) return "no path reaches the target";
+  if (board[to] == NoMoveCell) return "the target is the blocked cell";
+  if (board[to] != Empty) return "the target cell is not empty";
+  if (!FindPath(board, work, from, to)) return "no path reaches the target";
   return {};
 }
 
 PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe) {
   PlaybackResult result;
-  GameState& state = result.state;
+  RulesState& state = result.state;
   const auto& events = replay.events;
   RecordedSeeds random(events);
   state.Level = replay.level;
-  state.PendingLevel = replay.level;
   const Moment start{std::chrono::seconds(replay.startedAt)};
 
   auto fault = [&](std::size_t event, std::string reason) {
@@ -104,7 +103,7 @@ PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe) {
         break;
       case ReplayEvent::Kind::Move: {
         if (state.GameOver) return fault(i, "a move after the game is over");
-        const std::string why = WhyMoveIsIllegal(state, e.from, e.to);
+        const std::string why = WhyMoveIsIllegal(state.Board, state, e.from, e.to);
         if (!why.empty()) return fault(i, "move " + std::to_string(result.moves + 1) + ": " + why);
         random.Skip();
         ++result.moves;

@@ -24,14 +24,14 @@ struct PlaybackFault {
 struct PlaybackResult {
   // The game after the last event played: the final state when there is no
   // fault, else the state where playing stopped.
-  GameState state;
+  RulesState state;
   int moves = 0;       // moves played
   bool ended = false;  // the replay's end was reached with the game over
   std::optional<PlaybackFault> fault;
 };
 
 // Called after the set-up (move 0) and after every move played.
-using PlaybackObserver = std::function<void(const GameState& state, int move)>;
+using PlaybackObserver = std::function<void(const RulesState& state, int move)>;
 
 // Plays a replay through the turn functions that the player's clicks use:
 // the set-up, each move with its walk, lines, blasts and new balls, the
@@ -41,6 +41,6 @@ PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe = 
 
 // Why the player could not move the ball on `from` to `to`; empty when the
 // move is legal. Fills Path when it is.
-std::string WhyMoveIsIllegal(GameState& state, Cell from, Cell to);
+std::string WhyMoveIsIllegal(const BoardGrid& board, RuleWork& work, Cell from, Cell to);
 
 }  // namespace pomavert

@@ -16,8 +16,8 @@ bool operator==(const Replay& a, const Replay& b) {
          a.events == b.events;
 }
 
-std::uint32_t GameMilliseconds(const GameState& state, Moment now) {
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - state.StartTime).count();
+std::uint32_t GameMilliseconds(const BoardAndScore& game, Moment now) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - game.StartTime).count();
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(ms, 0, UINT32_MAX));
 }
 

@@ -51,6 +51,6 @@ bool operator==(const Replay& a, const Replay& b);
 
 // Milliseconds of the game's clock at `now`: from its start up to now, 0
 // before the start, at most what 32 bits hold (seven weeks of play).
-std::uint32_t GameMilliseconds(const GameState& state, Moment now);
+std::uint32_t GameMilliseconds(const BoardAndScore& game, Moment now);
 
 }  // namespace pomavert

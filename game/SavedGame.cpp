@@ -48,13 +48,13 @@ bool WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, st
   return WriteFileAtomically(path, SerializeSavedGame(game), error);
 }
 
-SavedGame CaptureGame(const GameState& state, Moment now) {
-  SavedGame game;
+SavedGame CaptureGame(const BoardAndScore& game, Moment now) {
+  SavedGame saved;
   for (int x = 1; x <= 9; ++x)
-    for (int y = 1; y <= 9; ++y) game.board[SavedBoardByte(x, y)] = state.Board(x, y);
-  game.score = state.Score;
-  game.seconds = PlayingSeconds(state, now);
-  return game;
+    for (int y = 1; y <= 9; ++y) saved.board[SavedBoardByte(x, y)] = game.Board(x, y);
+  saved.score = game.Score;
+  saved.seconds = PlayingSeconds(game, now);
+  return saved;
 }
 
 }  // namespace pomavert

@@ -38,6 +38,6 @@ std::optional<SavedGame> ReadSavedGame(const std::filesystem::path& path);
 bool WriteSavedGame(const std::filesystem::path& path, const SavedGame& game, std::error_code* error = nullptr);
 
 // The running game as it is saved, its playing time counted up to now.
-SavedGame CaptureGame(const GameState& state, Moment now);
+SavedGame CaptureGame(const BoardAndScore& game, Moment now);
 
 }  // namespace pomavert

@@ -8,27 +8,27 @@
 namespace pomavert {
 namespace {
 
-void Notify(const TurnObserver& observe, const GameState& state, TurnStep step) {
+void Notify(const TurnObserver& observe, const RulesState& state, TurnStep step) {
   if (observe) observe(state, step);
 }
 
 // The new balls' check, run to its end with each ball's lines removed at once.
-void FinishArrival(GameState& state, RandomSource& random, const TurnObserver& observe) {
+void FinishArrival(RulesState& state, RandomSource& random, const TurnObserver& observe) {
   while (CheckNewBalls(state, random) == NewBallsCheck::Lines) {
-    RemoveLines(state);
+    RemoveLines(state, state);
     Notify(observe, state, TurnStep::NewLinesRemoved);
   }
   if (!state.GameOver) Notify(observe, state, TurnStep::NextBallsChosen);
 }
 
-void FinishWalk(GameState& state, RandomSource& random, const TurnObserver& observe) {
+void FinishWalk(RulesState& state, RandomSource& random, const TurnObserver& observe) {
   switch (EndWalk(state, random)) {
     case WalkEnd::Blast:
-      FinishBlast(state);
+      EndBlast(state);
       Notify(observe, state, TurnStep::Blasted);
       break;
     case WalkEnd::Lines:
-      RemoveLines(state);
+      RemoveLines(state, state);
       Notify(observe, state, TurnStep::LinesRemoved);
       break;
     case WalkEnd::NewBalls:
@@ -42,7 +42,7 @@ void FinishWalk(GameState& state, RandomSource& random, const TurnObserver& obse
 
 }  // namespace
 
-void MoveBall(GameState& state, Cell from, Cell to) {
+void MoveBall(RulesState& state, Cell from, Cell to) {
   state.Board[to] = state.Board[from];
   state.Board[from] = Empty;
   state.CurrentCell = to;
@@ -50,32 +50,32 @@ void MoveBall(GameState& state, Cell from, Cell to) {
   state.BombMoved = IsBomb(state.Board[to]);
 }
 
-WalkEnd EndWalk(GameState& state, RandomSource& random) {
+WalkEnd EndWalk(RulesState& state, RandomSource& random) {
   if (state.BombMoved) {
-    FindBlastCells(state);
+    FindBlastCells(state.Board, state);
     return WalkEnd::Blast;
   }
-  if (FindLines(state, state.CurrentCell)) {
-    AddLineScore(state);
+  if (FindLines(state.Board, state, state.CurrentCell)) {
+    AddLineScore(state, state);
     return WalkEnd::Lines;
   }
-  if (!PlaceNewBalls(state, random)) {
+  if (!PlaceNewBalls(state, state, random)) {
     state.GameOver = true;
     return WalkEnd::GameOver;
   }
   return WalkEnd::NewBalls;
 }
 
-void FinishBlast(GameState& state) {
-  if (IsBomb(state.Board[state.CurrentCell])) RemoveBlastCells(state);
+void EndBlast(RulesState& state) {
+  if (IsBomb(state.Board[state.CurrentCell])) RemoveBlastCells(state, state);
   state.BombMoved = false;
 }
 
-void RemoveScoredLines(GameState& state) {
-  if (state.Board[state.CurrentCell] != Empty) RemoveLines(state);
+void RemoveScoredLines(BoardAndScore& game, RuleWork& work) {
+  if (game.Board[work.CurrentCell] != Empty) RemoveLines(game, work);
 }
 
-NewBallsCheck CheckNewBalls(GameState& state, RandomSource& random) {
+NewBallsCheck CheckNewBalls(RulesState& state, RandomSource& random) {
   if (!state.CheckingNewBalls) {
     state.CheckingNewBalls = true;
     state.CheckedNewBalls = 0;
@@ -83,8 +83,8 @@ NewBallsCheck CheckNewBalls(GameState& state, RandomSource& random) {
   while (state.CheckedNewBalls < 3) {
     state.CurrentCell = state.NewCells[++state.CheckedNewBalls];
     if (state.Board[state.CurrentCell] == Empty) continue;
-    if (FindLines(state, state.CurrentCell)) {
-      AddLineScore(state);
+    if (FindLines(state.Board, state, state.CurrentCell)) {
+      AddLineScore(state, state);
       return NewBallsCheck::Lines;
     }
   }
@@ -97,28 +97,28 @@ NewBallsCheck CheckNewBalls(GameState& state, RandomSource& random) {
   return NewBallsCheck::NextBalls;
 }
 
-void AbandonTurn(GameState& state) {
-  state.BallSelected = false;
-  state.BombMoved = false;
-  state.CheckingNewBalls = false;
-  state.CheckedNewBalls = 0;
+void AbandonTurn(TurnFlags& turn) {
+  turn.BallSelected = false;
+  turn.BombMoved = false;
+  turn.CheckingNewBalls = false;
+  turn.CheckedNewBalls = 0;
 }
 
-void FinishTurn(GameState& state, RandomSource& random, TurnPhase phase, const TurnObserver& observe) {
+void FinishTurn(RulesState& state, RandomSource& random, TurnPhase phase, const TurnObserver& observe) {
   switch (phase) {
     case TurnPhase::Moving:
       FinishWalk(state, random, observe);
       break;
     case TurnPhase::Blasting:
-      FinishBlast(state);
+      EndBlast(state);
       break;
     case TurnPhase::Removing:
-      RemoveScoredLines(state);
+      RemoveScoredLines(state, state);
       break;
     case TurnPhase::Arriving:
       // Until the last new ball is down the check has not begun; after
       // that it may have stopped at a ball whose lines are still there.
-      if (state.CheckingNewBalls) RemoveScoredLines(state);
+      if (state.CheckingNewBalls) RemoveScoredLines(state, state);
       FinishArrival(state, random, observe);
       break;
     case TurnPhase::Waiting:

@@ -16,29 +16,35 @@ namespace pomavert {
 // Where a turn stands. Only Waiting and Selected take clicks on the board.
 enum class TurnPhase { Waiting, Selected, Moving, Removing, Blasting, Arriving, Over };
 
+// A turn is under way from the move until the board takes clicks again or
+// the game is over: a whole board drawn then would show its outcome early.
+constexpr bool IsTurnUnderWay(TurnPhase phase) {
+  return phase != TurnPhase::Waiting && phase != TurnPhase::Selected && phase != TurnPhase::Over;
+}
+
 // The ball on `from` goes to `to`, which Path reaches: its code is on the
 // target at once (the walk only shows it), the selection ends, CurrentCell
 // is the target and BombMoved says whether a bomb walks.
-void MoveBall(GameState& state, Cell from, Cell to);
+void MoveBall(RulesState& state, Cell from, Cell to);
 
 // What follows the end of a walk.
 enum class WalkEnd {
-  Blast,     // a bomb walked: BlastCells listed, the blast waits for FinishBlast
-  Lines,     // lines through CurrentCell scored; they wait for RemoveLines
+  Blast,     // a bomb walked: BlastCells listed, the blast waits for EndBlast
+  Lines,     // lines through CurrentCell scored; they wait for RemoveScoredLines
   NewBalls,  // the coming balls stand on NewCells; their lines wait for CheckNewBalls
   GameOver,  // no room for the coming balls: GameOver is set
 };
-WalkEnd EndWalk(GameState& state, RandomSource& random);
+WalkEnd EndWalk(RulesState& state, RandomSource& random);
 
 // The end of a blast: the bomb and its neighbours leave the board.
-void FinishBlast(GameState& state);
+void EndBlast(RulesState& state);
 
 // The lines scored for CurrentCell leave the board, unless they already have.
-void RemoveScoredLines(GameState& state);
+void RemoveScoredLines(BoardAndScore& game, RuleWork& work);
 
 // What the line check of the new balls comes to next.
 enum class NewBallsCheck {
-  Lines,      // the lines of the new ball on CurrentCell scored; they wait for RemoveLines
+  Lines,      // the lines of the new ball on CurrentCell scored; they wait for RemoveScoredLines
   NextBalls,  // every new ball looked at, the coming three chosen: the turn is over
   GameOver,   // every new ball looked at and the board is full: GameOver is set
 };
@@ -46,20 +52,20 @@ enum class NewBallsCheck {
 // check is under way and otherwise after the ball it stopped at. A ball an
 // earlier ball's line took away is skipped. Call it again once the lines it
 // reported have been removed.
-NewBallsCheck CheckNewBalls(GameState& state, RandomSource& random);
+NewBallsCheck CheckNewBalls(RulesState& state, RandomSource& random);
 
 // Drops whatever turn was under way: no selection, no bomb walking, no check
 // of new balls waiting.
-void AbandonTurn(GameState& state);
+void AbandonTurn(TurnFlags& turn);
 
 // The steps of a turn played at once, for whoever watches them.
 enum class TurnStep { Moved, Blasted, LinesRemoved, BallsPlaced, NewLinesRemoved, NextBallsChosen };
-using TurnObserver = std::function<void(const GameState&, TurnStep)>;
+using TurnObserver = std::function<void(const RulesState&, TurnStep)>;
 
 // Plays the rest of a turn at once from `phase`, leaving the state its
 // animated steps would have left: the walk ends, the blast or the removal is
 // over, the new balls have their lines checked and the coming three are
 // chosen, or the game is over. Waiting, Selected and Over have nothing to finish.
-void FinishTurn(GameState& state, RandomSource& random, TurnPhase phase, const TurnObserver& observe = {});
+void FinishTurn(RulesState& state, RandomSource& random, TurnPhase phase, const TurnObserver& observe = {});
 
 }  // namespace pomavert

@@ -17,18 +17,18 @@ void DrawSheetCell(TurnView& view, int px, int py, CellCode code, int frame) {
 // Calls draw(cell) for every cell of the lines found, direction by
 // direction, and then for CurrentCell, the ball that completed them.
 template <typename Draw>
-void ForEachLineCell(const GameState& state, Draw draw) {
+void ForEachLineCell(const RuleWork& work, Draw draw) {
   for (int d = 1; d <= 4; ++d) {
-    if (state.LineLength[d] < 5) continue;
-    for (int j = 1; j <= state.LineLength[d] - 1; ++j) draw(state.LineCells[d][j]);
+    if (work.LineLength[d] < 5) continue;
+    for (int j = 1; j <= work.LineLength[d] - 1; ++j) draw(work.LineCells[d][j]);
   }
-  draw(state.CurrentCell);
+  draw(work.CurrentCell);
 }
 
 template <typename Draw>
-void ForEachBlastCell(const GameState& state, Draw draw) {
-  for (int j = 1; j <= state.BlastCount; ++j) draw(state.BlastCells[j]);
-  draw(state.CurrentCell);
+void ForEachBlastCell(const RuleWork& work, Draw draw) {
+  for (int j = 1; j <= work.BlastCount; ++j) draw(work.BlastCells[j]);
+  draw(work.CurrentCell);
 }
 
 }  // namespace
@@ -47,34 +47,34 @@ JumpStep JumpStepOf(std::uint8_t phase) {
 
 void RepaintCell(TurnView& view, Cell n) { view.RepaintCell(CellX(n), CellY(n)); }
 
-void DrawBallAtRest(const GameState& state, TurnView& view, Cell n) {
+void DrawBallAtRest(const BoardGrid& board, TurnView& view, Cell n) {
   RepaintCell(view, n);
-  DrawSheetCell(view, Left(n), Top(n), state.Board[n], 1);
+  DrawSheetCell(view, Left(n), Top(n), board[n], 1);
 }
 
-void DrawJumpFrame(GameState& state, TurnView& view) {
-  const Cell n = state.SelectedCell;
-  const JumpStep step = JumpStepOf(state.JumpPhase);
+void DrawJumpFrame(const BoardGrid& board, TurnCounters& counters, TurnView& view) {
+  const Cell n = counters.SelectedCell;
+  const JumpStep step = JumpStepOf(counters.JumpPhase);
   RepaintCell(view, n);
-  DrawSheetCell(view, Left(n), Top(n), state.Board[n], step.frame);
-  state.JumpPhase = step.next;
+  DrawSheetCell(view, Left(n), Top(n), board[n], step.frame);
+  counters.JumpPhase = step.next;
 }
 
-void DrawWalkFrame(const GameState& state, TurnView& view) {
-  const int k = state.MoveStep / 5;
-  const int f = state.MoveStep % 5;
-  const CellCode code = state.Board[state.CurrentCell];
+void DrawWalkFrame(const BoardGrid& board, const RuleWork& work, const TurnCounters& counters, TurnView& view) {
+  const int k = counters.MoveStep / 5;
+  const int f = counters.MoveStep % 5;
+  const CellCode code = board[work.CurrentCell];
   if (f == 0) {
-    const Cell here = state.Path[k];
-    if (state.MoveStep > 5) {
-      RepaintCell(view, state.Path[k - 1]);
+    const Cell here = work.Path[k];
+    if (counters.MoveStep > 5) {
+      RepaintCell(view, work.Path[k - 1]);
       RepaintCell(view, here);
     }
     DrawSheetCell(view, Left(here), Top(here), code, 1);
     return;
   }
-  const Cell from = state.Path[k];
-  const Cell to = state.Path[k + 1];
+  const Cell from = work.Path[k];
+  const Cell to = work.Path[k + 1];
   RepaintCell(view, from);
   RepaintCell(view, to);
   const auto along = [f](int a, int b) {
@@ -83,31 +83,31 @@ void DrawWalkFrame(const GameState& state, TurnView& view) {
   DrawSheetCell(view, along(CellX(from), CellX(to)), along(CellY(from), CellY(to)), code, 1);
 }
 
-void DrawDisappearFrame(const GameState& state, TurnView& view, int frame) {
-  ForEachLineCell(state, [&](Cell n) {
+void DrawDisappearFrame(const RuleWork& work, TurnView& view, int frame) {
+  ForEachLineCell(work, [&](Cell n) {
     RepaintCell(view, n);
     view.DrawDisappearFrame(Left(n), Top(n), frame);
   });
 }
 
-void RepaintLineCells(const GameState& state, TurnView& view) {
-  ForEachLineCell(state, [&](Cell n) { RepaintCell(view, n); });
+void RepaintLineCells(const RuleWork& work, TurnView& view) {
+  ForEachLineCell(work, [&](Cell n) { RepaintCell(view, n); });
 }
 
-void DrawBlastFrame(const GameState& state, TurnView& view, int frame) {
-  ForEachBlastCell(state, [&](Cell n) {
+void DrawBlastFrame(const RuleWork& work, TurnView& view, int frame) {
+  ForEachBlastCell(work, [&](Cell n) {
     RepaintCell(view, n);
     view.DrawBlastFrame(Left(n), Top(n), frame);
   });
 }
 
-void RepaintBlastCells(const GameState& state, TurnView& view) {
-  ForEachBlastCell(state, [&](Cell n) { RepaintCell(view, n); });
+void RepaintBlastCells(const RuleWork& work, TurnView& view) {
+  ForEachBlastCell(work, [&](Cell n) { RepaintCell(view, n); });
 }
 
-void DrawNewBall(const GameState& state, TurnView& view, int i) {
-  const Cell n = state.NewCells[i];
-  const SpriteCell sprite = SpriteCellOf(state.NextBalls[i]);
+void DrawNewBall(const BoardAndScore& game, const RuleWork& work, TurnView& view, int i) {
+  const Cell n = work.NewCells[i];
+  const SpriteCell sprite = SpriteCellOf(game.NextBalls[i]);
   view.DrawBall(Left(n), Top(n), sprite.row, sprite.frame);
 }
 

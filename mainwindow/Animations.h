@@ -20,18 +20,18 @@ JumpStep JumpStepOf(std::uint8_t phase);
 constexpr std::uint8_t kFirstJumpPhase = 12;
 
 void RepaintCell(TurnView& view, Cell n);
-void DrawBallAtRest(const GameState& state, TurnView& view, Cell n);
+void DrawBallAtRest(const BoardGrid& board, TurnView& view, Cell n);
 // Draws the selected ball's frame for JumpPhase and advances the phase.
-void DrawJumpFrame(GameState& state, TurnView& view);
+void DrawJumpFrame(const BoardGrid& board, TurnCounters& counters, TurnView& view);
 // The walking ball for MoveStep: on Path(k) at 5k, 2/5..4/5 of the way on.
-void DrawWalkFrame(const GameState& state, TurnView& view);
+void DrawWalkFrame(const BoardGrid& board, const RuleWork& work, const TurnCounters& counters, TurnView& view);
 // Frame 1..17 of the disappear strip on every line cell and CurrentCell.
-void DrawDisappearFrame(const GameState& state, TurnView& view, int frame);
-void RepaintLineCells(const GameState& state, TurnView& view);
+void DrawDisappearFrame(const RuleWork& work, TurnView& view, int frame);
+void RepaintLineCells(const RuleWork& work, TurnView& view);
 // Frame 1..11 of the blast on every blast cell and the bomb.
-void DrawBlastFrame(const GameState& state, TurnView& view, int frame);
-void RepaintBlastCells(const GameState& state, TurnView& view);
+void DrawBlastFrame(const RuleWork& work, TurnView& view, int frame);
+void RepaintBlastCells(const RuleWork& work, TurnView& view);
 // New ball i (1..3) put down on its empty cell.
-void DrawNewBall(const GameState& state, TurnView& view, int i);
+void DrawNewBall(const BoardAndScore& game, const RuleWork& work, TurnView& view, int i);
 
 }  // namespace pomavert

@@ -6,31 +6,31 @@
 
 namespace pomavert {
 
-BackgroundMusic::BackgroundMusic(GameState& state, MusicDevice& device, TimerSwitch musicTimer)
-    : state_(state), device_(device), musicTimer_(std::move(musicTimer)) {}
+BackgroundMusic::BackgroundMusic(SettingsMirror& settings, MusicDevice& device, TimerSwitch musicTimer)
+    : settings_(settings), device_(device), musicTimer_(std::move(musicTimer)) {}
 
 std::string BackgroundMusic::TrackPath(int track) {
   return InstallPath("\\Sounds\\" + std::to_string(track) + ".mid").string();
 }
 
 void BackgroundMusic::Start() {
-  state_.MusicTrack = 0;
-  state_.MusicOn = true;
+  settings_.MusicTrack = 0;
+  settings_.MusicOn = true;
   musicTimer_(true);
-  device_.Play(TrackPath(state_.MusicTrack));
+  device_.Play(TrackPath(settings_.MusicTrack));
 }
 
 void BackgroundMusic::Advance() {
   if (!device_.PieceEnded()) return;
   device_.Stop();
-  state_.MusicTrack = state_.MusicTrack + 1 > 1 ? 0 : state_.MusicTrack + 1;
-  device_.Play(TrackPath(state_.MusicTrack));
+  settings_.MusicTrack = settings_.MusicTrack + 1 > 1 ? 0 : settings_.MusicTrack + 1;
+  device_.Play(TrackPath(settings_.MusicTrack));
 }
 
 void BackgroundMusic::Stop() {
   device_.Stop();
   musicTimer_(false);
-  state_.MusicOn = false;
+  settings_.MusicOn = false;
 }
 
 }  // namespace pomavert

@@ -25,7 +25,7 @@ class BackgroundMusic {
  public:
   using TimerSwitch = std::function<void(bool run)>;
 
-  BackgroundMusic(GameState& state, MusicDevice& device, TimerSwitch musicTimer);
+  BackgroundMusic(SettingsMirror& settings, MusicDevice& device, TimerSwitch musicTimer);
 
   // Always from track 0.
   void Start();
@@ -38,7 +38,7 @@ class BackgroundMusic {
   static std::string TrackPath(int track);
 
  private:
-  GameState& state_;
+  SettingsMirror& settings_;
   MusicDevice& device_;
   TimerSwitch musicTimer_;
 };

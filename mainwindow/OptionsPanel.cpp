@@ -26,7 +26,7 @@ ClickArea* MakeArea(QWidget* parent, const layout::Rect& place) {
 
 // The panel takes its place at once; its picture and controls wait for its
 // first opening (BuildControls), since most games never open it.
-OptionsPanel::OptionsPanel(GameState& state, QWidget* parent) : PictureSurface(parent), state_(state) {
+OptionsPanel::OptionsPanel(SettingsMirror& settings, QWidget* parent) : PictureSurface(parent), settings_(settings) {
   const layout::Rect place = layout::kOptions;
   setGeometry(place.left, place.top, place.width, place.height);
   hide();
@@ -71,17 +71,17 @@ void OptionsPanel::BuildControls() {
 
 void OptionsPanel::Open() {
   if (!cmdSaveSet) BuildControls();
-  for (int i = 0; i < kPlayableLevels; ++i) SetTick(imgLevelSelect[i], i + 1 == state_.PendingLevel);
-  pendingMusic_ = state_.MusicOn;
+  for (int i = 0; i < kPlayableLevels; ++i) SetTick(imgLevelSelect[i], i + 1 == settings_.PendingLevel);
+  pendingMusic_ = settings_.MusicOn;
   SetTick(imgMusicSelect[0], pendingMusic_);
-  pendingSound_ = state_.SoundOn;
+  pendingSound_ = settings_.SoundOn;
   SetTick(imgMusicSelect[1], pendingSound_);
   show();
   raise();
 }
 
 void OptionsPanel::TickLevel(int index) {
-  state_.PendingLevel = static_cast<std::int16_t>(index + 1);
+  settings_.PendingLevel = static_cast<std::int16_t>(index + 1);
   for (int i = 0; i < kPlayableLevels; ++i) SetTick(imgLevelSelect[i], i == index);
 }
 

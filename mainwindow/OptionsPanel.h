@@ -23,7 +23,7 @@ class OptionsPanel : public PictureSurface {
   Q_OBJECT
 
  public:
-  OptionsPanel(GameState& state, QWidget* parent);
+  OptionsPanel(SettingsMirror& settings, QWidget* parent);
 
   // Ticks from PendingLevel and from the music and sound in force, then shows.
   void Open();
@@ -58,7 +58,7 @@ class OptionsPanel : public PictureSurface {
   void ShowLinkAddresses();
   void SetTick(ClickArea* spot, bool ticked);
 
-  GameState& state_;
+  SettingsMirror& settings_;
   SharpImage tick_;
   QString homePage_;
   QString supportMail_;

@@ -34,9 +34,10 @@ void Send(const Event& event, Args... args) {
 
 }  // namespace
 
-TurnController::TurnController(GameState& state, TurnView& view, TurnEvents events, TurnTimers& timers,
-                               RandomSource& random, ClockFunction clock)
+TurnController::TurnController(RulesState& state, TurnCounters& counters, TurnView& view, TurnEvents events,
+                               TurnTimers& timers, RandomSource& random, ClockFunction clock)
     : state_(state),
+      counters_(counters),
       view_(view),
       events_(std::move(events)),
       timers_(timers),
@@ -90,33 +91,33 @@ void TurnController::BoardClick(MouseButton button, double x, double y) {
   }
   if (!inside) return;
   if (code != Empty) {
-    DrawBallAtRest(state_, view_, state_.SelectedCell);
+    DrawBallAtRest(state_.Board, view_, counters_.SelectedCell);
     SelectBall(n);
     return;
   }
   state_.CurrentCell = n;
-  if (FindPath(state_, state_.SelectedCell, n)) StartWalk();
+  if (FindPath(state_.Board, state_, counters_.SelectedCell, n)) StartWalk();
 }
 
 void TurnController::SelectBall(Cell n) {
   state_.BallSelected = true;
-  state_.SelectedCell = n;
-  state_.JumpPhase = kFirstJumpPhase;
+  counters_.SelectedCell = n;
+  counters_.JumpPhase = kFirstJumpPhase;
   timers_.Start(TurnTimer::BallJump, kBallJumpInterval);
 }
 
 // The ball that jumped comes to rest.
 void TurnController::CancelSelection() {
-  if (state_.BallSelected) DrawBallAtRest(state_, view_, state_.SelectedCell);
+  if (state_.BallSelected) DrawBallAtRest(state_.Board, view_, counters_.SelectedCell);
   state_.BallSelected = false;
   timers_.Stop(TurnTimer::BallJump);
 }
 
 void TurnController::StartWalk() {
   timers_.Stop(TurnTimer::BallJump);
-  Send(events_.ballMoved, state_.SelectedCell, state_.CurrentCell);
-  MoveBall(state_, state_.SelectedCell, state_.CurrentCell);
-  state_.MoveStep = kFirstMoveStep;
+  Send(events_.ballMoved, counters_.SelectedCell, state_.CurrentCell);
+  MoveBall(state_, counters_.SelectedCell, state_.CurrentCell);
+  counters_.MoveStep = kFirstMoveStep;
   timers_.Start(TurnTimer::Move, kMoveInterval);
   PublishLock();
 }
@@ -135,30 +136,30 @@ void TurnController::Tick(TurnTimer timer) {
 
 void TurnController::JumpTick() {
   if (!state_.BallSelected) return;
-  DrawJumpFrame(state_, view_);
+  DrawJumpFrame(state_.Board, counters_, view_);
 }
 
 void TurnController::WalkTick() {
-  if (state_.MoveStep > 5 * state_.PathLength) {
+  if (counters_.MoveStep > 5 * state_.PathLength) {
     timers_.Stop(TurnTimer::Move);
     ShowWalkEnd();
     return;
   }
-  DrawWalkFrame(state_, view_);
-  state_.MoveStep += state_.MoveStep % 5 != 0 ? 1 : 2;
+  DrawWalkFrame(state_.Board, state_, counters_, view_);
+  counters_.MoveStep += counters_.MoveStep % 5 != 0 ? 1 : 2;
 }
 
 void TurnController::ShowWalkEnd() {
   switch (EndWalk(state_, random_)) {
     case WalkEnd::Blast:
-      state_.AnimFrame = 0;
+      counters_.AnimFrame = 0;
       timers_.Start(TurnTimer::Disappear, kBlastInterval);
       break;
     case WalkEnd::Lines:
       StartLineRemoval(state_.Board[state_.CurrentCell]);
       break;
     case WalkEnd::NewBalls:
-      state_.NewBallIndex = 1;
+      counters_.NewBallIndex = 1;
       timers_.Start(TurnTimer::NewThree, kNewThreeInterval);
       PlaySound(kSoundArrival);
       break;
@@ -169,13 +170,13 @@ void TurnController::ShowWalkEnd() {
 }
 
 void TurnController::StartLineRemoval(CellCode stripCode) {
-  state_.AnimFrame = 0;
+  counters_.AnimFrame = 0;
   view_.LoadDisappearStrip(stripCode);
   timers_.Start(TurnTimer::Disappear, kLineDisappearInterval);
 }
 
 void TurnController::DisappearTick() {
-  const int frame = ++state_.AnimFrame;
+  const int frame = ++counters_.AnimFrame;
   if (state_.BombMoved) {
     DrawBlastFrame(state_, view_, frame);
     if (frame == kBlastSoundFrame) PlaySound(kSoundBlast);
@@ -184,7 +185,7 @@ void TurnController::DisappearTick() {
   }
   if (frame <= kLastDisappearFrame) DrawDisappearFrame(state_, view_, frame);
   if (frame == kCountUpFrame) {
-    state_.ShownScore = state_.PrevScore;
+    counters_.ShownScore = state_.PrevScore;
     timers_.Start(TurnTimer::Score, kScoreInterval);
     PlaySound(kSoundLine);
   }
@@ -193,22 +194,22 @@ void TurnController::DisappearTick() {
 
 void TurnController::EndBlastAnimation() {
   RepaintBlastCells(state_, view_);
-  FinishBlast(state_);
+  EndBlast(state_);
   timers_.Stop(TurnTimer::Disappear);
   PublishLock();
 }
 
 void TurnController::EndLineAnimation() {
   RepaintLineCells(state_, view_);
-  RemoveScoredLines(state_);
+  RemoveScoredLines(state_, state_);
   timers_.Stop(TurnTimer::Disappear);
   WhenRemovalIsOver();
 }
 
 void TurnController::ScoreTick() {
-  if (state_.ShownScore < state_.Score) {
-    ++state_.ShownScore;
-    Send(events_.scoreChanged, static_cast<int>(state_.ShownScore));
+  if (counters_.ShownScore < state_.Score) {
+    ++counters_.ShownScore;
+    Send(events_.scoreChanged, static_cast<int>(counters_.ShownScore));
     return;
   }
   EndCountUp();
@@ -230,9 +231,9 @@ void TurnController::WhenRemovalIsOver() {
 }
 
 void TurnController::NewBallTick() {
-  DrawNewBall(state_, view_, state_.NewBallIndex);
-  ++state_.NewBallIndex;
-  if (state_.NewBallIndex > 3) {
+  DrawNewBall(state_, state_, view_, counters_.NewBallIndex);
+  ++counters_.NewBallIndex;
+  if (counters_.NewBallIndex > 3) {
     timers_.Stop(TurnTimer::NewThree);
     ContinueArrival();
   }
@@ -264,7 +265,7 @@ void TurnController::StopAtGameOver() {
 
 TurnPhase TurnController::FinishTurnNow() {
   const TurnPhase phase = Phase();
-  if (TakesClicks(phase) || phase == TurnPhase::Over) return phase;
+  if (!IsTurnUnderWay(phase)) return phase;
   timers_.StopAll();
   FinishTurn(state_, random_, phase);
   view_.DrawBoard();

@@ -53,8 +53,8 @@ class TurnController {
  public:
   using ClockFunction = std::function<Moment()>;
 
-  TurnController(GameState& state, TurnView& view, TurnEvents events, TurnTimers& timers,
-                 RandomSource& random, ClockFunction clock = Now);
+  TurnController(RulesState& state, TurnCounters& counters, TurnView& view, TurnEvents events,
+                 TurnTimers& timers, RandomSource& random, ClockFunction clock = Now);
 
   // The turn's half of StartGame: abandons whatever turn is running, a
   // waiting check of new balls included, and lays out a game, the saved one
@@ -100,7 +100,8 @@ class TurnController {
   void PublishLock();
   void PlaySound(std::string_view sound);
 
-  GameState& state_;
+  RulesState& state_;
+  TurnCounters& counters_;
   TurnView& view_;
   TurnEvents events_;
   TurnTimers& timers_;

@@ -12,7 +12,7 @@ namespace pomavert {
 // pictures, through the masked copy.
 class TurnPainter : public TurnView {
  public:
-  TurnPainter(const GameState& state, BoardPictures& pictures);
+  TurnPainter(const BoardAndScore& game, const MediaMirror& media, BoardPictures& pictures);
 
   void RepaintCell(int x, int y) override;
   void DrawBall(int px, int py, int row, int frame) override;
@@ -24,7 +24,8 @@ class TurnPainter : public TurnView {
   void ClearScore() override;
 
  private:
-  const GameState& state_;
+  const BoardAndScore& game_;
+  const MediaMirror& media_;
   BoardPictures& pictures_;
 };
 

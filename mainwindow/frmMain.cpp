@@ -43,7 +43,6 @@ namespace {
 constexpr int kMusicInterval = 400;
 constexpr QRgb kWindowGrey = 0xFFCCCCCC;
 
-std::filesystem::path SavedGamePath() { return InstallPath("\\data\\s.sav"); }
 
 }  // namespace
 
@@ -83,8 +82,8 @@ frmMain::frmMain(GameState& state, Services services)
   pictures_.picScore = picScore;
   LoadBuiltInBoardPictures(pictures_);
 
-  painter_ = std::make_unique<TurnPainter>(state_, pictures_);
-  turn_ = std::make_unique<TurnController>(state_, *painter_, TurnEventsOfWindow(), timers_,
+  painter_ = std::make_unique<TurnPainter>(state_, state_, pictures_);
+  turn_ = std::make_unique<TurnController>(state_, state_, *painter_, TurnEventsOfWindow(), timers_,
                                            recording_->Random());
   timers_.SetHandler([this](TurnTimer timer) { turn_->Tick(timer); });
   music_ = std::make_unique<BackgroundMusic>(state_, *services_.music, [this](bool run) {
@@ -129,7 +128,7 @@ void frmMain::BuildControls() {
 // What the turn tells the window besides drawing.
 TurnEvents frmMain::TurnEventsOfWindow() {
   TurnEvents events;
-  events.playSound = [this](std::string_view sound) { PlayGameSound(state_, sound); };
+  events.playSound = [this](std::string_view sound) { PlayGameSound(state_, state_, sound); };
   events.scoreChanged = [this](int shown) {
     shownScore_ = shown;
     DrawScore(pictures_, static_cast<std::int16_t>(shown));
@@ -245,8 +244,7 @@ void frmMain::SetZoom(int zoom) {
 // changes itself, and a board drawn whole in the middle of it would show
 // its outcome early: the pictures are sharp again from its next drawing.
 void frmMain::RedrawGamePictures() {
-  const TurnPhase phase = turn_->Phase();
-  if (phase != TurnPhase::Waiting && phase != TurnPhase::Selected && phase != TurnPhase::Over) return;
+  if (IsTurnUnderWay(turn_->Phase())) return;
   painter_->DrawBoard();
   painter_->DrawNextBalls();
   painter_->ClearScore();
@@ -256,27 +254,23 @@ void frmMain::RedrawGamePictures() {
 bool frmMain::Load(QString* error) {
   ClearStaleScratch();
   ini_ = SettingsFile();
-  const GameSettings settings = ReadGameSettings(ini_);
-  state_.MusicOn = settings.BackgroundMusic;
-  state_.SoundOn = settings.Sound;
+  ApplyGameSettings(ReadGameSettings(ini_), state_, state_);
+  // Not settings of the file: the music begins with its first piece, and the
+  // game ships one ball set.
   state_.MusicTrack = 0;
-
+  state_.BallSet = 1;
   LoadThresholds(state_);
   FillLineScore(state_);
-  state_.BallSet = 1;
-  state_.Level = settings.GameLevel;
-  state_.PendingLevel = state_.Level;
-  state_.AutoSaveOn = settings.AutoSave;
 
   ChooseZoom();
   installation_ = ReadInstallationSettings();
   picOption->SetLinkAddresses(QString::fromStdString(installation_.HomePage),
                               QString::fromStdString(installation_.SupportMail));
   dialogs_ = std::make_unique<GameDialogs>(
-      this, state_,
+      this, state_, state_,
       DialogServices{services_.messages, InstalledTopListFiles(), installation_.ScoreServer, services_.openLink});
 
-  if (!LoadBallSheet(state_, pictures_.picBall, error)) return false;
+  if (!LoadBallSheet(state_, state_, pictures_.picBall, error)) return false;
   std::error_code ec;
   StartGame(state_.AutoSaveOn && std::filesystem::exists(SavedGamePath(), ec) ? StartMode::RestoreSaved
                                                                                : StartMode::NewGame);
@@ -323,7 +317,7 @@ void frmMain::StartGame(StartMode mode) {
 void frmMain::NewGame() {
   picOption->hide();
   StartGame(StartMode::NewGame);
-  PlayGameSound(state_, kSoundNewGame);
+  PlayGameSound(state_, state_, kSoundNewGame);
 }
 
 void frmMain::OpenOptions() { picOption->Open(); }
@@ -351,10 +345,10 @@ std::string frmMain::SaveGameOnExit() {
   turn_->FinishTurnNow();
   std::error_code error;
   std::string failure;
-  if (!KeepOrDeleteSavedGame(state_, SavedGamePath(), Now(), &error)) {
-    failure = SavedGameFailureText(SavedGamePath(), ShouldKeepGameOnExit(state_), error).toStdString();
+  if (!KeepOrDeleteSavedGame(state_, state_, SavedGamePath(), Now(), &error)) {
+    failure = SavedGameFailureText(SavedGamePath(), ShouldKeepGameOnExit(state_, state_), error).toStdString();
     std::fprintf(stderr, "pomavert: %s\n", failure.c_str());
-  } else if (!recording_->SaveWithGame(ShouldKeepGameOnExit(state_), &error)) {
+  } else if (!recording_->SaveWithGame(ShouldKeepGameOnExit(state_, state_), &error)) {
     // The game itself is safe; it goes on as a replay from its board.
     std::fprintf(stderr, "pomavert: the replay of the game was not kept: %s\n",
                  FileAndReason(recording_->SavedReplayPath(), error).c_str());
@@ -395,7 +389,7 @@ void frmMain::EndTheGame() {
 void frmMain::RunEndGame() {
   if (!endPending_ || closed_) return;
   endPending_ = false;
-  EndGame(state_, Now(), InstalledTopListFiles(),
+  EndGame(state_, state_, Now(), InstalledTopListFiles(),
           {[this] { picMain->setEnabled(false); },
            [this](const Message& message) { services_.messages.Show(this, message); },
            [this] { dialogs_->AskName(); },

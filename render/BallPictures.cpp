@@ -19,23 +19,23 @@ SharpImage LoadSharpPictureFile(const std::filesystem::path& path) {
   return ReadSharpPictureFile(QString::fromStdString(path.string()));
 }
 
-std::filesystem::path BallSheetPath(const GameState& state) {
-  return InstallPath("\\Image\\mainball" + std::to_string(state.BallSet) + ".bmp");
+std::filesystem::path BallSheetPath(const SettingsMirror& settings) {
+  return InstallPath("\\Image\\mainball" + std::to_string(settings.BallSet) + ".bmp");
 }
 
 std::filesystem::path DisappearStripPath(CellCode code) {
   return InstallPath("\\Image\\ball" + std::to_string(code) + ".bmp");
 }
 
-bool LoadBallSheet(GameState& state, SharpImage& picBall, QString* error) {
-  const std::filesystem::path path = BallSheetPath(state);
+bool LoadBallSheet(const SettingsMirror& settings, MediaMirror& media, SharpImage& picBall, QString* error) {
+  const std::filesystem::path path = BallSheetPath(settings);
   SharpImage sheet = LoadSharpPictureFile(path);
   if (sheet.isNull()) {
     if (error) *error = "Can't read the ball pictures " + QString::fromStdString(path.string());
     return false;
   }
   picBall = std::move(sheet);
-  state.MaskColor = WordOf(picBall.x1.pixel(0, 0));
+  media.MaskColor = WordOf(picBall.x1.pixel(0, 0));
   return true;
 }
 

@@ -21,13 +21,14 @@ QImage LoadPictureFile(const std::filesystem::path& path);
 SharpImage LoadSharpPictureFile(const std::filesystem::path& path);
 
 // <folder>/Image/mainball<BallSet>.bmp and <folder>/Image/ball<code>.bmp.
-std::filesystem::path BallSheetPath(const GameState& state);
+std::filesystem::path BallSheetPath(const SettingsMirror& settings);
 std::filesystem::path DisappearStripPath(CellCode code);
 
 // Loads the ball sheet named by BallSet into picBall and sets MaskColor to
 // its top-left pixel. When the file cannot be read, picBall and MaskColor
 // stay as they were, the reason goes to *error and the result is false.
-bool LoadBallSheet(GameState& state, SharpImage& picBall, QString* error = nullptr);
+bool LoadBallSheet(const SettingsMirror& settings, MediaMirror& media, SharpImage& picBall,
+                   QString* error = nullptr);
 
 // Loads the disappear strip of a cell code into picBallDisappear; false and
 // unchanged when the file cannot be read.

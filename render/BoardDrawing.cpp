@@ -37,12 +37,12 @@ void PaintCellTile(const BoardPictures& pictures, int x, int y) {
                              kCellSize * (x - 1), kCellSize * (y - 1));
 }
 
-void DrawBoardBackground(const GameState& state, const BoardPictures& pictures) {
+void DrawBoardBackground(const BoardAndScore& game, const BoardPictures& pictures) {
   pictures.picMain->Clear();
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       PaintCellTile(pictures, x, y);
-      if (state.Board(x, y) == NoMoveCell && state.Level == 5) {
+      if (game.Board(x, y) == NoMoveCell && game.Level == 5) {
         pictures.picMain->CopyFrom(pictures.picNoMove, 0, 0, kCellSize, kCellSize,
                                    kCellSize * (x - 1), kCellSize * (y - 1));
       }
@@ -50,23 +50,23 @@ void DrawBoardBackground(const GameState& state, const BoardPictures& pictures) 
   }
 }
 
-void DrawBoard(const GameState& state, const BoardPictures& pictures) {
-  DrawBoardBackground(state, pictures);
+void DrawBoard(const BoardAndScore& game, const MediaMirror& media, const BoardPictures& pictures) {
+  DrawBoardBackground(game, pictures);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
-      const CellCode code = state.Board(x, y);
+      const CellCode code = game.Board(x, y);
       if (code == Empty || code == NoMoveCell) continue;
       const SpriteCell cell = SpriteCellOf(code);
       DrawSprite(*pictures.picMain, kCellSize * (x - 1), kCellSize * (y - 1), kCellSize, kCellSize,
-                 pictures.picBall, cell.row, cell.frame, kCellSize, state.MaskColor);
+                 pictures.picBall, cell.row, cell.frame, kCellSize, media.MaskColor);
     }
   }
 }
 
-void DrawNextBalls(const GameState& state, const BoardPictures& pictures) {
+void DrawNextBalls(const BoardAndScore& game, const BoardPictures& pictures) {
   pictures.picNext->Clear();
   for (int i = 1; i <= 3; ++i) {
-    const CellCode code = state.NextBalls[i];
+    const CellCode code = game.NextBalls[i];
     if (code == Empty) continue;
     const SpriteCell cell = SpriteCellOf(code);
     DrawSprite(*pictures.picNext, kCellSize * (i - 1), 0, kCellSize, kCellSize, pictures.picBall,

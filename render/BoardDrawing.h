@@ -40,9 +40,9 @@ void LoadBuiltInBoardPictures(BoardPictures& pictures);
 int CellTile(int x, int y);
 void PaintCellTile(const BoardPictures& pictures, int x, int y);
 
-void DrawBoardBackground(const GameState& state, const BoardPictures& pictures);
-void DrawBoard(const GameState& state, const BoardPictures& pictures);
-void DrawNextBalls(const GameState& state, const BoardPictures& pictures);
+void DrawBoardBackground(const BoardAndScore& game, const BoardPictures& pictures);
+void DrawBoard(const BoardAndScore& game, const MediaMirror& media, const BoardPictures& pictures);
+void DrawNextBalls(const BoardAndScore& game, const BoardPictures& pictures);
 // Right-aligned digits in four 21-pixel slots from x = 22 (a fifth at x = 1);
 // never clears the display.
 void DrawScore(const BoardPictures& pictures, std::int16_t n);

@@ -7,10 +7,10 @@
 
 namespace pomavert {
 
-void PlayGameSound(GameState& state, std::string_view sound) {
-  if (!state.SoundOn) return;
-  state.SoundFile = InstallPath(sound).string();
-  PlaySoundEffect(state.SoundFile, 0);
+void PlayGameSound(const SettingsMirror& settings, MediaMirror& media, std::string_view sound) {
+  if (!settings.SoundOn) return;
+  media.SoundFile = InstallPath(sound).string();
+  PlaySoundEffect(media.SoundFile, 0);
 }
 
 }  // namespace pomavert

@@ -17,6 +17,6 @@ inline constexpr std::string_view kSoundLine = "\\Sounds\\5.wav";
 // The one way the game plays an effect: nothing while SoundOn is clear;
 // otherwise SoundFile := the installation path of the sound, then it starts
 // without waiting, cutting off any effect still playing.
-void PlayGameSound(GameState& state, std::string_view sound);
+void PlayGameSound(const SettingsMirror& settings, MediaMirror& media, std::string_view sound);
 
 }  // namespace pomavert

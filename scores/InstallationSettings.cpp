@@ -4,7 +4,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "scores/IniFile.h"
-#include "scores/Upload.h"
+#include "scores/UploadAddress.h"
 
 namespace pomavert {
 

@@ -30,8 +30,6 @@ bool ReadFlag(const CIniFile& ini, std::string_view key, bool fallback) {
 
 }  // namespace
 
-std::filesystem::path SettingsFilePath() { return InstallPath("data/set.ini"); }
-
 CIniFile SettingsFile() {
   CIniFile ini;
   ini.File = SettingsFilePath();
@@ -65,12 +63,12 @@ GameSettings ReadGameSettings(const CIniFile& ini) {
   return settings;
 }
 
-void ApplyGameSettings(const GameSettings& settings, GameState& state) {
-  state.Level = settings.GameLevel;
-  state.PendingLevel = settings.GameLevel;
-  state.MusicOn = settings.BackgroundMusic;
-  state.SoundOn = settings.Sound;
-  state.AutoSaveOn = settings.AutoSave;
+void ApplyGameSettings(const GameSettings& settings, BoardAndScore& game, SettingsMirror& mirror) {
+  game.Level = settings.GameLevel;
+  mirror.PendingLevel = settings.GameLevel;
+  mirror.MusicOn = settings.BackgroundMusic;
+  mirror.SoundOn = settings.Sound;
+  mirror.AutoSaveOn = settings.AutoSave;
 }
 
 std::int32_t SaveGameLevel(CIniFile& ini, std::int16_t level) {

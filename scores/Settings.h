@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/GameState.h"
+#include "scores/DataFiles.h"
 #include "scores/IniFile.h"
 
 namespace pomavert {
@@ -20,8 +21,6 @@ inline constexpr std::string_view kSoundKey = "Sound";
 inline constexpr std::string_view kAutoSaveKey = "AutoSave";
 inline constexpr std::string_view kZoomKey = "Zoom";
 
-// <folder>/data/set.ini of the current program folder.
-std::filesystem::path SettingsFilePath();
 // A CIniFile pointed at SettingsFilePath().
 CIniFile SettingsFile();
 
@@ -44,9 +43,9 @@ struct GameSettings {
 // the defaults above (level 1, flags off).
 GameSettings ReadGameSettings(const CIniFile& ini);
 
-// Puts the settings into the game state: Level and PendingLevel, MusicOn,
-// SoundOn, AutoSaveOn.
-void ApplyGameSettings(const GameSettings& settings, GameState& state);
+// Puts the settings into the record: the level of the next game (Level and
+// PendingLevel), MusicOn, SoundOn, AutoSaveOn.
+void ApplyGameSettings(const GameSettings& settings, BoardAndScore& game, SettingsMirror& mirror);
 
 // Writers for the options panel: the level as decimal text, a flag as
 // "True" or "False". Nonzero on success, as CIniFile::SaveSetting.

@@ -34,8 +34,6 @@ bool StaysAhead(const TopRecord& old, std::int16_t score, std::int32_t seconds) 
 
 }  // namespace
 
-TopListFiles InstalledTopListFiles() { return TopListFilesIn(InstallPath("data")); }
-
 TopListFiles TopListFilesIn(const std::filesystem::path& dataFolder) {
   return {dataFolder / "toplist.txt", dataFolder / "toplist-names.txt"};
 }
@@ -132,23 +130,23 @@ bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&
   return WriteTopList(files, list, error);
 }
 
-void RefreshThresholds(GameState& state, const TopList& list, int level) {
+void RefreshThresholds(HighScoreMirror& scores, const TopList& list, int level) {
   if (!IsTableLevel(level)) return;
   const TopRecord& best = list.Entry(level, 1);
   const TopRecord& last = list.Entry(level, kEntriesPerLevel);
-  state.MaxScore[level] = DecodeScore(best);
-  state.MinScore[level] = DecodeScore(last);
-  state.MinScoreTime[level] = last.PlaySeconds;
+  scores.MaxScore[level] = DecodeScore(best);
+  scores.MinScore[level] = DecodeScore(last);
+  scores.MinScoreTime[level] = last.PlaySeconds;
 }
 
-void LoadThresholds(GameState& state, const TopList& list) {
-  for (int level = 1; level <= kHighScoreBlocks; ++level) RefreshThresholds(state, list, level);
+void LoadThresholds(HighScoreMirror& scores, const TopList& list) {
+  for (int level = 1; level <= kHighScoreBlocks; ++level) RefreshThresholds(scores, list, level);
 }
 
-bool Qualifies(const GameState& state, int level, std::int16_t score, std::int32_t seconds) {
+bool Qualifies(const HighScoreMirror& scores, int level, std::int16_t score, std::int32_t seconds) {
   if (!IsTableLevel(level)) return false;
-  return score > state.MinScore[level] ||
-         (score == state.MinScore[level] && seconds < state.MinScoreTime[level]);
+  return score > scores.MinScore[level] ||
+         (score == scores.MinScore[level] && seconds < scores.MinScoreTime[level]);
 }
 
 int RankIntoTable(TopList& list, int level, const TopRecord& entry) {
@@ -162,7 +160,7 @@ int RankIntoTable(TopList& list, int level, const TopRecord& entry) {
   return rank;
 }
 
-bool InsertResult(GameState& state, const TopListFiles& files, int level, std::string_view name,
+bool InsertResult(HighScoreMirror& scores, const TopListFiles& files, int level, std::string_view name,
                   std::int16_t score, std::int32_t seconds, RandomSource& random, std::error_code* error,
                   std::optional<TopRecord>* entered) {
   if (!IsTableLevel(level)) return false;
@@ -176,12 +174,12 @@ bool InsertResult(GameState& state, const TopListFiles& files, int level, std::s
         written = list;
       },
       random, error);
-  if (saved) RefreshThresholds(state, written, level);
+  if (saved) RefreshThresholds(scores, written, level);
   if (entered) *entered = saved && rank > 0 ? std::optional(entry) : std::nullopt;
   return saved;
 }
 
-bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level, RandomSource& random,
+bool ResetTopListLevel(HighScoreMirror& scores, const TopListFiles& files, int level, RandomSource& random,
                        std::error_code* error) {
   if (!IsTableLevel(level)) return false;
   TopList written;
@@ -193,7 +191,7 @@ bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level, R
         written = list;
       },
       random, error);
-  if (saved) RefreshThresholds(state, written, level);
+  if (saved) RefreshThresholds(scores, written, level);
   return saved;
 }
 

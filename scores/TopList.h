@@ -13,6 +13,7 @@
 #include "common/Levels.h"
 #include "game/GameState.h"
 #include "platform/Random.h"
+#include "scores/DataFiles.h"
 #include "scores/TopRecord.h"
 
 namespace pomavert {
@@ -27,8 +28,6 @@ struct TopListFiles {
   std::filesystem::path List;   // data/toplist.txt
   std::filesystem::path Names;  // data/toplist-names.txt: the names as typed (see NameFile.h)
 };
-// The files in the current program folder.
-TopListFiles InstalledTopListFiles();
 // The files in a given data folder.
 TopListFiles TopListFilesIn(const std::filesystem::path& dataFolder);
 
@@ -71,16 +70,16 @@ bool RewriteTopList(const TopListFiles& files, const std::function<void(TopList&
 
 // The thresholds of level L from its table: MaxScore(L) from the first entry,
 // MinScore(L) and MinScoreTime(L) from the eighth.
-void RefreshThresholds(GameState& state, const TopList& list, int level);
+void RefreshThresholds(HighScoreMirror& scores, const TopList& list, int level);
 // All six levels, as start-up does.
-void LoadThresholds(GameState& state, const TopList& list);
-inline void LoadThresholds(GameState& state) {
-  LoadThresholds(state, ReadTopList(InstalledTopListFiles().List));
+void LoadThresholds(HighScoreMirror& scores, const TopList& list);
+inline void LoadThresholds(HighScoreMirror& scores) {
+  LoadThresholds(scores, ReadTopList(InstalledTopListFiles().List));
 }
 
 // Whether a result earns a place in the table of `level`: a higher score than
 // the eighth entry, or the same score in a shorter time.
-bool Qualifies(const GameState& state, int level, std::int16_t score, std::int32_t seconds);
+bool Qualifies(const HighScoreMirror& scores, int level, std::int16_t score, std::int32_t seconds);
 
 // Ranks `entry` into the table of `level`: it goes in front of the first entry
 // that has a lower score, or the same score and a longer time; the old eighth
@@ -91,13 +90,13 @@ int RankIntoTable(TopList& list, int level, const TopRecord& entry);
 // when the level is not 1..6 or the file could not be written (the
 // thresholds then stay as they were; `error`, when given, says why).
 // `entered`, when given, receives the record when it took a place.
-bool InsertResult(GameState& state, const TopListFiles& files, int level, std::string_view name,
+bool InsertResult(HighScoreMirror& scores, const TopListFiles& files, int level, std::string_view name,
                   std::int16_t score, std::int32_t seconds, RandomSource& random = TopListRandom(),
                   std::error_code* error = nullptr, std::optional<TopRecord>* entered = nullptr);
 
 // The file part of clearing a level's table: eight fresh reset entries, then
 // the thresholds of the level refreshed. False as InsertResult.
-bool ResetTopListLevel(GameState& state, const TopListFiles& files, int level,
+bool ResetTopListLevel(HighScoreMirror& scores, const TopListFiles& files, int level,
                        RandomSource& random = TopListRandom(), std::error_code* error = nullptr);
 
 // A whole file of reset entries (the file the installation ships).

@@ -9,7 +9,7 @@
 #include "platform/LittleEndian.h"
 #include "platform/Rounding.h"
 #include "scores/PlayerName.h"
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
 
 namespace pomavert {
 namespace {

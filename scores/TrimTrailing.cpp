@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
 
 namespace pomavert {
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Pomavert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/Upload.h"
+#include "scores/UploadAddress.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -5,9 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <string_view>
 
-#include "platform/FormEncoding.h"
 #include "scores/TopList.h"
 
 namespace pomavert {
@@ -56,22 +54,5 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
 // (`read` false: nothing was sent) or, after `sent` entries went out, could
 // not be written.
 std::string UploadFileProblem(const std::filesystem::path& list, const std::error_code& error, bool read, int sent);
-
-// The address of one upload request: the server's upload page with the six
-// fields of an upload in their order, each value form-encoded. Empty when the server is not an http or https
-// address with a host.
-std::string UploadAddress(std::string_view scoreServer, int level, const TopRecord& record,
-                          std::string_view address);
-
-// The text without its trailing blanks and NUL characters.
-std::string TrimTrailing(std::string_view text);
-
-// A checked score server address without a trailing slash; empty when it is
-// not an http or https address with a host.
-std::string CheckedScoreServer(std::string_view scoreServer);
-
-// What is wrong with the installation's score server for the player: none
-// set, or not a valid address (named); empty when it can be used.
-std::string ScoreServerProblem(std::string_view scoreServer);
 
 }  // namespace pomavert

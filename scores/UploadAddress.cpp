@@ -6,9 +6,11 @@
 
 #include "common/UploadProtocol.h"
 #include "platform/Clock.h"
+#include "platform/FormEncoding.h"
 #include "platform/Text.h"
 #include "scores/InstallationSettings.h"
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
+#include "scores/UploadAddress.h"
 
 namespace pomavert {
 

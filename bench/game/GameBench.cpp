@@ -26,7 +26,7 @@ GameState BoardOf(const char* const (&rows)[9]) {
 void FindPathOpenBoard(benchmark::State& bench) {
   GameState state;
   state.Board(1, 1) = 1;
-  for (auto _ : bench) benchmark::DoNotOptimize(FindPath(state, 11, 99));
+  for (auto _ : bench) benchmark::DoNotOptimize(FindPath(state.Board, state, 11, 99));
 }
 BENCHMARK(FindPathOpenBoard);
 
@@ -37,7 +37,7 @@ void FindPathMaze(benchmark::State& bench) {
       "4 5 6 7 1 2 3 4 .", ". . . . . . . . .", ". 5 6 7 1 2 3 4 5", ". . . . . . . . .",
   };
   GameState state = BoardOf(rows);
-  for (auto _ : bench) benchmark::DoNotOptimize(FindPath(state, 11, 99));
+  for (auto _ : bench) benchmark::DoNotOptimize(FindPath(state.Board, state, 11, 99));
   bench.counters["cells"] = state.PathLength;
 }
 BENCHMARK(FindPathMaze);
@@ -47,7 +47,7 @@ void FindPathWalledIn(benchmark::State& bench) {
   GameState state;
   state.Board(1, 1) = 1;
   state.Board(8, 9) = state.Board(9, 8) = 2;
-  for (auto _ : bench) benchmark::DoNotOptimize(FindPath(state, 11, 99));
+  for (auto _ : bench) benchmark::DoNotOptimize(FindPath(state.Board, state, 11, 99));
 }
 BENCHMARK(FindPathWalledIn);
 
@@ -57,7 +57,7 @@ void FindLinesCross(benchmark::State& bench) {
       ". . . 1 1 1 . . .", ". . 1 . 1 . 1 . .", ". . . . . . . . .", ". . . . . . . . .",
   };
   GameState state = BoardOf(rows);
-  for (auto _ : bench) benchmark::DoNotOptimize(FindLines(state, 55));
+  for (auto _ : bench) benchmark::DoNotOptimize(FindLines(state.Board, state, 55));
 }
 BENCHMARK(FindLinesCross);
 
@@ -67,7 +67,7 @@ void FindLinesNone(benchmark::State& bench) {
       "6 7 1 2 3 4 5 6 7", "7 1 2 3 4 5 6 7 1", "1 2 3 4 5 6 7 1 2", "2 3 4 5 6 7 1 2 3",
   };
   GameState state = BoardOf(rows);
-  for (auto _ : bench) benchmark::DoNotOptimize(FindLines(state, 55));
+  for (auto _ : bench) benchmark::DoNotOptimize(FindLines(state.Board, state, 55));
 }
 BENCHMARK(FindLinesNone);
 

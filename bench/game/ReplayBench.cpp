@@ -41,7 +41,7 @@ bool GreedyMove(GameState& state, Cell& from, Cell& to) {
     for (int b = 11; b <= 99; ++b) {
       if (!OnBoard(CellX(b), CellY(b)) || state.Board[static_cast<Cell>(b)] != Empty) continue;
       GameState trial = state;
-      if (!FindPath(trial, static_cast<Cell>(a), static_cast<Cell>(b))) continue;
+      if (!FindPath(trial.Board, trial, static_cast<Cell>(a), static_cast<Cell>(b))) continue;
       MoveBall(trial, static_cast<Cell>(a), static_cast<Cell>(b));
       // What the ball leaves behind counts against it.
       trial.Board[static_cast<Cell>(b)] = Empty;
@@ -58,7 +58,7 @@ bool GreedyMove(GameState& state, Cell& from, Cell& to) {
       }
     }
   }
-  return best >= 0 && FindPath(state, from, to);
+  return best >= 0 && FindPath(state.Board, state, from, to);
 }
 
 // A game of up to `moves` moves by the greedy player, recorded.

@@ -33,7 +33,7 @@ struct Window {
     state.Board = BoardGrid{};
     for (int i = 3; i <= 7; ++i) state.Board(i, 5) = state.Board(5, i) = 1;
     state.CurrentCell = MakeCell(5, 5);
-    FindLines(state, state.CurrentCell);
+    FindLines(state.Board, state, state.CurrentCell);
     state.Board(9, 9) = 2;
     state.PathLength = 9;
     for (int k = 1; k <= 9; ++k) state.Path[k] = MakeCell(k, 9);
@@ -53,7 +53,7 @@ void WalkTick(benchmark::State& s) {
   int step = 5;
   for (auto _ : s) {
     w.state.MoveStep = step;
-    DrawWalkFrame(w.state, View(w));
+    DrawWalkFrame(w.state.Board, w.state, w.state, View(w));
     step = step >= 44 ? 5 : step + (step % 5 ? 1 : 2);
   }
   w.state.CurrentCell = MakeCell(5, 5);
@@ -64,7 +64,7 @@ void JumpTick(benchmark::State& s) {
   Window& w = Shared();
   w.state.SelectedCell = MakeCell(5, 5);
   w.state.JumpPhase = 12;
-  for (auto _ : s) DrawJumpFrame(w.state, View(w));
+  for (auto _ : s) DrawJumpFrame(w.state.Board, w.state, View(w));
 }
 BENCHMARK(JumpTick);
 
@@ -84,7 +84,7 @@ void DisappearTickSeventeenCells(benchmark::State& s) {
   for (int i = 3; i <= 7; ++i)
     w.state.Board(i, 5) = w.state.Board(5, i) = w.state.Board(i, i) = w.state.Board(i, 10 - i) = 1;
   w.state.CurrentCell = MakeCell(5, 5);
-  FindLines(w.state, w.state.CurrentCell);
+  FindLines(w.state.Board, w.state, w.state.CurrentCell);
   int frame = 0;
   for (auto _ : s) DrawDisappearFrame(w.state, View(w), 1 + frame++ % 17);
   w.state = saved;

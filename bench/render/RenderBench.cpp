@@ -69,7 +69,7 @@ BENCHMARK(BM_StripFrame);
 // The heaviest paint: 81 tiles and 81 balls.
 void BM_DrawFullBoard(benchmark::State& s) {
   Pictures p;
-  for (auto _ : s) DrawBoard(p.state, p.board);
+  for (auto _ : s) DrawBoard(p.state, p.state, p.board);
 }
 BENCHMARK(BM_DrawFullBoard);
 

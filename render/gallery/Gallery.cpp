@@ -113,7 +113,7 @@ void AddBallSheet(Sheet& sheet, const QImage& back) {
   GameState state;
   SharpImage balls;
   sheet.Heading("Ball sheet Image/mainball1.bmp, drawn on the tiles (rows 1-11, frames 1-6)");
-  if (!LoadBallSheet(state, balls)) {
+  if (!LoadBallSheet(state, state, balls)) {
     sheet.Place(QImage(1, 1, QImage::Format_RGB32), "(no ball sheet in the installation)");
     return;
   }
@@ -131,7 +131,7 @@ void AddBallSheet(Sheet& sheet, const QImage& back) {
 void AddStrips(Sheet& sheet, const QImage& back, const BoardPictures& built) {
   GameState state;
   SharpImage balls;
-  LoadBallSheet(state, balls);
+  LoadBallSheet(state, state, balls);
   sheet.Heading("Disappear strips Image/ball<c>.bmp (17 frames) and the built-in blast strip (11 frames)");
   auto addStrip = [&](const SharpImage& strip, int frames, const QString& caption) {
     sheet.Place(OnTiles(back, frames, [&](PictureSurface& dest, int i) {
@@ -179,7 +179,7 @@ void AddBoard(Sheet& sheet, const QImage& back) {
   LoadBuiltInBoardPictures(pictures);
   GameState state;
   state.Level = 5;
-  if (!LoadBallSheet(state, pictures.picBall)) return;
+  if (!LoadBallSheet(state, state, pictures.picBall)) return;
   const CellCode codes[] = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
   int i = 0;
   for (CellCode code : codes) {
@@ -189,7 +189,7 @@ void AddBoard(Sheet& sheet, const QImage& back) {
   for (int x = 1; x <= 9; ++x) state.Board(x, 9) = static_cast<CellCode>(1 + (x - 1) % 8);
   state.Board(5, 6) = NoMoveCell;
   state.NextBalls = {0, 3, 14, PlusBomb};
-  DrawBoard(state, pictures);
+  DrawBoard(state, state, pictures);
   DrawNextBalls(state, pictures);
   score.Clear();
   DrawScore(pictures, 12345);

@@ -4,7 +4,7 @@
 
 #include "DialogFixture.h"
 #include "dialogs/EndGame.h"
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
 
 namespace pomavert::test {
 namespace {
@@ -21,7 +21,7 @@ class EndOfGame : public DialogTest {
     state.Score = score;
     const Moment end = Now();
     state.StartTime = end - std::chrono::seconds(seconds);
-    EndGame(state, end, files,
+    EndGame(state, state, end, files,
             {[this] { boardLocked = true; },
              [this](const Message& m) { shown.push_back(m); },
              [this, name] {

@@ -18,6 +18,7 @@
 #include "scores/InstallationSettings.h"
 #include "scores/ScoreSender.h"
 #include "scores/Upload.h"
+#include "scores/UploadAddress.h"
 #include "scores/UploadReply.h"
 
 namespace pomavert::test {

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QWidget* owner, Surroundings& t) {
                      DialogServices services;
                      services.files = t.files;
-                     return std::make_unique<frmTopList>(owner, t.state, services);
+                     return std::make_unique<frmTopList>(owner, t.state, t.state, services);
                    },
                    [](SkinnedWindow& w) { return static_cast<frmTopList&>(w).Image1; }, {390, 300}}),
     [](const auto& info) { return std::string(info.param.name); });

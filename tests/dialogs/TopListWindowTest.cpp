@@ -19,7 +19,7 @@ class TopListWindow : public DialogTest {
   // The window opened during a level-3 game.
   std::unique_ptr<frmTopList> Open(const std::string& scoreServer = "http://127.0.0.1:8080") {
     state.Level = 3;
-    auto window = std::make_unique<frmTopList>(nullptr, state, Services(scoreServer));
+    auto window = std::make_unique<frmTopList>(nullptr, state, state, Services(scoreServer));
     window->show();
     return window;
   }

@@ -24,7 +24,7 @@ struct Referee {
   int lastScore = 0;
   std::map<TurnStep, int> steps;
 
-  void CheckBoard(const GameState& state) {
+  void CheckBoard(const RulesState& state) {
     ASSERT_EQ(state.FreeCells, CountEmpty(state.Board));
     for (int x = 1; x <= 9; ++x)
       for (int y = 1; y <= 9; ++y) ASSERT_TRUE(IsKnownCode(state.Board(x, y))) << int(state.Board(x, y));
@@ -38,7 +38,7 @@ struct Referee {
     lastScore = state.Score;
   }
 
-  void CheckPath(const GameState& state, Cell from, Cell to) {
+  void CheckPath(const RulesState& state, Cell from, Cell to) {
     ASSERT_EQ(state.Path[1], from);
     ASSERT_EQ(state.Path[state.PathLength], to);
     for (int k = 2; k <= state.PathLength; ++k) {
@@ -54,7 +54,7 @@ TEST(RandomPlay, TwoThousandGamesKeepEveryRule) {
   Referee referee;
   long long moves = 0;
   int endedFull = 0;
-  const TurnObserver observe = [&](const GameState& state, TurnStep step) {
+  const TurnObserver observe = [&](const RulesState& state, TurnStep step) {
     ++referee.steps[step];
     referee.CheckBoard(state);
   };
@@ -70,7 +70,7 @@ TEST(RandomPlay, TwoThousandGamesKeepEveryRule) {
 
     Cell from = 0, to = 0;
     while (!state.GameOver && !HasFatalFailure()) {
-      if (!PickRandomMove(state, random, from, to)) break;  // no ball can move
+      if (!PickRandomMove(state.Board, state, random, from, to)) break;  // no ball can move
       referee.CheckPath(state, from, to);
       ++moves;
       PlayTurn(state, random, from, to, observe);

@@ -11,6 +11,7 @@
 #include "game/ReplayFile.h"
 #include "game/SavedGame.h"
 #include "KillWhileWriting.h"
+#include "TempFolder.h"
 
 namespace pomavert {
 namespace {
@@ -29,12 +30,10 @@ SavedGame Version(int version) {
 }
 
 TEST(KilledSave, LeavesTheOldOrTheNewGameWholeEveryTime) {
-  const fs::path folder = fs::temp_directory_path() / ("pomavert-kill-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder folder;
   const fs::path file = folder / "s.sav";
   test::KillWritersRepeatedly(
-      {folder,
+      {folder.Path(),
        [&] {
          const auto game = ReadSavedGame(file);
          if (!game || SerializeSavedGame(*game) != SerializeSavedGame(Version(game->seconds))) return -1;
@@ -43,7 +42,6 @@ TEST(KilledSave, LeavesTheOldOrTheNewGameWholeEveryTime) {
        [&](int version) { return WriteSavedGame(file, Version(version)); },
        [&] { ClearStaleScratchFiles(file); }},
       250, 20261218);
-  fs::remove_all(folder);
 }
 
 // Replay number `version`: its length and every seed depend on it.
@@ -59,12 +57,10 @@ Replay ReplayVersion(int version) {
 }
 
 TEST(KilledSave, LeavesTheOldOrTheNewReplayWholeEveryTime) {
-  const fs::path folder = fs::temp_directory_path() / ("pomavert-kill-replay-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder folder;
   const fs::path file = folder / "s.replay";
   test::KillWritersRepeatedly(
-      {folder,
+      {folder.Path(),
        [&] {
          const auto replay = ReadReplayFile(file);
          if (!replay || !(*replay == ReplayVersion(static_cast<int>(replay->startedAt)))) return -1;
@@ -73,7 +69,6 @@ TEST(KilledSave, LeavesTheOldOrTheNewReplayWholeEveryTime) {
        [&](int version) { return WriteReplayFile(file, ReplayVersion(version)); },
        [&] { ClearStaleScratchFiles(file); }},
       250, 20261219);
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ bool MoveAndFindLines(GameState& state, Cell from, Cell to) {
   state.Board[to] = state.Board[from];
   state.Board[from] = Empty;
   state.CurrentCell = to;
-  return FindLines(state, to);
+  return FindLines(state.Board, state, to);
 }
 
 struct SameColorCase {
@@ -61,11 +61,11 @@ TEST_P(LineThroughMovedBall, IsFoundScoredAndRemoved) {
   for (int d = 1; d <= 4; ++d) EXPECT_EQ(state.LineLength[d], d == c.direction ? 5 : 1) << "direction " << d;
   EXPECT_EQ(LineOf(state, c.direction), c.line);
 
-  AddLineScore(state);
+  AddLineScore(state, state);
   EXPECT_EQ(state.PrevScore, 7);
   EXPECT_EQ(state.Score, 17);
 
-  RemoveLines(state);
+  RemoveLines(state, state);
   EXPECT_EQ(state.FreeCells, freeBefore + 5);
   EXPECT_EQ(CountEmpty(state.Board), state.FreeCells);
   EXPECT_EQ(state.Board[c.to], Empty);
@@ -108,8 +108,8 @@ TEST(FindLines, FixedBallCountsAsItsColourAtEitherEnd) {
     GameState state = StateWithBoard(rows);
     ASSERT_TRUE(MoveAndFindLines(state, 19, target)) << int(target);
     EXPECT_EQ(state.LineLength[2], 5);
-    AddLineScore(state);
-    RemoveLines(state);
+    AddLineScore(state, state);
+    RemoveLines(state, state);
     EXPECT_EQ(state.Board(5, 5), Empty) << "the fixed ball goes with the line";
     EXPECT_EQ(state.Score, 10);
   }
@@ -132,7 +132,7 @@ TEST(FindLines, NewFixedBallCompletesALineOfItsColour) {
       ". . . . . . . . .",
   });
   state.Board(3, 5) = 14;
-  EXPECT_TRUE(FindLines(state, 35));
+  EXPECT_TRUE(FindLines(state.Board, state, 35));
   EXPECT_EQ(state.LineLength[2], 5);
 }
 
@@ -177,9 +177,9 @@ TEST_P(ScoreOfAMove, FollowsTheTable) {
   int lines = 0;
   for (int d = 1; d <= 4; ++d) lines += state.LineLength[d] >= 5;
   EXPECT_EQ(lines, c.lines);
-  AddLineScore(state);
+  AddLineScore(state, state);
   EXPECT_EQ(state.Score, c.points);
-  RemoveLines(state);
+  RemoveLines(state, state);
   EXPECT_EQ(state.FreeCells - freeBefore, c.cleared);
   EXPECT_EQ(CountEmpty(state.Board), state.FreeCells);
 }
@@ -224,10 +224,10 @@ TEST(AddLineScore, StopsAt32767) {
   FillLineScore(state);
   state.LineLength = {0, 5, 5, 1, 1};  // a cross: 45 points
   state.Score = 32760;
-  AddLineScore(state);
+  AddLineScore(state, state);
   EXPECT_EQ(state.PrevScore, 32760);
   EXPECT_EQ(state.Score, 32767);
-  AddLineScore(state);
+  AddLineScore(state, state);
   EXPECT_EQ(state.PrevScore, 32767);
   EXPECT_EQ(state.Score, 32767);
 }
@@ -237,7 +237,7 @@ TEST(AddLineScore, WithoutLinesOnlyRemembersTheScore) {
   state.LineLength = {0, 4, 1, 2, 3};
   state.Score = 120;
   state.PrevScore = 50;
-  AddLineScore(state);
+  AddLineScore(state, state);
   EXPECT_EQ(state.Score, 120);
   EXPECT_EQ(state.PrevScore, 120);
 }
@@ -258,11 +258,11 @@ TEST_P(BombBlast, ClearsTheBombAndItsOccupiedNeighbours) {
   const int freeBefore = state.FreeCells;
   const BoardGrid before = state.Board;
 
-  FindBlastCells(state);
+  FindBlastCells(state.Board, state);
   ASSERT_EQ(state.BlastCount, static_cast<int>(c.blasted.size()));
   for (int i = 1; i <= state.BlastCount; ++i) EXPECT_EQ(state.BlastCells[i], c.blasted[i - 1]) << i;
 
-  RemoveBlastCells(state);
+  RemoveBlastCells(state, state);
   EXPECT_EQ(state.BlastCount, 0);
   EXPECT_EQ(state.FreeCells, freeBefore + 1 + static_cast<int>(c.blasted.size()));
   EXPECT_EQ(CountEmpty(state.Board), state.FreeCells);

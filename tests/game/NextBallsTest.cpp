@@ -116,7 +116,7 @@ TEST(PlaceNewBalls, DrawsCellsByNumberAndRedrawsOccupiedOnes) {
   state.NextBalls = {0, 3, 14, PlusBomb};
   ScriptedRandom random({Drawing(0, 8100), Drawing(8, 8100), Drawing(8, 8100), Drawing(9, 8100),
                          Drawing(80 + 81 * 99, 8100)});
-  ASSERT_TRUE(PlaceNewBalls(state, random));
+  ASSERT_TRUE(PlaceNewBalls(state, state, random));
   EXPECT_EQ(state.NewCells, (std::array<Cell, 4>{0, 19, 21, 99}));
   EXPECT_EQ(state.Board(1, 9), 3);
   EXPECT_EQ(state.Board(2, 1), 14);
@@ -133,7 +133,7 @@ TEST(PlaceNewBalls, ThreeRoundsFillNineDifferentCells) {
   random.Pin(11);
   std::set<Cell> cells;
   for (int round = 0; round < 3; ++round) {
-    ASSERT_TRUE(PlaceNewBalls(state, random));
+    ASSERT_TRUE(PlaceNewBalls(state, state, random));
     cells.insert(state.NewCells.begin() + 1, state.NewCells.end());
   }
   EXPECT_EQ(cells.size(), 9u);
@@ -153,7 +153,7 @@ TEST(PlaceNewBalls, EndOfGameAtTwoFreeCellsNotAtThree) {
     ClockSeededRandom random;
     random.Pin(5);
 
-    const bool placed = PlaceNewBalls(state, random);
+    const bool placed = PlaceNewBalls(state, state, random);
     EXPECT_EQ(placed, free == 3) << free << " free cells";
     EXPECT_FALSE(state.GameOver) << "ending the game is the caller's";
     if (placed) {

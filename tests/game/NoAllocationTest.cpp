@@ -36,19 +36,19 @@ TEST(Rules, AllocateNothingPerCall) {
   ScriptedRandom random({0.1, 0.2, 0.3, 0.4, 0.5, 0.11, 0.52, 0.93});
   const long before = g_allocations;
 
-  bool found = FindPath(state, 19, 99);
+  bool found = FindPath(state.Board, state, 19, 99);
   state.Board[55] = 1;
   state.Board[19] = Empty;
   state.CurrentCell = 55;
-  found = FindLines(state, 55) && found;
-  AddLineScore(state);
-  RemoveLines(state);
+  found = FindLines(state.Board, state, 55) && found;
+  AddLineScore(state, state);
+  RemoveLines(state, state);
   state.CurrentCell = 29;
-  FindBlastCells(state);
-  RemoveBlastCells(state);
+  FindBlastCells(state.Board, state);
+  RemoveBlastCells(state, state);
   state.Level = 4;
   ChooseNextBalls(state, random);
-  found = PlaceNewBalls(state, random) && found;
+  found = PlaceNewBalls(state, state, random) && found;
 
   EXPECT_EQ(g_allocations - before, 0);
   EXPECT_TRUE(found);

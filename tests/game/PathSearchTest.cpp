@@ -52,7 +52,7 @@ TEST_P(ShortestWalkOnEmptyBoard, FollowsTheTieBreak) {
   GameState state;
   state.Board[c.start] = 3;
   state.Path.fill(77);  // leftovers of an earlier, longer walk
-  ASSERT_TRUE(FindPath(state, c.start, c.target));
+  ASSERT_TRUE(FindPath(state.Board, state, c.start, c.target));
   EXPECT_EQ(PathOf(state), c.path);
   ExpectWalkable(state, c.start, c.target);
 }
@@ -81,7 +81,7 @@ TEST(FindPath, GoesRoundWallsOfEveryKind) {
       ". 5 . . . . . . .",
       ". . . . . . . . .",
   });
-  ASSERT_TRUE(FindPath(state, 11, 31));
+  ASSERT_TRUE(FindPath(state.Board, state, 11, 31));
   EXPECT_EQ(state.PathLength, 19);  // down the first column, round the end, back up
   ExpectWalkable(state, 11, 31);
   EXPECT_EQ(state.Path[10], 29);
@@ -100,11 +100,11 @@ TEST(FindPath, WalledInTargetChangesNothing) {
       ". . . . . . . C .",  // a fixed ball and the edges
   };
   GameState state = StateWithBoard(rows);
-  ASSERT_TRUE(FindPath(state, 11, 13));
+  ASSERT_TRUE(FindPath(state.Board, state, 11, 13));
   const auto pathBefore = state.Path;
   const auto boardBefore = state.Board.codes;
 
-  EXPECT_FALSE(FindPath(state, 11, 99));
+  EXPECT_FALSE(FindPath(state.Board, state, 11, 99));
   EXPECT_EQ(state.Path, pathBefore);
   EXPECT_EQ(state.PathLength, 3);
   EXPECT_EQ(state.Board.codes, boardBefore);
@@ -116,10 +116,10 @@ TEST(FindPath, RefusesAnOccupiedOrOffBoardTarget) {
       ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
       ". . . . . . . . .",
   });
-  EXPECT_FALSE(FindPath(state, 11, 21));
-  EXPECT_FALSE(FindPath(state, 11, 11));
-  EXPECT_FALSE(FindPath(state, 11, 10));
-  EXPECT_FALSE(FindPath(state, 11, 0));
+  EXPECT_FALSE(FindPath(state.Board, state, 11, 21));
+  EXPECT_FALSE(FindPath(state.Board, state, 11, 11));
+  EXPECT_FALSE(FindPath(state.Board, state, 11, 10));
+  EXPECT_FALSE(FindPath(state.Board, state, 11, 0));
   EXPECT_EQ(state.PathLength, 0);
 }
 
@@ -143,7 +143,7 @@ TEST(FindPath, LongSerpentineWalkFitsWhole) {
     for (int i = 1; i <= 9; ++i) expected.push_back(MakeCell(rightward ? i : 10 - i, row));
     if (row < 9) expected.push_back(MakeCell(rightward ? 9 : 1, row + 1));
   }
-  ASSERT_TRUE(FindPath(state, 11, 99));
+  ASSERT_TRUE(FindPath(state.Board, state, 11, 99));
   EXPECT_EQ(state.PathLength, 49);
   EXPECT_EQ(PathOf(state), expected);
   ExpectWalkable(state, 11, 99);

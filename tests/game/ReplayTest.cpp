@@ -30,7 +30,7 @@ struct Snapshot {
   bool over;
   bool operator==(const Snapshot&) const = default;
 };
-Snapshot SnapshotOf(const GameState& s) { return {s.Board.codes, s.NextBalls, s.Score, s.FreeCells, s.GameOver}; }
+Snapshot SnapshotOf(const RulesState& s) { return {s.Board.codes, s.NextBalls, s.Score, s.FreeCells, s.GameOver}; }
 
 struct RecordedGame {
   Replay replay;
@@ -51,7 +51,7 @@ RecordedGame RecordRandomGame(int level, ClockSeededRandom& seeds, RandomSource&
   game.snapshots.push_back(SnapshotOf(state));
   Cell from = 0, to = 0;
   std::uint32_t ms = 0;
-  for (int move = 0; move < maxMoves && !state.GameOver && PickRandomMove(state, picker, from, to); ++move) {
+  for (int move = 0; move < maxMoves && !state.GameOver && PickRandomMove(state.Board, state, picker, from, to); ++move) {
     ms += 700 + 13 * static_cast<std::uint32_t>(move % 50);
     recorder.Moved(from, to, ms);
     PlayTurn(state, recorder, from, to);
@@ -64,7 +64,7 @@ RecordedGame RecordRandomGame(int level, ClockSeededRandom& seeds, RandomSource&
 
 std::vector<Snapshot> PlayedSnapshots(const Replay& replay, PlaybackResult* out = nullptr) {
   std::vector<Snapshot> seen;
-  PlaybackResult result = PlayBack(replay, [&](const GameState& s, int) { seen.push_back(SnapshotOf(s)); });
+  PlaybackResult result = PlayBack(replay, [&](const RulesState& s, int) { seen.push_back(SnapshotOf(s)); });
   EXPECT_FALSE(result.fault) << result.fault->reason << " at event " << result.fault->event;
   if (out) *out = std::move(result);
   return seen;
@@ -123,7 +123,7 @@ TEST(Playback, AGameSavedAndContinuedIsOneReplay) {
   SetUpNewGame(state, first, start);
   FinishSetUp(state, first);
   Cell from = 0, to = 0;
-  for (int move = 1; move <= 8 && PickRandomMove(state, picker, from, to); ++move) {
+  for (int move = 1; move <= 8 && PickRandomMove(state.Board, state, picker, from, to); ++move) {
     first.Moved(from, to, 1000u * move);
     PlayTurn(state, first, from, to);
   }
@@ -141,7 +141,7 @@ TEST(Playback, AGameSavedAndContinuedIsOneReplay) {
   second.Continue(*kept, GameMilliseconds(again, later));
   FinishSetUp(again, second);
   std::uint32_t ms = 31000;
-  while (!again.GameOver && PickRandomMove(again, picker, from, to)) {
+  while (!again.GameOver && PickRandomMove(again.Board, again, picker, from, to)) {
     second.Moved(from, to, ms += 900);
     PlayTurn(again, second, from, to);
   }

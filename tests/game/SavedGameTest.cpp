@@ -10,6 +10,7 @@
 #include "game/SavedGame.h"
 #include "game/GameSetUp.h"
 #include "FileSizeLimit.h"
+#include "TempFolder.h"
 
 namespace pomavert {
 namespace {
@@ -20,17 +21,9 @@ namespace fs = std::filesystem;
 
 class TempFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("pomavert-saved-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
   fs::path File(const char* name) const { return folder_ / name; }
 
-  fs::path folder_;
+  test::TempFolder folder_;
 };
 
 GameState SampleGame() {
@@ -79,7 +72,7 @@ TEST_F(SavedGameFile, RoundTripKeepsEveryByteInPlace) {
   EXPECT_EQ((*bytes)[84], (kLongGame >> 8) & 0xFF);
   EXPECT_EQ((*bytes)[85], (kLongGame >> 16) & 0xFF);
   EXPECT_EQ((*bytes)[86], 0);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1) << "a scratch file was left";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), {}), 1) << "a scratch file was left";
 
   const auto read = ReadSavedGame(File("s.sav"));
   ASSERT_TRUE(read);
@@ -184,8 +177,8 @@ TEST_F(SavedGameFile, ClosingKeepsOnlyAGameWorthKeeping) {
     state.FreeCells = static_cast<std::int16_t>(c.free);
     state.StartTime = Now();
 
-    EXPECT_EQ(ShouldKeepGameOnExit(state), c.kept) << c.what;
-    EXPECT_TRUE(KeepOrDeleteSavedGame(state, File("s.sav"), Now())) << c.what;
+    EXPECT_EQ(ShouldKeepGameOnExit(state, state), c.kept) << c.what;
+    EXPECT_TRUE(KeepOrDeleteSavedGame(state, state, File("s.sav"), Now())) << c.what;
     if (c.kept) {
       const auto saved = ReadSavedGame(File("s.sav"));
       ASSERT_TRUE(saved) << c.what;
@@ -196,7 +189,7 @@ TEST_F(SavedGameFile, ClosingKeepsOnlyAGameWorthKeeping) {
   }
   GameState off;
   off.AutoSaveOn = false;
-  EXPECT_TRUE(KeepOrDeleteSavedGame(off, File("s.sav"), Now())) << "nothing to delete is no failure";
+  EXPECT_TRUE(KeepOrDeleteSavedGame(off, off, File("s.sav"), Now())) << "nothing to delete is no failure";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "Installation.h"
 #include "RunningGame.h"
 #include "scores/TopList.h"
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
 
 namespace pomavert::test {
 namespace {

@@ -33,7 +33,7 @@ class ReplayWindowTest : public WindowTest {
   void PlayAMove() {
     GameState copy = state;
     Cell from = 0, to = 0;
-    ASSERT_TRUE(PickRandomMove(copy, picker, from, to));
+    ASSERT_TRUE(PickRandomMove(copy.Board, copy, picker, from, to));
     ClickCell(from);
     ClickCell(to);
     ASSERT_TRUE(QTest::qWaitFor(

@@ -67,7 +67,7 @@ bool NoLineAtRest(const GameState& state) {
       const CellCode code = state.Board(x, y);
       if (code == Empty || code == NoMoveCell || code == PlusBomb || code == DiagonalBomb) continue;
       GameState probe = state;
-      if (FindLines(probe, MakeCell(x, y))) return false;
+      if (FindLines(probe.Board, probe, MakeCell(x, y))) return false;
     }
   return true;
 }
@@ -75,7 +75,8 @@ bool NoLineAtRest(const GameState& state) {
 class Soak : public ::testing::Test {
  protected:
   Soak()
-      : controller(state, view, view.Events(), timers, random, [] { return Moment{} + std::chrono::hours(1000); }) {
+      : controller(state, state, view, view.Events(), timers, random,
+                   [] { return Moment{} + std::chrono::hours(1000); }) {
     FillLineScore(state);
     state.SoundOn = false;
     random.Pin(20261217);

@@ -162,7 +162,8 @@ inline double Mid(int v) { return 36.0 * (v - 1) + 18; }
 // A turn controller on recorded drawing and simulated timers.
 struct TurnRig {
   TurnRig()
-      : controller(state, view, view.Events(), timers, random, [] { return Moment{} + std::chrono::hours(1000); }) {
+      : controller(state, state, view, view.Events(), timers, random,
+                   [] { return Moment{} + std::chrono::hours(1000); }) {
     FillLineScore(state);
     state.SoundOn = true;
     state.Level = 1;

@@ -14,6 +14,7 @@
 
 #include "platform/Files.h"
 #include "FileSizeLimit.h"
+#include "TempFolder.h"
 
 namespace pomavert {
 namespace {
@@ -22,23 +23,15 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("pomavert-files-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
   fs::path File(const std::string& name) const { return folder_ / name; }
   std::string Text(const fs::path& path) const {
     const auto bytes = ReadWholeFile(path);
     return bytes ? std::string(bytes->begin(), bytes->end()) : "<missing>";
   }
   void Put(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
-  int Entries() const { return static_cast<int>(std::distance(fs::directory_iterator(folder_), {})); }
+  int Entries() const { return static_cast<int>(std::distance(fs::directory_iterator(folder_.Path()), {})); }
 
-  fs::path folder_;
+  test::TempFolder folder_;
 };
 
 TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNoScratch) {

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/PlayerData.h"
 #include "platform/ProgramFolder.h"
+#include "TempFolder.h"
 
 namespace pomavert {
 namespace {
@@ -37,18 +38,11 @@ class SettleDataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = ProgramFolder();
-    root_ = fs::temp_directory_path() /
-            ("pomavert-player-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(Install() / "data");
     Write(Install() / "data" / "set.ini", "[Settings]\nGameLevel=1\n");
     Write(Install() / "data" / "toplist.txt", "shipped scores");
   }
-  void TearDown() override {
-    SetProgramFolder(saved_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { SetProgramFolder(saved_); }
 
   fs::path Install() const { return root_ / "install"; }
   fs::path Own() const { return root_ / "xdg" / "pomavert" / "data"; }
@@ -59,7 +53,8 @@ class SettleDataFolderTest : public ::testing::Test {
     return bytes ? std::string(bytes->begin(), bytes->end()) : "<missing>";
   }
 
-  fs::path saved_, root_;
+  fs::path saved_;
+  test::TempFolder root_;
 };
 
 TEST_F(SettleDataFolderTest, APortableFolderKeepsItsOwnData) {
@@ -101,7 +96,7 @@ TEST_F(SettleDataFolderTest, NeverCopiesOverWhatThePlayerHas) {
 
 TEST_F(SettleDataFolderTest, WithoutAPlaceOfItsOwnThePlayerIsToldAndTheInstallationServes) {
   SetProgramFolder(Install(), FolderKind::Shared);
-  fs::create_directories(root_);
+  fs::create_directories(root_.Path());
   Write(root_ / "xdg", "a file where the folder should be");
   const auto warning = SettleDataFolder(Env());
   ASSERT_TRUE(warning);

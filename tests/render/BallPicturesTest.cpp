@@ -38,7 +38,7 @@ TEST_F(InstallFolder, BallSheetSetsTheKeyFromItsTopLeftPixel) {
   GameState state;
   state.BallSet = 1;
   SharpImage picBall;
-  ASSERT_TRUE(LoadBallSheet(state, picBall));
+  ASSERT_TRUE(LoadBallSheet(state, state, picBall));
   EXPECT_EQ(picBall.x1.size(), QSize(216, 396));
   EXPECT_EQ(state.MaskColor, RgbWord(10, 20, 30));
   EXPECT_EQ(picBall.x1.format(), QImage::Format_RGB32);
@@ -52,7 +52,7 @@ TEST_F(InstallFolder, SheetInAnotherFormatThanItsNameIsStillRead) {
     GameState state;
     state.BallSet = 1;
     SharpImage picBall;
-    ASSERT_TRUE(LoadBallSheet(state, picBall)) << format;
+    ASSERT_TRUE(LoadBallSheet(state, state, picBall)) << format;
     EXPECT_EQ(picBall.x1.size(), QSize(216, 396)) << format;
     EXPECT_EQ(state.MaskColor, RgbWord(40, 50, 60)) << format;
   }
@@ -62,7 +62,7 @@ TEST_F(InstallFolder, SheetInAnotherFormatThanItsNameIsStillRead) {
   garbage.close();
   GameState state;
   SharpImage picBall;
-  EXPECT_FALSE(LoadBallSheet(state, picBall));
+  EXPECT_FALSE(LoadBallSheet(state, state, picBall));
 }
 
 TEST_F(InstallFolder, MissingSheetLeavesPictureAndKeyAndSaysWhy) {
@@ -70,7 +70,7 @@ TEST_F(InstallFolder, MissingSheetLeavesPictureAndKeyAndSaysWhy) {
   state.MaskColor = RgbWord(128, 128, 64);
   SharpImage picBall(QImage(5, 5, QImage::Format_RGB32));
   QString error;
-  EXPECT_FALSE(LoadBallSheet(state, picBall, &error));
+  EXPECT_FALSE(LoadBallSheet(state, state, picBall, &error));
   EXPECT_EQ(picBall.x1.size(), QSize(5, 5));
   EXPECT_EQ(state.MaskColor, RgbWord(128, 128, 64));
   EXPECT_TRUE(error.contains("mainball1.bmp"));
@@ -108,7 +108,7 @@ TEST_F(InstallFolder, DoubledFileBesideTheSheetIsUsedOnlyAtTwiceTheSize) {
     GameState state;
     state.BallSet = 1;
     SharpImage picBall;
-    ASSERT_TRUE(LoadBallSheet(state, picBall));
+    ASSERT_TRUE(LoadBallSheet(state, state, picBall));
     EXPECT_EQ(picBall.Doubled().size(), QSize(432, 792)) << c.doubledSize.width();
     EXPECT_EQ(picBall.Doubled().pixel(0, 0), c.used ? qRgb(70, 80, 90) : qRgb(10, 20, 30)) << c.doubledSize.width();
     EXPECT_EQ(picBall.Doubled().pixel(3, 3), qRgb(1, 2, 3)) << "the rest of either picture";

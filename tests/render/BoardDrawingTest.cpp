@@ -73,7 +73,7 @@ struct BoardFixture : ::testing::Test {
 TEST_F(BoardFixture, BackgroundFollowsTheTileRuleAndShowsTheBlockedCellAtLevelFive) {
   state.Board(4, 6) = NoMoveCell;
   state.Level = 5;
-  DrawBoard(state, pictures);
+  DrawBoard(state, state, pictures);
   EXPECT_EQ(BoardPixel(1, 1, 0, 0), kTile0);
   EXPECT_EQ(BoardPixel(2, 1, 0, 0), kTile1);
   EXPECT_EQ(BoardPixel(1, 2, 35, 35), kTile1);
@@ -82,7 +82,7 @@ TEST_F(BoardFixture, BackgroundFollowsTheTileRuleAndShowsTheBlockedCellAtLevelFi
   EXPECT_EQ(BoardPixel(4, 6, 0, 0), kNoMove);
 
   state.Level = 4;  // the same code below level 5 is only the tile
-  DrawBoard(state, pictures);
+  DrawBoard(state, state, pictures);
   EXPECT_EQ(BoardPixel(4, 6, 18, 18), kTile0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(BoardFixture, BallsSitOnTheirTilesFromTheirSheetCells) {
   state.Board(1, 1) = 3;
   state.Board(2, 1) = 13;  // fixed ball of colour 3: row 3, frame 6
   state.Board(9, 9) = DiagonalBomb;
-  DrawBoard(state, pictures);
+  DrawBoard(state, state, pictures);
   EXPECT_EQ(BoardPixel(1, 1, 18, 18), qRgb(30, 10, 200));
   EXPECT_EQ(BoardPixel(1, 1, 2, 2), kTile0);
   EXPECT_EQ(BoardPixel(2, 1, 18, 18), qRgb(30, 60, 200));
@@ -118,7 +118,7 @@ TEST_F(BoardFixture, DoubledBoardComesFromTheDoubledPicturesThroughTheSameKey) {
   state.Board(1, 1) = 3;
   state.Board(2, 1) = 13;
   main.KeepDoubled();
-  DrawBoard(state, pictures);
+  DrawBoard(state, state, pictures);
 
   const QImage& doubled = main.Image2x();
   ASSERT_EQ(doubled.size(), QSize(648, 648));
@@ -155,7 +155,7 @@ TEST_F(BoardFixture, PreviewKeyDiffersFromTheSheetKey) {
   UseSheetKey(otherKey);
   state.Board(1, 1) = 5;
   state.NextBalls = {0, 5, 5, 5};
-  DrawBoard(state, pictures);
+  DrawBoard(state, state, pictures);
   DrawNextBalls(state, pictures);
   EXPECT_EQ(BoardPixel(1, 1, 2, 2), kTile0);
   EXPECT_EQ(next.Image().pixel(2, 2), otherKey);

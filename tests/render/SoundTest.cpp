@@ -191,14 +191,14 @@ TEST_F(DiskAudio, SoundOffOpensNoFileAndNoDevice) {
   state.SoundOn = false;
   state.SoundFile = "before";
   const int opened = SoundFilesOpened();
-  PlayGameSound(state, kSoundLine);
+  PlayGameSound(state, state, kSoundLine);
   EXPECT_EQ(SoundFilesOpened(), opened);
   EXPECT_EQ(state.SoundFile, "before");
   EXPECT_FALSE(AudioIsOpen());
   EXPECT_FALSE(std::filesystem::exists(output));
 
   state.SoundOn = true;
-  PlayGameSound(state, kSoundLine);
+  PlayGameSound(state, state, kSoundLine);
   EXPECT_EQ(SoundFilesOpened(), opened + 1);
   EXPECT_EQ(std::filesystem::path(state.SoundFile), std::filesystem::path(File("Sounds/5.wav")));
   Pause(400);

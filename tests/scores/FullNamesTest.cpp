@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "scores/NameFile.h"
 #include "scores/TopList.h"
+#include "scores/TrimTrailing.h"
 #include "scores/Upload.h"
 
 namespace pomavert {

@@ -68,7 +68,7 @@ TEST_F(SettingsFileTest, FlagsReadTheirKeysAndFallBackToOff) {
   EXPECT_TRUE(s.AutoSave);
 
   GameState state;
-  ApplyGameSettings({3, true, false, true}, state);
+  ApplyGameSettings({3, true, false, true}, state, state);
   EXPECT_EQ(state.Level, 3);
   EXPECT_EQ(state.PendingLevel, 3);
   EXPECT_TRUE(state.MusicOn);

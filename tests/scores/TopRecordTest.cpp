@@ -9,6 +9,7 @@
 #include "platform/LittleEndian.h"
 #include "Records.h"
 #include "scores/TopRecord.h"
+#include "scores/TrimTrailing.h"
 #include "scores/Upload.h"
 
 namespace pomavert {

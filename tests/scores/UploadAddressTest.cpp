@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Records.h"
-#include "scores/Upload.h"
+#include "scores/TrimTrailing.h"
+#include "scores/UploadAddress.h"
 
 namespace pomavert {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../scores/TempFolder.h"
+#include "TempFolder.h"
 #include "server/Scores.h"
 
 namespace pomavert::test {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "../scores/TempFolder.h"
+#include "TempFolder.h"
 
 namespace pomavert::test {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <thread>
 
-#include "../scores/TempFolder.h"
+#include "TempFolder.h"
 
 namespace pomavert::test {
 namespace {

@@ -13,7 +13,7 @@
 namespace pomavert::test {
 
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pomavert-scores-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "pomavert-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   path_ = pattern;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace pomavert {
+
+struct TopListFiles;
+
+// The player's three files in the data folder of the current program folder.
+std::filesystem::path SettingsFilePath();  // data/set.ini
+TopListFiles InstalledTopListFiles();      // data/toplist.txt
+std::filesystem::path SavedGamePath();     // data/s.sav
+
+}  // namespace pomavert
