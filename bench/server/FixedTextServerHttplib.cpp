@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTTP library pomavert-scores was first built on (cpp-httplib, thread
 // per connection) with its settings, answering every upload and list request
 // with a fixed text: the old floor, kept to compare the two HTTP layers.

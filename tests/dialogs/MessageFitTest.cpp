@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the message box can show is readable whole, at zoom 1 and 2:
 // nothing is drawn outside the label, the label lies inside the box above
 // its buttons, and no line is cut at the label's edges.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names in any script: the table keeps the Part's 1,920 bytes with the
 // closest Windows-1252 spelling, the names file beside it the names as typed.
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a /metrics page on standard input with the Prometheus client's own
 # parser and prints one sample a line: NAME{label=value,...} VALUE, labels
 # sorted. A page the parser refuses ends this with an error.
