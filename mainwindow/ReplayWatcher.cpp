@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "assets/WindowLayout.h"
 #include "game/GameSetUp.h"
 #include "game/Playback.h"
 #include "game/ReplayFile.h"
@@ -57,6 +58,7 @@ std::uint32_t ReplayWatcher::NextMoveDelay() const {
 
 // The centre of the cell, in board pixels, as the player's click gave it.
 void ReplayWatcher::ClickCell(Cell cell) {
+  using layout::kCellSize;
   turn_.BoardClick(MouseButton::Left, kCellSize * (CellX(cell) - 1) + kCellSize / 2,
                    kCellSize * (CellY(cell) - 1) + kCellSize / 2);
 }

@@ -89,6 +89,7 @@ TEST_F(WatchReplayTest, ARecordWatchedFromTheHighScoresEndsOnTheBoardThatEndedTh
   const auto listBefore = ReadWholeFile(files.List);
   const auto lastBefore = ReadWholeFile(install.Data("last.replay"));
   ASSERT_TRUE(listBefore && lastBefore);
+  messages.clear();  // the game's own "Game over!"
 
   // The first row chosen with the keyboard, Enter on it.
   WhenShown<frmTopList>([&](frmTopList& list) {
@@ -112,7 +113,7 @@ TEST_F(WatchReplayTest, ARecordWatchedFromTheHighScoresEndsOnTheBoardThatEndedTh
   QTest::qWait(100);
   EXPECT_EQ(ReadWholeFile(files.List), listBefore) << "watching writes no high score";
   EXPECT_EQ(ReadWholeFile(install.Data("last.replay")), lastBefore) << "nor a last game";
-  EXPECT_EQ(messages.size(), 0u) << (messages.empty() ? "" : messages.front());
+  EXPECT_EQ(messages.size(), 0u) << "no end of game told for a replay: " << (messages.empty() ? "" : messages.front());
 
   Key(Qt::Key_Escape);
   EXPECT_FALSE(window->Watching());
