@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching a recorded game on the main window: from the high score window,
 // from a file, driven by the keys and the strip; the game under way waits
 // untouched, and a watched game writes no record and records nothing.
