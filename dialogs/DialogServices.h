@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <functional>
+
+class QWidget;
 #include <string>
 
 #include "dialogs/Messages.h"
@@ -18,6 +20,9 @@ struct DialogServices {
   std::string scoreServer;  // the installation's, from pomavert.ini
   // Hands a web address to the desktop.
   std::function<bool(const QString&)> openLink;
+  // Asks where to save a file, offering `suggested`; empty when the player
+  // cancels. A file dialog by default.
+  std::function<QString(QWidget* owner, const QString& suggested)> chooseSaveFile;
 };
 
 }  // namespace pomavert

@@ -12,14 +12,17 @@ void GameDialogs::AskName() {
   dialog.ShowModal();
 }
 
-void GameDialogs::ShowTopList() {
+std::optional<Replay> GameDialogs::ShowTopList() {
   bool upload = false;
+  std::optional<Replay> watch;
   {
     frmTopList list(mainWindow_, game_, scores_, services_);
     list.ShowModal();
     upload = list.UploadChosen();
+    watch = list.ChosenReplay();
   }
   if (upload) ShowUploadPage();
+  return watch;
 }
 
 void GameDialogs::ShowUploadPage() {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "dialogs/DialogServices.h"
+#include <optional>
+
 #include "game/GameState.h"
+#include "game/Replay.h"
 
 class QWidget;
 
@@ -18,7 +21,8 @@ class GameDialogs {
   // The name page; PlayerName holds the answer when it returns.
   void AskName();
   // The high score window; its upload button leads on to the upload page.
-  void ShowTopList();
+  // The replay the player chose there to watch, if any.
+  std::optional<Replay> ShowTopList();
   void ShowUploadPage();
 
  private:

@@ -4,10 +4,15 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/MessageTexts.h"
+#include "game/ReplayFile.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/ui/PictureSurface.h"
@@ -58,6 +63,24 @@ void SetNameCell(QLabel* label, const QString& name) {
   label->setToolTip(shown == name ? QString() : name);
 }
 
+constexpr char kReplaySuffix[] = ".pomavert-replay";
+
+// A file name offered for a record's replay: its name and score, with
+// anything that could lead the name out of the folder or trouble a file
+// manager replaced.
+QString SuggestedReplayName(const TopRecord& record) {
+  QString name = QString::fromStdString(record.EntryName).trimmed();
+  for (QChar& c : name)
+    if (!c.isLetterOrNumber() && c != '-' && c != '_') c = '_';
+  if (name.isEmpty()) name = "replay";
+  return name + "-" + QString::number(DecodeScore(record)) + kReplaySuffix;
+}
+
+QString AskForSaveFile(QWidget* owner, const QString& suggested) {
+  return QFileDialog::getSaveFileName(owner, "Save the replay", QDir::home().filePath(suggested),
+                                      "Pomavert replays (*.pomavert-replay)");
+}
+
 }  // namespace
 
 frmTopList::frmTopList(QWidget* owner, const BoardAndScore& game, HighScoreMirror& scores, DialogServices services)
@@ -89,10 +112,11 @@ frmTopList::frmTopList(QWidget* owner, const BoardAndScore& game, HighScoreMirro
   connect(link, &LinkLabel::Click, this, &frmTopList::OpenOnlineList);
   labnet = link;
 
-  const TopList list = ReadTopList(services_.files);
+  if (!services_.chooseSaveFile) services_.chooseSaveFile = AskForSaveFile;
+  list_ = ReadTopList(services_.files);
   for (int p = 0; p < kHighScoreBlocks; ++p) {
     BuildPage(p);
-    FillPage(p, list);
+    FillPage(p, list_);
   }
   const int level = PlayableLevel(game.Level);
   ShownPage = level - 1;
@@ -105,6 +129,9 @@ void frmTopList::BuildPage(int page) {
   pic->SetBackColor(kListGrey);
   pic->Clear();
   picList[page] = pic;
+  // A double-click on a row watches its replay; the right button offers
+  // watching and saving it.
+  pic->installEventFilter(this);
   for (int k = 0; k < kEntriesPerLevel; ++k) {
     const int index = kEntriesPerLevel * page + k;
     Label1[index] = MakeTableLabel(pic, 0, k);
@@ -134,6 +161,7 @@ void frmTopList::ShowLevel(int index) {
   for (int k = 0; k < kPlayableLevels; ++k) cmdLevel[k]->SetForeColor(k == index ? kShownCaption : kOtherCaption);
   picList[index]->raise();
   ShownPage = index;
+  ChooseRow(-1);
 }
 
 void frmTopList::ClearPressed() {
@@ -148,16 +176,112 @@ void frmTopList::ResetTopList() {
     services_.messages.Show(this, {NothingClearedText(services_.files.List, error)});
     return;
   }
-  const TopList list = ReadTopList(services_.files);
+  list_ = ReadTopList(services_.files);
   // The cleared records take their replays with them.
-  RemoveUnlistedReplays(services_.files, list);
-  FillPage(ShownPage, list);
+  RemoveUnlistedReplays(services_.files, list_);
+  FillPage(ShownPage, list_);
 }
 
 void frmTopList::UploadPressed() {
   uploadChosen_ = true;
   close();
   QCoreApplication::processEvents();
+}
+
+// ---------------------------------------------------------------- replays of the rows
+
+int frmTopList::RowAt(int y) const {
+  if (y < kFirstRowTop) return -1;
+  const int row = (y - kFirstRowTop) / kRowHeight;
+  return row < kEntriesPerLevel ? row : -1;
+}
+
+void frmTopList::ChooseRow(int row) {
+  chosenRow_ = row;
+  for (int k = 0; k < kEntriesPerLevel; ++k) {
+    const int index = kEntriesPerLevel * ShownPage + k;
+    for (QLabel* label : {Label1[index], Label2[index], Label3[index], Label4[index], Label5[index]}) {
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::WindowText, k == row ? ColorOf(kShownCaption) : Qt::black);
+      label->setPalette(palette);
+    }
+  }
+}
+
+// The replay of a row, or nothing after telling the player why.
+std::optional<Replay> frmTopList::RowReplay(int row) {
+  if (row < 0 || row >= kEntriesPerLevel) return std::nullopt;
+  const TopRecord& record = list_.Records[kEntriesPerLevel * ShownPage + row];
+  std::string reason;
+  std::optional<Replay> replay = ReadRecordReplay(services_.files, ShownPage + 1, record, &reason);
+  if (!replay) services_.messages.Show(this, {QString::fromStdString("This record has no replay to watch: " + reason + ".")});
+  return replay;
+}
+
+void frmTopList::WatchRow(int row) {
+  watch_ = RowReplay(row);
+  if (watch_) close();
+}
+
+void frmTopList::SaveRow(int row) {
+  const std::optional<Replay> replay = RowReplay(row);
+  if (!replay) return;
+  const TopRecord& record = list_.Records[kEntriesPerLevel * ShownPage + row];
+  QString file = services_.chooseSaveFile(this, SuggestedReplayName(record));
+  if (file.isEmpty()) return;
+  if (!file.endsWith(kReplaySuffix)) file += kReplaySuffix;
+  std::error_code error;
+  if (!WriteReplayFile(file.toStdString(), *replay, &error))
+    services_.messages.Show(this, {QString::fromStdString("The replay could not be saved in " +
+                                                          FileAndReason(file.toStdString(), error) + ".")});
+}
+
+void frmTopList::OfferRowMenu(int row, const QPoint& where) {
+  ChooseRow(row);
+  QMenu menu(this);
+  QAction* watch = menu.addAction("Watch the replay");
+  QAction* save = menu.addAction("Save the replay as...");
+  const QAction* picked = menu.exec(where);
+  if (picked == watch) WatchRow(row);
+  else if (picked == save) SaveRow(row);
+}
+
+bool frmTopList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != picList[ShownPage]) return SkinnedWindow::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && RowAt(mouse->position().toPoint().y()) >= 0) {
+      WatchRow(RowAt(mouse->position().toPoint().y()));
+      return true;
+    }
+  } else if (event->type() == QEvent::ContextMenu) {
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    const int row = RowAt(menu->pos().y());
+    if (row >= 0) {
+      OfferRowMenu(row, menu->globalPos());
+      return true;
+    }
+  }
+  return SkinnedWindow::eventFilter(watched, event);
+}
+
+// Up and Down choose a row, Enter watches its replay and Ctrl+S saves it;
+// with no row chosen Enter presses the focused button as before.
+void frmTopList::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Down || key == Qt::Key_Up) {
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    ChooseRow(chosenRow_ < 0 ? (step > 0 ? 0 : kEntriesPerLevel - 1)
+                             : std::clamp(chosenRow_ + step, 0, kEntriesPerLevel - 1));
+  } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && chosenRow_ >= 0) {
+    WatchRow(chosenRow_);
+  } else if (key == Qt::Key_S && (event->modifiers() & Qt::ControlModifier) && chosenRow_ >= 0) {
+    SaveRow(chosenRow_);
+  } else if (key == Qt::Key_Menu && chosenRow_ >= 0) {
+    OfferRowMenu(chosenRow_, picList[ShownPage]->mapToGlobal(QPoint(kColumns[1], kFirstRowTop + kRowHeight * chosenRow_)));
+  } else {
+    SkinnedWindow::keyPressEvent(event);
+  }
 }
 
 void frmTopList::OpenOnlineList() {

@@ -4,10 +4,12 @@
 
 #include <QLabel>
 #include <array>
+#include <optional>
 
 #include "common/Levels.h"
 #include "dialogs/DialogServices.h"
 #include "game/GameState.h"
+#include "game/Replay.h"
 #include "render/SkinnedWindow.h"
 #include "scores/TopList.h"
 
@@ -36,6 +38,15 @@ class frmTopList : public SkinnedWindow {
   void UploadPressed();
   void OpenOnlineList();
 
+  // A record's replay: watched (the window closes, its opener plays it) or
+  // saved to a file of the player's choosing. `row` is 0..7 on the page shown.
+  void WatchRow(int row);
+  void SaveRow(int row);
+  // The row chosen with the keyboard (Up and Down), or -1.
+  int ChosenRow() const { return chosenRow_; }
+  void ChooseRow(int row);
+  const std::optional<Replay>& ChosenReplay() const { return watch_; }
+
   int ShownPage = 0;
   // Whether the window closed through the upload button.
   bool UploadChosen() const { return uploadChosen_; }
@@ -55,10 +66,18 @@ class frmTopList : public SkinnedWindow {
   void BuildPage(int page);
   void FillRow(int index, const TopRecord& record);
   void FillPage(int page, const TopList& list);
+  std::optional<Replay> RowReplay(int row);
+  int RowAt(int y) const;
+  void OfferRowMenu(int row, const QPoint& where);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
   HighScoreMirror& scores_;
   DialogServices services_;
   bool uploadChosen_ = false;
+  TopList list_;  // as read from the file, for the rows' replays
+  int chosenRow_ = -1;
+  std::optional<Replay> watch_;
 };
 
 }  // namespace pomavert

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/QtTurnTimers.h"
 
+#include <algorithm>
+
 namespace pomavert {
 
 QtTurnTimers::QtTurnTimers(QObject* owner) {
@@ -18,6 +20,7 @@ QtTurnTimers::QtTurnTimers(QObject* owner) {
 
 void QtTurnTimers::Start(TurnTimer timer, int intervalMs) {
   QTimer& t = At(timer);
+  intervalMs = std::max(1, intervalMs / speed_);
   if (t.isActive() && t.interval() == intervalMs) return;
   t.start(intervalMs);
 }

@@ -21,6 +21,10 @@ class QtTurnTimers : public TurnTimers {
   void Stop(TurnTimer timer) override;
   bool IsRunning(TurnTimer timer) const override;
   int Interval(TurnTimer timer) const;
+  // Every turn runs this many times faster from its next timer start: a
+  // replay watched at 4x.
+  void SetSpeed(int speed) { speed_ = speed < 1 ? 1 : speed; }
+  int Speed() const { return speed_; }
 
  private:
   QTimer& At(TurnTimer timer) { return *timers_[static_cast<int>(timer)]; }
@@ -28,6 +32,7 @@ class QtTurnTimers : public TurnTimers {
 
   std::array<QTimer*, 5> timers_{};
   std::function<void(TurnTimer)> handler_;
+  int speed_ = 1;
 };
 
 }  // namespace pomavert

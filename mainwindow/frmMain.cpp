@@ -3,6 +3,10 @@
 #include "mainwindow/frmMain.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -20,6 +24,8 @@
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/GameRecording.h"
 #include "mainwindow/OptionsPanel.h"
+#include "mainwindow/ReplayStrip.h"
+#include "mainwindow/ReplayWatcher.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
 #include "platform/Files.h"
@@ -42,6 +48,14 @@ namespace {
 
 constexpr int kMusicInterval = 400;
 constexpr QRgb kWindowGrey = 0xFFCCCCCC;
+
+// A replay keeps the player's pauses between moves, within these bounds:
+// long thinking is cut short and a quick move still lets the eye follow.
+constexpr std::uint32_t kShortestReplayPause = 250;
+constexpr std::uint32_t kLongestReplayPause = 1500;
+// How often a replay looks whether the turn it shows has come to rest.
+constexpr int kReplayPoll = 20;
+constexpr int kFastReplay = 4;
 
 
 }  // namespace
@@ -85,7 +99,8 @@ frmMain::frmMain(GameState& state, Services services)
   painter_ = std::make_unique<TurnPainter>(state_, state_, pictures_);
   turn_ = std::make_unique<TurnController>(state_, state_, *painter_, TurnEventsOfWindow(), timers_,
                                            recording_->Random());
-  timers_.SetHandler([this](TurnTimer timer) { turn_->Tick(timer); });
+  // While a replay is watched the timers carry its turns, not the game's.
+  timers_.SetHandler([this](TurnTimer timer) { (watcher_ ? watcher_->Turn() : *turn_).Tick(timer); });
   music_ = std::make_unique<BackgroundMusic>(state_, *services_.music, [this](bool run) {
     if (run)
       timMusic->start(kMusicInterval);
@@ -123,6 +138,13 @@ void frmMain::BuildControls() {
 
   timMusic = new QTimer(this);
   timMusic->setTimerType(Qt::PreciseTimer);
+
+  strip_ = new ReplayStrip(this);
+  strip_->hide();
+  timReplay = new QTimer(this);
+  timReplay->setSingleShot(true);
+  // A replay file dropped on the window is watched.
+  setAcceptDrops(true);
 }
 
 // What the turn tells the window besides drawing.
@@ -152,6 +174,8 @@ void frmMain::ConnectControls() {
   connect(picOption, &OptionsPanel::LinkRequested, this, &frmMain::OpenLink);
   connect(picOption, &OptionsPanel::TopListRequested, this, &frmMain::ShowTopList);
   connect(timMusic, &QTimer::timeout, this, [this] { music_->Advance(); });
+  connect(strip_, &ReplayStrip::Pressed, this, &frmMain::ReplayControl);
+  connect(timReplay, &QTimer::timeout, this, &frmMain::NextReplayMove);
 }
 
 // The keys of the main window. They arrive here from whatever has the
@@ -161,6 +185,7 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
   const bool boardInView = !picOption->isVisible();
   const bool control = event->modifiers() & Qt::ControlModifier;
   const int key = event->key();
+  if (watcher_ && !control && ReplayKey(key)) return;
   if (control && key == Qt::Key_N) {
     NewGame();
   } else if (control && (key == Qt::Key_Plus || key == Qt::Key_Equal)) {
@@ -315,12 +340,16 @@ void frmMain::StartGame(StartMode mode) {
 }
 
 void frmMain::NewGame() {
+  if (watcher_) StopWatching();
   picOption->hide();
   StartGame(StartMode::NewGame);
   PlayGameSound(state_, state_, kSoundNewGame);
 }
 
-void frmMain::OpenOptions() { picOption->Open(); }
+void frmMain::OpenOptions() {
+  if (watcher_) StopWatching();
+  picOption->Open();
+}
 
 void frmMain::SaveOptions() {
   if (state_.PendingLevel != state_.Level) {
@@ -342,7 +371,15 @@ void frmMain::SaveOptions() {
 std::string frmMain::SaveGameOnExit() {
   // A turn under way is played to its end at once, so that the saved game
   // never keeps a line that was scored, nor a move without its new balls.
-  turn_->FinishTurnNow();
+  // A game that this ends is kept as the last finished game.
+  const bool wasOver = turn_->Phase() == TurnPhase::Over;
+  if (turn_->FinishTurnNow() == TurnPhase::Over && !wasOver) KeepLastGame();
+  std::string failure = SaveGameNow();
+  if (state_.MusicOn) music_->Stop();
+  return failure;
+}
+
+std::string frmMain::SaveGameNow() {
   std::error_code error;
   std::string failure;
   if (!KeepOrDeleteSavedGame(state_, state_, SavedGamePath(), Now(), &error)) {
@@ -353,7 +390,6 @@ std::string frmMain::SaveGameOnExit() {
     std::fprintf(stderr, "pomavert: the replay of the game was not kept: %s\n",
                  FileAndReason(recording_->SavedReplayPath(), error).c_str());
   }
-  if (state_.MusicOn) music_->Stop();
   return failure;
 }
 
@@ -379,11 +415,15 @@ void frmMain::Minimise() { showMinimized(); }
 // The message box and the name page are modal; run inside the tick's timer
 // handler they would nest the turn in their event loops.
 void frmMain::EndTheGame() {
+  KeepLastGame();
+  endPending_ = true;
+  QMetaObject::invokeMethod(this, &frmMain::RunEndGame, Qt::QueuedConnection);
+}
+
+void frmMain::KeepLastGame() {
   std::error_code error;
   if (!recording_->Ended(GameMilliseconds(state_, Now()), &error))
     std::fprintf(stderr, "pomavert: %s\n", FileAndReason(recording_->LastGamePath(), error).c_str());
-  endPending_ = true;
-  QMetaObject::invokeMethod(this, &frmMain::RunEndGame, Qt::QueuedConnection);
 }
 
 void frmMain::RunEndGame() {
@@ -402,7 +442,12 @@ void frmMain::RunEndGame() {
            }});
 }
 
-void frmMain::ShowTopList() { dialogs_->ShowTopList(); }
+void frmMain::ShowTopList() {
+  std::optional<Replay> chosen = dialogs_->ShowTopList();
+  if (!chosen) return;
+  std::string reason;
+  if (!WatchReplay(*chosen, &reason)) ShowMessage("This replay cannot be watched: " + reason + ".");
+}
 
 void frmMain::ShowMessage(const std::string& text) {
   services_.messages.Show(this, {QString::fromStdString(text)});
@@ -447,6 +492,8 @@ void frmMain::changeEvent(QEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (!closed_) {
+    // The game that waits behind a replay is the one to keep.
+    if (watcher_) StopWatching();
     closed_ = true;
     const std::string failure = SaveGameOnExit();
     timers_.StopAll();
@@ -454,6 +501,168 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (!failure.empty() && !quietClose_) ShowMessage(failure);
   }
   SkinnedWindow::closeEvent(event);
+}
+
+}  // namespace pomavert
+
+namespace pomavert {
+
+// ---------------------------------------------------------------- watching a replay
+
+bool frmMain::WatchReplay(const Replay& replay, std::string* reason) {
+  if (!ReplayPlays(replay, reason)) return false;
+  if (watcher_) StopWatching();
+  picOption->hide();
+  // The running game is kept on disk too, so that nothing of it hangs on
+  // the replay.
+  turn_->FinishTurnNow();
+  SaveGameNow();
+  waitingGame_ = std::make_unique<GameState>(state_);
+  waitingShownScore_ = shownScore_;
+  timers_.StopAll();
+
+  TurnEvents events = TurnEventsOfWindow();
+  events.boardLockChanged = nullptr;  // the board takes no clicks while a replay plays
+  events.gameEnded = nullptr;         // nor does a replay's end write a high score
+  events.ballMoved = nullptr;         // nor is it recorded
+  watcher_ = std::make_unique<ReplayWatcher>(replay, state_, *painter_, std::move(events), timers_);
+  picMain->setEnabled(false);
+  cursor_->Hide();
+  cmdNewGame->hide();
+  cmdGameSet->hide();
+  strip_->show();
+  strip_->raise();
+  SetReplaySpeed(1);
+  PauseReplay(false);
+  watcher_->Start();
+  moveDue_ = false;
+  timReplay->start(kShortestReplayPause);
+  return true;
+}
+
+bool frmMain::WatchReplayFile(const std::filesystem::path& path, std::string* reason) {
+  const std::optional<Replay> replay = ReadWatchableReplay(path, reason);
+  return replay && WatchReplay(*replay, reason);
+}
+
+void frmMain::StopWatching() {
+  if (!watcher_) return;
+  timReplay->stop();
+  timers_.StopAll();
+  timers_.SetSpeed(1);
+  watcher_.reset();
+  // The settings may have changed while watching; the game comes back as it was.
+  const bool music = state_.MusicOn, sound = state_.SoundOn;
+  const int track = state_.MusicTrack;
+  state_ = *waitingGame_;
+  waitingGame_.reset();
+  state_.MusicOn = music;
+  state_.SoundOn = sound;
+  state_.MusicTrack = track;
+  strip_->hide();
+  cmdNewGame->show();
+  cmdGameSet->show();
+  ShowGameAgain();
+}
+
+void frmMain::ShowGameAgain() {
+  painter_->DrawBoard();
+  painter_->DrawNextBalls();
+  painter_->ClearScore();
+  shownScore_ = waitingShownScore_;
+  DrawScore(pictures_, static_cast<std::int16_t>(shownScore_));
+  picMain->setEnabled(!turn_->BoardLocked());
+  if (state_.BallSelected) timers_.Start(TurnTimer::BallJump, kBallJumpInterval);
+}
+
+bool frmMain::ReplayKey(int key) {
+  switch (key) {
+    case Qt::Key_Space: PauseReplay(!replayPaused_); return true;
+    case Qt::Key_Right: StepReplay(); return true;
+    case Qt::Key_Left: StepReplayBack(); return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;  // the board is not the player's while a replay plays
+    case Qt::Key_End: PlayReplayToEnd(); return true;
+    case Qt::Key_1: SetReplaySpeed(1); return true;
+    case Qt::Key_4: SetReplaySpeed(kFastReplay); return true;
+    case Qt::Key_Escape: StopWatching(); return true;
+    default: return false;
+  }
+}
+
+void frmMain::ReplayControl(int control) {
+  switch (control) {
+    case ReplayStrip::Pause: PauseReplay(!replayPaused_); break;
+    case ReplayStrip::Step: StepReplay(); break;
+    case ReplayStrip::Normal: SetReplaySpeed(1); break;
+    case ReplayStrip::Fast: SetReplaySpeed(kFastReplay); break;
+    case ReplayStrip::ToEnd: PlayReplayToEnd(); break;
+    case ReplayStrip::Stop: StopWatching(); break;
+  }
+}
+
+// A pause lets the turn on the board finish; the next move waits.
+void frmMain::PauseReplay(bool paused) {
+  replayPaused_ = paused;
+  strip_->ShowPaused(paused);
+  if (!paused && watcher_) timReplay->start(kReplayPoll);
+}
+
+void frmMain::SetReplaySpeed(int speed) {
+  timers_.SetSpeed(speed);
+  strip_->ShowSpeed(speed);
+}
+
+void frmMain::StepReplay() {
+  if (!watcher_) return;
+  PauseReplay(true);
+  watcher_->Turn().FinishTurnNow();
+  watcher_->Advance();
+}
+
+void frmMain::StepReplayBack() {
+  if (!watcher_) return;
+  PauseReplay(true);
+  watcher_->StepBack();
+}
+
+void frmMain::PlayReplayToEnd() {
+  if (!watcher_) return;
+  watcher_->PlayToEnd();
+}
+
+void frmMain::NextReplayMove() {
+  if (!watcher_ || replayPaused_) return;
+  if (!watcher_->TurnAtRest()) {
+    timReplay->start(kReplayPoll);
+    return;
+  }
+  if (!moveDue_) {
+    // The turn is over: the next move comes after the player's own pause.
+    moveDue_ = true;
+    const std::uint32_t pause =
+        std::clamp(watcher_->NextMoveDelay(), kShortestReplayPause, kLongestReplayPause);
+    timReplay->start(static_cast<int>(pause) / timers_.Speed());
+    return;
+  }
+  moveDue_ = false;
+  if (watcher_->Advance()) timReplay->start(kReplayPoll);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  const std::filesystem::path path = urls.front().toLocalFile().toStdString();
+  std::string reason;
+  if (!WatchReplayFile(path, &reason)) ShowMessage("The " + reason.substr(4) + ".");
 }
 
 }  // namespace pomavert

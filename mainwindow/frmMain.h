@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ class GameRecording;
 class GameDialogs;
 class OptionsPanel;
 class PictureSurface;
+class ReplayStrip;
+class ReplayWatcher;
+struct Replay;
 class WatchingEyes;
 
 // The main window: the board, the preview, the score, the buttons, the
@@ -76,6 +80,8 @@ class frmMain : public SkinnedWindow {
   // not worth keeping; stops the music without touching the setting.
   // Returns what went wrong, in the player's words; empty when all went well.
   std::string SaveGameOnExit();
+  // The same save while the game goes on.
+  std::string SaveGameNow();
   // Closing on a termination signal: the same save, but no message about a
   // failed save waits for a player who may be gone.
   Q_INVOKABLE void CloseQuietly();
@@ -97,6 +103,23 @@ class frmMain : public SkinnedWindow {
   QtTurnTimers& Timers() { return timers_; }
   BackgroundMusic& Music() { return *music_; }
   GameRecording& Recording() { return *recording_; }
+
+  // Plays a recorded game on the board, the running game saved first and
+  // put back when the watching stops. False, with the reason, when the
+  // replay does not play as a game of these rules.
+  bool WatchReplay(const Replay& replay, std::string* reason = nullptr);
+  // Reads and watches a replay file (from --replay or dropped on the window).
+  bool WatchReplayFile(const std::filesystem::path& path, std::string* reason = nullptr);
+  void StopWatching();
+  bool Watching() const { return watcher_ != nullptr; }
+  ReplayWatcher* Watcher() { return watcher_.get(); }
+  ReplayStrip* Strip() { return strip_; }
+  bool ReplayPaused() const { return replayPaused_; }
+  void PauseReplay(bool paused);
+  void SetReplaySpeed(int speed);
+  void StepReplay();
+  void StepReplayBack();
+  void PlayReplayToEnd();
 
   // Controls, named as the game names them.
   ClickArea* imgTitle = nullptr;
@@ -121,6 +144,8 @@ class frmMain : public SkinnedWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();
@@ -129,6 +154,8 @@ class frmMain : public SkinnedWindow {
   // The turn has ended the game; the end runs once the tick has returned.
   void EndTheGame();
   void RunEndGame();
+  // The finished game's replay becomes the last game's.
+  void KeepLastGame();
   void ChooseZoom();
   void BoardMouseUp(int button, int x, int y);
   void ShowMessage(const std::string& text);
@@ -138,6 +165,11 @@ class frmMain : public SkinnedWindow {
   void FillHiddenLabels();
   void ClearStaleScratch();
   void RedrawGamePictures();
+  bool ReplayKey(int key);
+  void ReplayControl(int control);
+  void ScheduleNextReplayMove();
+  void NextReplayMove();
+  void ShowGameAgain();
 
   GameState& state_;
   Services services_;
@@ -161,6 +193,15 @@ class frmMain : public SkinnedWindow {
   bool hiddenLabelsFilled_ = false;
   int bestScore_ = 0;  // what the hidden best-score label holds
   int shownScore_ = 0;  // what the score display shows now
+
+  // A replay being watched, and the game that waits for its end.
+  std::unique_ptr<ReplayWatcher> watcher_;
+  std::unique_ptr<GameState> waitingGame_;
+  int waitingShownScore_ = 0;
+  ReplayStrip* strip_ = nullptr;
+  QTimer* timReplay = nullptr;
+  bool replayPaused_ = false;
+  bool moveDue_ = false;  // the turn has rested and the pause before the next move runs
 };
 
 }  // namespace pomavert

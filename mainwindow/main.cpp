@@ -8,6 +8,7 @@
 #include "common/Version.h"
 #include "dialogs/Messages.h"
 #include "game/GameState.h"
+#include "mainwindow/ReplayWatcher.h"
 #include "mainwindow/frmMain.h"
 #include "platform/CommandLine.h"
 #include "platform/PlayerData.h"
@@ -17,9 +18,10 @@
 
 namespace {
 
-// Exit codes of the command line: a folder that cannot be played from, and
-// a command line that makes no sense.
+// Exit codes of the command line: a folder that cannot be played from (or a
+// replay that cannot be watched), and a command line that makes no sense.
 constexpr int kBadFolder = 1;
+constexpr int kBadReplay = 1;
 constexpr int kBadUsage = 2;
 
 // Answers what needs no window (help, version, a wrong command line or
@@ -54,6 +56,16 @@ int main(int argc, char** argv) {
   const CommandLine line = ReadCommandLine(argc, argv);
   if (const auto exitCode = AnswerCommandLine(line)) return *exitCode;
   if (line.folder) SetProgramFolder(*line.folder);
+  // A replay that cannot be watched is refused before any window shows.
+  std::optional<Replay> replay;
+  if (line.replay) {
+    std::string reason;
+    replay = ReadWatchableReplay(*line.replay, &reason);
+    if (!replay) {
+      std::fprintf(stderr, "pomavert: %s\n", reason.c_str());
+      return kBadReplay;
+    }
+  }
   if (const auto warning = SettleDataFolder(PlayerEnvironmentNow())) std::fprintf(stderr, "%s\n", warning->c_str());
 
   QApplication app(argc, argv);
@@ -71,6 +83,7 @@ int main(int argc, char** argv) {
       QObject::connect(&window, &SkinnedWindow::Closed, &app, &QCoreApplication::quit);
       CloseOnTerminationSignals(&window, "CloseQuietly");
       window.ShowCentred();
+      if (replay) window.WatchReplay(*replay);
       result = app.exec();
     }
   }

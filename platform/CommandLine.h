@@ -14,6 +14,7 @@ struct CommandLine {
   enum class Action { Play, ShowHelp, ShowVersion, Refuse };
   Action action = Action::Play;
   std::optional<std::filesystem::path> folder;  // "--folder DIR" or "--folder=DIR"
+  std::optional<std::filesystem::path> replay;  // "--replay FILE" or "--replay=FILE": watched at the start
   std::string problem;                          // why it was refused
 };
 

@@ -1,9 +1,14 @@
 // SPDX-FileCopyrightText: The Pomavert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
+#include <filesystem>
+#include <map>
+#include <set>
 
 #include "DialogFixture.h"
 #include "dialogs/frmTopList.h"
+#include "game/ReplayFile.h"
+#include "scores/TopListReplays.h"
 #include "platform/Clock.h"
 #include "platform/ui/PictureSurface.h"
 #include "render/ButtonEx.h"
@@ -171,6 +176,106 @@ TEST_F(TopListWindow, UploadButtonClosesTheWindowForTheUploadPage) {
   Press(window->cmdUpLoad);
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(window->UploadChosen());
+}
+
+// Rows of level 3 whose records keep replays: the first and the third; the
+// second has none.
+class TopListReplays : public TopListWindow {
+ protected:
+  TopListReplays() {
+    list = ReadTopList(files.List);
+    for (int rank : {1, 3}) {
+      Replay replay;
+      replay.level = 3;
+      replay.startedAt = 1700000000 + rank;
+      replay.events = {ReplayEvent::Reseeded(static_cast<std::uint32_t>(rank)), ReplayEvent::Moved(11, 12, 900)};
+      EXPECT_TRUE(KeepRecordReplay(files, 3, list.Entry(3, rank), replay));
+      replays[rank] = replay;
+    }
+  }
+
+  static void DoubleClickRow(frmTopList& window, int row) {
+    QTest::mouseDClick(window.picList[window.ShownPage], Qt::LeftButton, {}, QPoint(100, 8 + 24 * row + 10));
+  }
+
+  TopList list;
+  std::map<int, Replay> replays;
+};
+
+TEST_F(TopListReplays, ADoubleClickOrEnterOnARowChoosesItsReplayToWatch) {
+  auto window = Open();
+  DoubleClickRow(*window, 2);
+  EXPECT_FALSE(window->isVisible()) << "the window makes way for the replay";
+  ASSERT_TRUE(window->ChosenReplay());
+  EXPECT_EQ(*window->ChosenReplay(), replays[3]);
+
+  window = Open();
+  QTest::keyClick(window.get(), Qt::Key_Down);
+  QTest::keyClick(window.get(), Qt::Key_Down);
+  QTest::keyClick(window.get(), Qt::Key_Up);
+  EXPECT_EQ(window->ChosenRow(), 0);
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  ASSERT_TRUE(window->ChosenReplay());
+  EXPECT_EQ(*window->ChosenReplay(), replays[1]);
+
+  // A record without a replay says so and the window stays.
+  window = Open();
+  shown.clear();
+  DoubleClickRow(*window, 1);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->ChosenReplay());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].Text.startsWith("This record has no replay")) << shown[0].Text.toStdString();
+}
+
+TEST_F(TopListReplays, CtrlSSavesTheChosenRowsReplayWhereThePlayerSays) {
+  const QString target = QString::fromStdString((folder.Path() / "mine").string());
+  QString offered;
+  DialogServices services = Services();
+  services.chooseSaveFile = [&](QWidget*, const QString& suggested) {
+    offered = suggested;
+    return target;
+  };
+  state.Level = 3;
+  frmTopList window(nullptr, state, services);
+  window.show();
+  QTest::keyClick(&window, Qt::Key_Down);
+  QTest::keyClick(&window, Qt::Key_Down);
+  QTest::keyClick(&window, Qt::Key_Down);
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(offered, "L3__3-" + QString::number(DecodeScore(list.Entry(3, 3))) + ".pomavert-replay")
+      << "the name made safe for a file name";
+  std::string reason;
+  const auto saved = ReadReplayFile(folder.Path() / "mine.pomavert-replay", &reason);
+  ASSERT_TRUE(saved) << reason << " (the suffix is added)";
+  EXPECT_EQ(*saved, replays[3]);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(shown.empty());
+
+  // Cancelled: nothing written, nothing said; a folder that is not there:
+  // the player is told.
+  const auto entries = [&] {
+    std::set<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.insert(entry.path());
+    return names;
+  };
+  const auto before = entries();
+  services.chooseSaveFile = [](QWidget*, const QString&) { return QString(); };
+  frmTopList cancelled(nullptr, state, services);
+  cancelled.show();
+  QTest::keyClick(&cancelled, Qt::Key_Down);
+  QTest::keyClick(&cancelled, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(entries(), before);
+  EXPECT_TRUE(shown.empty());
+
+  services.chooseSaveFile = [&](QWidget*, const QString&) { return target + "/missing/x.pomavert-replay"; };
+  frmTopList failing(nullptr, state, services);
+  failing.show();
+  QTest::keyClick(&failing, Qt::Key_Down);
+  QTest::keyClick(&failing, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].Text.startsWith("The replay could not be saved in " + target + "/missing/x.pomavert-replay"))
+      << shown[0].Text.toStdString();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: The Pomavert developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages from a build folder, then checks what they hold,
-# what the game depends on, its desktop entry and metainfo, that the score
+# what the game depends on, its desktop entry, replay file type and metainfo, that the score
 # server's service is not started by the installation, and lintian's verdict.
 #   check-deb.sh BUILD_FOLDER
 set -euo pipefail
@@ -39,6 +39,15 @@ done
 
 dpkg-deb -x "$deb" "$out/root"
 desktop-file-validate "$out/root/usr/share/applications/pomavert.desktop" || problem "desktop entry"
+# The replay files' type: the desktop entry opens it, and the MIME database
+# built from the package's file knows its glob.
+grep -qx 'MimeType=application/x-pomavert-replay;' "$out/root/usr/share/applications/pomavert.desktop" ||
+  problem "the desktop entry does not open replays"
+mkdir -p "$out/mime/packages"
+cp "$out/root/usr/share/mime/packages/pomavert.xml" "$out/mime/packages/"
+update-mime-database "$out/mime" || problem "the replay MIME type does not build"
+grep -qx 'application/x-pomavert-replay:\*\.pomavert-replay' "$out/mime/globs" ||
+  problem "the MIME database does not know *.pomavert-replay"
 appstreamcli validate --no-net --pedantic "$out/root/usr/share/metainfo/org.example.pomavert.metainfo.xml" ||
   problem "metainfo"
 
