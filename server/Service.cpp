@@ -10,6 +10,7 @@
 #include "server/ClientAddress.h"
 #include "server/ListPage.h"
 #include "server/ListRequest.h"
+#include "server/ReplayCheck.h"
 #include "server/ScoresJson.h"
 #include "server/UploadForm.h"
 
@@ -18,9 +19,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The upload's six fields travel in the query; a body is not needed, and a
-// small one is tolerated from clients that send their form there too.
-constexpr std::size_t kUploadBodyBytes = 1024;
+// The upload's six fields travel in the query; the body holds the game's
+// replay, when it has one. A small body of another kind is tolerated (and
+// ignored) from clients that send their form there too.
+constexpr std::size_t kUploadFormBytes = 1024;
+
+bool CarriesReplay(const HttpRequest& request) {
+  std::string_view type = request.Header("Content-Type");
+  type = type.substr(0, type.find(';'));
+  while (!type.empty() && type.back() == ' ') type.remove_suffix(1);
+  return type == kReplayContentType;
+}
 
 HttpAnswer Text(int status, const std::string& text) {
   HttpAnswer answer;
@@ -98,7 +107,8 @@ ScoreService::ScoreService(ScoreStore& store, UploadAllowance& uploads, Metrics&
     : store_(store), uploads_(uploads), metrics_(metrics), lists_(lists), settings_(std::move(settings)) {}
 
 std::size_t ScoreService::BodyLimit(const HttpRequest& head) const {
-  return head.Method == "POST" && head.Path() == kUploadPath ? kUploadBodyBytes : 0;
+  if (head.Method != "POST" || head.Path() != kUploadPath) return 0;
+  return CarriesReplay(head) ? kMaxReplayBytes : kUploadFormBytes;
 }
 
 HttpAnswer ScoreService::Answer(const HttpRequest& request) {
@@ -176,17 +186,30 @@ HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::strin
     answer.Set("Retry-After", "60");
     return answer;
   }
-  const UploadCheck check = CheckUpload(ReadQueryFields(request.Query()), TodayUtc());
+  const Day today = TodayUtc();
+  const UploadCheck check = CheckUpload(ReadQueryFields(request.Query()), today);
   if (!check.Accepted) {
     metrics_.CountUpload("invalid");
     return Text(400, "Not stored: " + check.Reason + ".");
+  }
+  const std::string_view replay = CarriesReplay(request) ? std::string_view(request.Body) : std::string_view();
+  const ReplayCheck played = CheckReplay(*check.Accepted, replay, today);
+  if (!played.Accepted) {
+    metrics_.CountUpload("replay_refused");
+    return Text(400, "Not stored: " + played.Reason + ".");
+  }
+  if (settings_.RequireReplay && !played.Accepted->Verified) {
+    metrics_.CountUpload("unverified_refused");
+    return Text(400, replay.empty() ? "Not stored: this server keeps only games that bring their replay."
+                                    : "Not stored: this server keeps only replays of a whole game, and this one "
+                                      "starts from a restored board.");
   }
   try {
     if (TimedStoreCall([&] { return store_.Banned(check.Accepted->PlayerName, check.Accepted->Address); })) {
       metrics_.CountUpload("banned");
       return Text(403, "Not stored: this name or address may not upload here.");
     }
-    const auto added = TimedStoreCall([&] { return store_.Insert(*check.Accepted); });
+    const auto added = TimedStoreCall([&] { return store_.Insert(*played.Accepted); });
     if (added) lists_.Added(*added, std::time(nullptr));
     metrics_.CountUpload(added ? "stored" : "duplicate");
     return Text(200, added ? "Stored." : "Stored already.");
