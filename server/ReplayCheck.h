@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/ReplayFile.h"
 #include "server/Dates.h"
 #include "server/Scores.h"
 
@@ -14,7 +15,7 @@ namespace pomavert::server {
 inline constexpr int kPlayTimeLeewaySeconds = 5;
 
 // The content type of an upload that carries its game's replay.
-inline constexpr std::string_view kReplayContentType = "application/vnd.pomavert.replay";
+inline constexpr std::string_view kReplayContentType = kReplayUploadType;
 
 struct ReplayCheck {
   // The entry to store: the replay's score, level, date and time under the
