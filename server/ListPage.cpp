@@ -50,8 +50,6 @@ td.replay .unverified{color:#777}
 @media (max-width:30rem){body{font-size:14px}td.date{font-size:.8rem}th,td{padding:.3rem .3rem}}
 )";
 
-constexpr std::array<std::string_view, 8> kBallColours = {"#e69f00", "#56b4e9", "#009e73", "#f0e442",
-                                                          "#0072b2", "#d55e00", "#cc79a7", "#f5f5f5"};
 
 std::string_view PeriodLabel(Period period) {
   switch (period) {

@@ -8,8 +8,6 @@
 #include "server/ListRequest.h"
 
 namespace pomavert::server {
-namespace {
-
 // A JSON string. <, > and & are escaped too, so the text is safe wherever
 // a page might embed it.
 std::string JsonString(std::string_view text) {
@@ -29,8 +27,6 @@ std::string JsonString(std::string_view text) {
   }
   return out + '"';
 }
-
-}  // namespace
 
 std::string RenderScoresJson(const ListQuery& query, const ScoreList& list) {
   std::string json = "{\"level\":" + std::to_string(query.Level) + ",\"period\":" +

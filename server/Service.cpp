@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/Service.h"
 
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 
@@ -11,6 +12,8 @@
 #include "server/ListPage.h"
 #include "server/ListRequest.h"
 #include "server/ReplayCheck.h"
+#include "server/ReplayJson.h"
+#include "server/ReplayPage.h"
 #include "server/ScoresJson.h"
 #include "server/UploadForm.h"
 
@@ -50,6 +53,8 @@ HttpAnswer StoreUnavailable(const StoreError& error) {
 void AddSafetyHeaders(HttpAnswer& answer) {
   answer.Set("X-Content-Type-Options", "nosniff");
   answer.Set("Referrer-Policy", "no-referrer");
+  for (const auto& header : answer.Headers)
+    if (header.Name == "Content-Security-Policy") return;  // a page that needs more has its own
   answer.Set("Content-Security-Policy",
              "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'; "
              "frame-ancestors 'none'");
@@ -154,6 +159,20 @@ HttpAnswer ScoreService::Route(const HttpRequest& request, const std::string& cl
   } else if (get && path == "/api/v1/scores") {
     route = "list_json";
     answer = ShowList(request, "application/json", RenderScoresJson);
+  } else if (get && path.starts_with("/api/v1/replays/")) {
+    route = "replay_json";
+    answer = ShowReplay(path.substr(16));
+  } else if (get && path == "/pomavert/replay.asp") {
+    route = "replay_page";
+    answer = ShowReplayPage(request);
+  } else if (get && path == "/pomavert/replay.js") {
+    route = "replay_page";
+    answer.Body = ReplayScript();
+    answer.ContentType = "text/javascript; charset=utf-8";
+    answer.Set("Cache-Control", "max-age=3600");
+  } else if (get && path == "/pomavert/replay.pomavert-replay") {
+    route = "replay_file";
+    answer = ReplayFile(request);
   } else if (get && path == "/healthz") {
     route = "health";
     answer = Health();
@@ -239,6 +258,64 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
     const ScoreList list = TimedStoreCall([&] { return store_.List(*check.Accepted, today); });
     answer.Body = render(*check.Accepted, list);
     answer.ContentType = type;
+    return answer;
+  } catch (const StoreError& error) {
+    return StoreUnavailable(error);
+  }
+}
+
+std::optional<StoredReplay> ScoreService::FindReplay(std::string_view id) {
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (id.empty() || error != std::errc() || end != id.data() + id.size() || number < 1) return std::nullopt;
+  return TimedStoreCall([&] { return store_.ReplayOf(number); });
+}
+
+std::string_view ScoreService::IdField(const HttpRequest& request) {
+  const QueryFields fields = ReadQueryFields(request.Query());
+  const std::string* id = fields.Error.empty() ? fields.Find("id") : nullptr;
+  return id ? std::string_view(*id) : std::string_view();
+}
+
+HttpAnswer ScoreService::ShowReplay(std::string_view id) {
+  try {
+    const auto stored = FindReplay(id);
+    const auto json = stored ? RenderReplayJson(*stored) : std::nullopt;
+    if (!json) return Text(404, "No such replay.");
+    HttpAnswer answer;
+    answer.Body = *json;
+    answer.ContentType = "application/json";
+    answer.Set("Cache-Control", "max-age=86400");  // a stored replay never changes
+    return answer;
+  } catch (const StoreError& error) {
+    return StoreUnavailable(error);
+  }
+}
+
+HttpAnswer ScoreService::ShowReplayPage(const HttpRequest& request) {
+  try {
+    const auto stored = FindReplay(IdField(request));
+    if (!stored) return Text(404, "No such replay.");
+    HttpAnswer answer;
+    answer.Body = RenderReplayPage(stored->Entry.Id);
+    answer.ContentType = "text/html; charset=utf-8";
+    answer.Set("Content-Security-Policy", kReplayPagePolicy);
+    return answer;
+  } catch (const StoreError& error) {
+    return StoreUnavailable(error);
+  }
+}
+
+// The file exactly as the game sent it, for the game's --replay.
+HttpAnswer ScoreService::ReplayFile(const HttpRequest& request) {
+  try {
+    const auto stored = FindReplay(IdField(request));
+    if (!stored) return Text(404, "No such replay.");
+    HttpAnswer answer;
+    answer.Body = stored->Bytes;
+    answer.ContentType = kReplayUploadType;
+    answer.Set("Content-Disposition",
+               "attachment; filename=\"game-" + std::to_string(stored->Entry.Id) + ".pomavert-replay\"");
     return answer;
   } catch (const StoreError& error) {
     return StoreUnavailable(error);

@@ -50,6 +50,11 @@ class ScoreService : public HttpRoutes {
   template <class Render>
   HttpAnswer ShowList(const HttpRequest& request, const char* type, Render render);
   HttpAnswer Health();
+  std::optional<StoredReplay> FindReplay(std::string_view id);
+  static std::string_view IdField(const HttpRequest& request);
+  HttpAnswer ShowReplay(std::string_view id);
+  HttpAnswer ShowReplayPage(const HttpRequest& request);
+  HttpAnswer ReplayFile(const HttpRequest& request);
   template <class Work>
   auto TimedStoreCall(Work work);
 

@@ -10,6 +10,7 @@
 #include "RecordedGames.h"
 #include "ServerProcess.h"
 #include "game/PlayTime.h"
+#include "game/Playback.h"
 #include "game/ReplayFile.h"
 #include "server/ScoreStore.h"
 
@@ -138,6 +139,25 @@ TEST_P(VerifiedUploadTest, TheEntryIsTheReplaysAndTheReplayIsKeptAsItCame) {
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->Bytes, game.bytes);
   EXPECT_EQ(kept->Level, 3);
+
+  // Served as it came, and as boards that end where the game ended.
+  const std::string id = std::to_string(stored[0].Id);
+  EXPECT_EQ(Get(server_.Port(), "/pomavert/replay.pomavert-replay?id=" + id).body, game.bytes);
+  const std::string json = Get(server_.Port(), "/api/v1/replays/" + id).body;
+  const GameState last = PlayBack(game.replay).state;
+  std::string board;
+  for (int y = 1; y <= 9; ++y)
+    for (int x = 1; x <= 9; ++x) board += last.Board(x, y) == Empty ? '.' : last.Board(x, y) <= 8 ? char('0' + last.Board(x, y)) : '?';
+  const auto lastFrame = json.rfind("{\"move\":" + std::to_string(game.moves) + ",");
+  ASSERT_NE(lastFrame, std::string::npos) << json;
+  EXPECT_EQ(json.substr(json.find("\"board\":\"", lastFrame) + 9, 81), board);
+  EXPECT_NE(json.find("\"score\":" + std::to_string(game.score) + ",\"board\""), std::string::npos);
+  const Reply page = Get(server_.Port(), "/pomavert/replay.asp?id=" + id);
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(page.body.find("http"), std::string::npos) << "nothing from other hosts";
+  for (const std::string missing : {"/api/v1/replays/999", "/api/v1/replays/x", "/pomavert/replay.asp?id=0",
+                                    "/pomavert/replay.pomavert-replay"})
+    EXPECT_EQ(Get(server_.Port(), missing).status, 404) << missing;
 }
 
 TEST_P(VerifiedUploadTest, UploadsWithoutAWholeGamesReplayAreListedOnlyUnderAll) {
