@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
 #include "game/Playback.h"
 #include "game/ReplayFile.h"
 #include "server/ScoresJson.h"

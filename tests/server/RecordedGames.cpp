@@ -4,7 +4,7 @@
 
 #include "game/AutoPlay.h"
 #include "game/GameSetUp.h"
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
 #include "game/ReplayFile.h"
 #include "game/ReplayRecorder.h"
 #include "platform/FormEncoding.h"

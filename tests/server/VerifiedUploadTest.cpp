@@ -9,7 +9,7 @@
 #include "Http.h"
 #include "RecordedGames.h"
 #include "ServerProcess.h"
-#include "game/PlayTime.h"
+#include "common/PlayTime.h"
 #include "game/Playback.h"
 #include "game/ReplayFile.h"
 #include "server/ScoreStore.h"
