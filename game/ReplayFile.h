@@ -20,6 +20,8 @@ inline constexpr std::uint8_t kReplayVersion = 1;
 // bytes), and small enough that a hostile file costs nothing to refuse.
 inline constexpr std::size_t kMaxReplayBytes = 64 * 1024;
 inline constexpr std::size_t kMaxReplayEvents = 100000;
+// The content type under which the game uploads a high score's replay.
+inline constexpr const char* kReplayUploadType = "application/vnd.pomavert.replay";
 
 // The replay in `bytes`, or nothing with the reason in `reason`: anything
 // damaged, cut short, too large or of another version is refused whole.

@@ -24,9 +24,10 @@ struct SendAnswer {
 class ScoreSender {
  public:
   virtual ~ScoreSender() = default;
-  // One POST with no body, waited for up to `limit`. While it runs, events
+  // One POST, waited for up to `limit`, with the record's replay as its
+  // body, or with no body when `replay` is empty. While it runs, events
   // other than user input are processed.
-  virtual SendAnswer Send(const std::string& address, std::chrono::milliseconds limit) = 0;
+  virtual SendAnswer Send(const std::string& address, const std::string& replay, std::chrono::milliseconds limit) = 0;
 };
 
 // The module's file name, and the one function it exports, which makes a

@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "platform/Files.h"
+#include "game/ReplayFile.h"
 #include "scores/InstallationSettings.h"
 #include "scores/ScoreSender.h"
+#include "scores/TopListReplays.h"
 #include "scores/UploadReply.h"
 
 namespace pomavert {
@@ -20,6 +22,17 @@ UploadResult Refuse(std::string reason) {
   result.Outcome = UploadOutcome::Refused;
   result.Reason = std::move(reason);
   return result;
+}
+
+// The record's replay file as it is kept, for the server to play; nothing
+// for a record without one (an old table, a game from an old saved game)
+// or whose replay cannot be read: that record is sent as it always was.
+std::string ReplayToSend(const TopListFiles& files, int level, const TopRecord& record) {
+  std::string reason;
+  const auto replay = ReadRecordReplay(files, level, record, &reason);
+  if (!replay) return {};
+  const Bytes bytes = SerializeReplay(*replay);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 int CountUnsent(const TopList& list) {
@@ -34,11 +47,12 @@ struct EntryFate {
   std::string failure;
 };
 
-EntryFate SendEntry(ScoreSender& sender, const std::string& address, std::chrono::milliseconds limit) {
-  SendAnswer answer = sender.Send(address, limit);
+EntryFate SendEntry(ScoreSender& sender, const std::string& address, const std::string& replay,
+                    std::chrono::milliseconds limit) {
+  SendAnswer answer = sender.Send(address, replay, limit);
   if (answer.answered && MeaningOfStatus(answer.status) == ReplyMeaning::Redirect) {
     const std::string target = AllowedRedirect(address, answer.location);
-    if (!target.empty()) answer = sender.Send(target, limit);
+    if (!target.empty()) answer = sender.Send(target, replay, limit);
   }
   if (!answer.answered) return {false, answer.failure};
   switch (MeaningOfStatus(answer.status)) {
@@ -90,8 +104,8 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
       TopRecord& record = list.Records[i];
       if (record.Sent == kNotSent && failure.empty()) {
         const int level = i / kEntriesPerLevel + 1;
-        const EntryFate fate =
-            SendEntry(*sender, UploadAddress(options.ScoreServer, level, record, options.Address), options.TimeLimit);
+        const EntryFate fate = SendEntry(*sender, UploadAddress(options.ScoreServer, level, record, options.Address),
+                                         ReplayToSend(files, level, record), options.TimeLimit);
         if (fate.marked) {
           record.Sent = kSent;
           ++result.Sent;

@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick libxcb1-dev
   dpkg-dev file lintian desktop-file-utils appstream
-  libboost-dev libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
+  libboost-dev libcpp-httplib-dev libsqlite3-dev libpq-dev libssl-dev postgresql
   slowhttptest nginx openssl python3-prometheus-client
   clang libclang-rt-14-dev
   reuse

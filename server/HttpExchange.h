@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/ReplayFile.h"
+
 namespace pomavert::server {
 
 // What a client may take and send before the server gives up on it. Each
@@ -26,7 +28,7 @@ struct HttpLimits {
   std::size_t HeaderLineBytes = 8192;
   std::size_t HeadBytes = 32 * 1024;  // request line and every header together
   std::size_t Headers = 64;
-  std::size_t BodyBytes = 1024;       // the game sends no body at all
+  std::size_t BodyBytes = kMaxReplayBytes;  // the largest replay an upload may carry
 };
 
 struct HttpHeader {

@@ -44,11 +44,12 @@ tr.top td.rank{color:var(--red);font-weight:bold}
 .empty{text-align:center;padding:2rem 1rem;background:#f4f4f4;border-radius:.35rem;color:#444}
 nav.pages{justify-content:space-between;align-items:center;margin:.8rem 0 0}
 nav.pages span.here{background:none;border:none;font-weight:normal}
+td.replay{white-space:nowrap;font-size:.85rem}
+td.replay a{color:var(--blue);font-weight:bold;text-decoration:none}
+td.replay .unverified{color:#777}
 @media (max-width:30rem){body{font-size:14px}td.date{font-size:.8rem}th,td{padding:.3rem .3rem}}
 )";
 
-constexpr std::array<std::string_view, 8> kBallColours = {"#e69f00", "#56b4e9", "#009e73", "#f0e442",
-                                                          "#0072b2", "#d55e00", "#cc79a7", "#f5f5f5"};
 
 std::string_view PeriodLabel(Period period) {
   switch (period) {
@@ -60,9 +61,10 @@ std::string_view PeriodLabel(Period period) {
   return "All time";
 }
 
-std::string ListAddress(int level, Period period, int page) {
+std::string ListAddress(int level, Period period, int page, bool verifiedOnly) {
   std::string address = "toplist.asp?level=" + std::to_string(level);
   if (period != Period::All) address += "&amp;period=" + std::string(PeriodName(period));
+  if (!verifiedOnly) address += "&amp;show=all";
   if (page > 1) address += "&amp;page=" + std::to_string(page);
   return address;
 }
@@ -84,29 +86,40 @@ std::string Header(int level) {
 std::string Navigation(const ListQuery& query) {
   std::string html = "<nav class=\"levels\" aria-label=\"Level\">";
   for (int level = kLowestLevel; level <= kPlayableLevels; ++level)
-    html += Link(ListAddress(level, query.Within, 1), std::to_string(level), level == query.Level);
+    html += Link(ListAddress(level, query.Within, 1, query.VerifiedOnly), std::to_string(level), level == query.Level);
   html += "</nav><nav class=\"periods\" aria-label=\"Period\">";
   for (const Period period : kPeriods)
-    html += Link(ListAddress(query.Level, period, 1), PeriodLabel(period), period == query.Within);
+    html += Link(ListAddress(query.Level, period, 1, query.VerifiedOnly), PeriodLabel(period), period == query.Within);
+  html += "</nav><nav class=\"periods\" aria-label=\"Entries\">";
+  html += Link(ListAddress(query.Level, query.Within, 1, true), "Verified by their replay", query.VerifiedOnly);
+  html += Link(ListAddress(query.Level, query.Within, 1, false), "All", !query.VerifiedOnly);
   return html + "</nav>";
+}
+
+// A verified entry links to the page that plays its game; the others say
+// that nothing here has proven them.
+std::string ReplayCell(const ListedScore& row) {
+  if (!row.Verified) return "<span class=\"unverified\">unverified</span>";
+  return "<a class=\"verified\" href=\"replay.asp?id=" + std::to_string(row.Id) + "\">verified &#9654;</a>";
 }
 
 std::string Table(const ScoreList& list) {
   std::string html =
       "<table><thead><tr><th class=\"score\">#</th><th>Name</th><th class=\"score\">Score</th><th>Date</th>"
-      "<th>Time</th></tr></thead><tbody>";
+      "<th>Time</th><th>Replay</th></tr></thead><tbody>";
   for (const auto& row : list.Rows) {
     html += row.Rank <= 3 ? "<tr class=\"top\">" : "<tr>";
     html += "<td class=\"rank\">" + std::to_string(row.Rank) + "</td><td class=\"name\">" +
             EscapeHtml(row.PlayerName) + "</td><td class=\"score\">" + std::to_string(row.Score) +
             "</td><td class=\"date\">" + EscapeHtml(row.Date) + "</td><td class=\"time\">" +
-            FormatPlayTime(row.PlaySeconds) + "</td></tr>";
+            FormatPlayTime(row.PlaySeconds) + "</td><td class=\"replay\">" + ReplayCell(row) + "</td></tr>";
   }
   return html + "</tbody></table>";
 }
 
 std::string Empty(const ListQuery& query) {
-  std::string text = "No scores yet for level " + std::to_string(query.Level);
+  std::string text = std::string(query.VerifiedOnly ? "No verified scores" : "No scores") + " yet for level " +
+                     std::to_string(query.Level);
   if (query.Page > 1) text = "No more scores for level " + std::to_string(query.Level);
   if (query.Within != Period::All) text += " (" + std::string(PeriodLabel(query.Within)) + ")";
   return "<p class=\"empty\">" + text + ".</p>";
@@ -115,10 +128,12 @@ std::string Empty(const ListQuery& query) {
 std::string Pages(const ListQuery& query, const ScoreList& list) {
   if (query.Page == 1 && !list.HasNextPage) return {};
   std::string html = "<nav class=\"pages\" aria-label=\"Pages\">";
-  html += query.Page > 1 ? Link(ListAddress(query.Level, query.Within, query.Page - 1), "&larr; Better", false)
+  html += query.Page > 1 ? Link(ListAddress(query.Level, query.Within, query.Page - 1, query.VerifiedOnly),
+                                "&larr; Better", false)
                          : "<span class=\"here\"></span>";
   html += "<span class=\"here\">Page " + std::to_string(query.Page) + "</span>";
-  html += list.HasNextPage ? Link(ListAddress(query.Level, query.Within, query.Page + 1), "More &rarr;", false)
+  html += list.HasNextPage ? Link(ListAddress(query.Level, query.Within, query.Page + 1, query.VerifiedOnly),
+                                  "More &rarr;", false)
                            : "<span class=\"here\"></span>";
   return html + "</nav>";
 }

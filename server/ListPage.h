@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "server/ScoreStore.h"
 
 namespace pomavert::server {
+
+// The balls' colours, 1 to 8, as the game draws them.
+inline constexpr std::array<std::string_view, 8> kBallColours = {"#e69f00", "#56b4e9", "#009e73", "#f0e442",
+                                                                 "#0072b2", "#d55e00", "#cc79a7", "#f5f5f5"};
 
 // The text with &, <, >, " and ' written as HTML character references.
 std::string EscapeHtml(std::string_view text);

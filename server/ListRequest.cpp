@@ -24,6 +24,13 @@ std::optional<Period> PeriodNamed(const std::string* name) {
   return std::nullopt;
 }
 
+// show=verified (the default) or show=all.
+std::optional<bool> VerifiedOnly(const std::string* show) {
+  if (!show || *show == "verified") return true;
+  if (*show == "all") return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view PeriodName(Period period) {
@@ -41,6 +48,7 @@ ListRequestCheck ReadListQuery(const QueryFields& fields) {
   const auto level = NumberIn(fields.Find("level"), 1, kLowestLevel, kHighScoreBlocks);
   const auto period = PeriodNamed(fields.Find("period"));
   const auto page = NumberIn(fields.Find("page"), 1, 1, kLastPage);
+  const auto verifiedOnly = VerifiedOnly(fields.Find("show"));
   if (!fields.Error.empty())
     check.Reason = fields.Error;
   else if (!level)
@@ -50,8 +58,10 @@ ListRequestCheck ReadListQuery(const QueryFields& fields) {
     check.Reason = "the period is not all, month, week or day";
   else if (!page)
     check.Reason = "the page is not a whole number from 1 to " + std::to_string(kLastPage);
+  else if (!verifiedOnly)
+    check.Reason = "show is not verified or all";
   else
-    check.Accepted = ListQuery{*level, *period, *page};
+    check.Accepted = ListQuery{*level, *period, *page, *verifiedOnly};
   return check;
 }
 

@@ -21,7 +21,8 @@ struct ListRequestCheck {
 };
 
 // level=1..6 (default 1), period=all|month|week|day (default all),
-// page=1..10000 (default 1). Other fields are ignored.
+// page=1..10000 (default 1), show=verified|all (default verified: only the
+// entries whose replay was played here). Other fields are ignored.
 ListRequestCheck ReadListQuery(const QueryFields& fields);
 
 // "all", "month", "week", "day": the period's name in addresses.

@@ -16,6 +16,7 @@ const char* const kUsage =
     "  --uploads-per-minute  uploads a client may make a minute, 0 for no limit (default 60)\n"
     "  --upload-burst        uploads a client may make at once (default 60)\n"
     "  --check               check the options and the database connection, then exit\n"
+    "  --require-replay      refuse uploads that bring no replay of a new game to play here\n"
     "  --trusted-proxy A/BITS  a reverse proxy whose X-Forwarded-For names the client (repeatable)\n"
     "  --metrics-from A/BITS   who may read /metrics (repeatable; default 127.0.0.0/8 and ::1)\n"
     "  pomavert-scores admin ...  the operator's tools (pomavert-scores admin --help)\n"
@@ -29,7 +30,7 @@ const char* const kUsage =
     "  --max-header-bytes BYTES     one header line (default 8192; longer: 400)\n"
     "  --max-headers N              headers in a request (default 64; more: 431)\n"
     "  --max-head-bytes BYTES       the request line and headers together (default 32768; more: 431)\n"
-    "  --max-body-bytes BYTES       a request body (default 1024; more: 413)\n";
+    "  --max-body-bytes BYTES       a request body (default 65536, a replay's largest; more: 413)\n";
 
 namespace {
 
@@ -113,8 +114,8 @@ OptionsCheck ReadOptions(const std::vector<std::string>& arguments) {
       check.UsageAsked = true;
       return check;
     }
-    if (name == "--check") {
-      options.CheckOnly = true;
+    if (name == "--check" || name == "--require-replay") {
+      (name == "--check" ? options.CheckOnly : options.RequireReplay) = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {

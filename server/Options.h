@@ -21,6 +21,7 @@ struct Options {
   HttpLimits Limits;
   std::vector<AddressRange> TrustedProxies;  // may say who the client is, in X-Forwarded-For
   std::vector<AddressRange> MetricsFrom;     // may read /metrics; loopback when none is given
+  bool RequireReplay = false;                // --require-replay: only uploads proven by their replay
   bool CheckOnly = false;                    // --check: read the options, reach the database, exit
 };
 

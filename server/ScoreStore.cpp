@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/ScoreStore.h"
 
+#include <openssl/evp.h>
+
 #include <ctime>
 
 namespace pomavert::server {
@@ -23,6 +25,15 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
         " UNIQUE (level, player_name, score, played_on, play_seconds, address))",
         "CREATE INDEX scores_ranked ON scores (level, score DESC, play_seconds, id)",
         "CREATE INDEX scores_played_on ON scores (level, played_on)",
+    },
+    {
+        // The game's replay (its bytes in hex, as both databases keep text
+        // alike) and whether it was played here; one entry per replay.
+        "ALTER TABLE scores ADD COLUMN verified INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE scores ADD COLUMN replay TEXT",
+        "ALTER TABLE scores ADD COLUMN replay_sha256 TEXT",
+        "CREATE UNIQUE INDEX scores_replay ON scores (replay_sha256)",
+        "CREATE INDEX scores_verified_ranked ON scores (level, verified, score DESC, play_seconds, id)",
     },
 };
 
@@ -61,23 +72,59 @@ const std::string kTakeAllowance = TakeAllowanceSql();
 const std::string kForgetFullAllowances =
     "DELETE FROM upload_allowance WHERE updated_at < CAST($1 AS DOUBLE PRECISION)";
 
+// The same six values, or the same replay, make no second entry.
 const std::string kInsert =
-    "INSERT INTO scores (level, player_name, score, played_on, play_seconds, address, uploaded_at)"
-    " VALUES ($1, $2, $3, $4, $5, $6, $7)"
-    " ON CONFLICT (level, player_name, score, played_on, play_seconds, address) DO NOTHING"
+    "INSERT INTO scores (level, player_name, score, played_on, play_seconds, address, uploaded_at, verified,"
+    " replay, replay_sha256)"
+    " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, NULLIF($9, ''), NULLIF($10, ''))"
+    " ON CONFLICT DO NOTHING"
     " RETURNING id";
 
 // All time walks the ranking index; a period takes the days' entries first.
+// $4 is 1 for the verified entries only, 0 for all.
 const std::string kListAllTime =
-    "SELECT player_name, score, played_on, play_seconds FROM scores"
-    " WHERE level = $1"
+    "SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
+    " WHERE level = $1 AND verified >= $4"
     " ORDER BY score DESC, play_seconds, id"
     " LIMIT $2 OFFSET $3";
 const std::string kListSince =
-    "SELECT player_name, score, played_on, play_seconds FROM scores"
-    " WHERE level = $1 AND played_on >= $4"
+    "SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
+    " WHERE level = $1 AND verified >= $4 AND played_on >= $5"
     " ORDER BY score DESC, play_seconds, id"
     " LIMIT $2 OFFSET $3";
+
+const std::string kReplayOf =
+    "SELECT player_name, score, played_on, play_seconds, verified, id, level, replay FROM scores"
+    " WHERE id = $1 AND replay IS NOT NULL";
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 15];
+  }
+  return hex;
+}
+
+int HexDigit(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
+
+std::string FromHex(std::string_view hex) {
+  std::string bytes(hex.size() / 2, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<char>(HexDigit(hex[2 * i]) << 4 | HexDigit(hex[2 * i + 1]));
+  return bytes;
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (!EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr))
+    throw StoreError("the replay's digest could not be made");
+  return Hex(std::string_view(reinterpret_cast<const char*>(digest), length));
+}
 
 std::string WithIdColumn(std::string sql, const std::string& idColumn) {
   if (const auto at = sql.find("{id}"); at != std::string::npos) sql.replace(at, 4, idColumn);
@@ -94,6 +141,11 @@ std::string UtcTimestamp() {
 }
 
 int WholeNumber(const std::string& text) { return text.empty() ? 0 : std::stoi(text); }
+
+// name, score, date, seconds, verified, id
+ListedScore Listed(const SqlRow& row, int rank) {
+  return {rank, row[0], WholeNumber(row[1]), row[2], WholeNumber(row[3]), row[4] == "1", std::stoll(row[5])};
+}
 
 }  // namespace
 
@@ -148,9 +200,17 @@ void ScoreStore::Migrate(SqlConnection& connection) {
 bool ScoreStore::Add(const Upload& upload) { return Insert(upload).has_value(); }
 
 std::optional<std::int64_t> ScoreStore::Insert(const Upload& upload) {
-  const SqlValue values[] = {std::int64_t{upload.Level}, upload.PlayerName,          std::int64_t{upload.Score},
-                             upload.Date,                std::int64_t{upload.PlaySeconds}, upload.Address,
-                             UtcTimestamp()};
+  const bool hasReplay = !upload.Replay.empty();
+  const SqlValue values[] = {std::int64_t{upload.Level},
+                             upload.PlayerName,
+                             std::int64_t{upload.Score},
+                             upload.Date,
+                             std::int64_t{upload.PlaySeconds},
+                             upload.Address,
+                             UtcTimestamp(),
+                             std::int64_t{upload.Verified},
+                             hasReplay ? Hex(upload.Replay) : std::string(),
+                             hasReplay ? Sha256Hex(upload.Replay) : std::string()};
   const auto rows = WithConnection([&](SqlConnection& connection) { return connection.Run(kInsert, values); });
   if (rows.empty()) return std::nullopt;
   return std::stoll(rows[0][0]);
@@ -166,18 +226,24 @@ ScoreStore::Version ScoreStore::CurrentVersion() {
 ScoreList ScoreStore::List(const ListQuery& query, Day today) {
   const SqlValue values[] = {std::int64_t{query.Level}, std::int64_t{kScoresPerPage + 1},
                              std::int64_t{std::int64_t{query.Page - 1} * kScoresPerPage},
-                             FirstDayOf(query.Within, today)};
+                             std::int64_t{query.VerifiedOnly}, FirstDayOf(query.Within, today)};
   const bool allTime = query.Within == Period::All;
   const auto rows = WithConnection([&](SqlConnection& connection) {
-    return connection.Run(allTime ? kListAllTime : kListSince, std::span(values, allTime ? 3 : 4));
+    return connection.Run(allTime ? kListAllTime : kListSince, std::span(values, allTime ? 4 : 5));
   });
   ScoreList list;
   list.HasNextPage = rows.size() > kScoresPerPage;
   const int firstRank = (query.Page - 1) * kScoresPerPage + 1;
   for (std::size_t i = 0; i < rows.size() && i < kScoresPerPage; ++i)
-    list.Rows.push_back({firstRank + static_cast<int>(i), rows[i][0], WholeNumber(rows[i][1]), rows[i][2],
-                         WholeNumber(rows[i][3])});
+    list.Rows.push_back(Listed(rows[i], firstRank + static_cast<int>(i)));
   return list;
+}
+
+std::optional<StoredReplay> ScoreStore::ReplayOf(std::int64_t id) {
+  const SqlValue values[] = {id};
+  const auto rows = WithConnection([&](SqlConnection& connection) { return connection.Run(kReplayOf, values); });
+  if (rows.empty()) return std::nullopt;
+  return StoredReplay{Listed(rows[0], 0), WholeNumber(rows[0][6]), FromHex(rows[0][7])};
 }
 
 bool ScoreStore::TakeAllowance(const std::string& client, double perSecond, double burst, double now) {

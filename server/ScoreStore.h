@@ -33,6 +33,13 @@ struct ScoreList {
   bool HasNextPage = false;
 };
 
+// An entry with the replay it came with, exactly as it came.
+struct StoredReplay {
+  ListedScore Entry;  // its rank is not known here: 0
+  int Level = 1;
+  std::string Bytes;
+};
+
 // The uploaded high scores, in SQLite or PostgreSQL through the same
 // statements. Opening it creates or migrates the schema. Safe to use from
 // many threads: each call borrows a connection of its own.
@@ -43,7 +50,7 @@ class ScoreStore {
   explicit ScoreStore(std::unique_ptr<SqlDatabase> database);
 
   // Stores an upload once: true when it is new, false when the same six
-  // values are stored already.
+  // values, or the same replay, are stored already.
   bool Add(const Upload& upload);
   // The same, with the new entry's row number; nothing when it was stored already.
   std::optional<std::int64_t> Insert(const Upload& upload);
@@ -59,6 +66,10 @@ class ScoreStore {
   // The page of a list: ranked by score, then the shorter playing time, then
   // the earlier upload.
   ScoreList List(const ListQuery& query, Day today);
+
+  // The entry numbered `id` with its replay; nothing when there is no such
+  // entry or it came without one.
+  std::optional<StoredReplay> ReplayOf(std::int64_t id);
 
   // Takes one upload from the client's allowance kept in the database (a
   // burst of `burst`, refilled at `perSecond`), so that every server on it

@@ -20,6 +20,10 @@ struct Upload {
   std::string Date;  // "yyyy-mm-dd", the day the game was played
   std::int32_t PlaySeconds = 0;
   std::string Address;  // the player's address: stored, never shown
+  // The game's replay, exactly as it came; empty when none did.
+  std::string Replay;
+  // True when the replay was played here and agreed from the first move.
+  bool Verified = false;
 };
 
 enum class Period { All, Month, Week, Day };
@@ -31,6 +35,9 @@ struct ListQuery {
   int Level = 1;
   Period Within = Period::All;
   int Page = 1;
+  // Only the entries whose replay was played here; the ranks are counted
+  // among them.
+  bool VerifiedOnly = false;
 };
 
 // One row of an online list.
@@ -40,6 +47,8 @@ struct ListedScore {
   int Score = 0;
   std::string Date;
   std::int32_t PlaySeconds = 0;
+  bool Verified = false;
+  std::int64_t Id = 0;  // the entry's number, which its replay is found by
 };
 
 }  // namespace pomavert::server

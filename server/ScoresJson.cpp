@@ -8,8 +8,6 @@
 #include "server/ListRequest.h"
 
 namespace pomavert::server {
-namespace {
-
 // A JSON string. <, > and & are escaped too, so the text is safe wherever
 // a page might embed it.
 std::string JsonString(std::string_view text) {
@@ -30,11 +28,10 @@ std::string JsonString(std::string_view text) {
   return out + '"';
 }
 
-}  // namespace
-
 std::string RenderScoresJson(const ListQuery& query, const ScoreList& list) {
   std::string json = "{\"level\":" + std::to_string(query.Level) + ",\"period\":" +
-                     JsonString(PeriodName(query.Within)) + ",\"page\":" + std::to_string(query.Page) +
+                     JsonString(PeriodName(query.Within)) + ",\"show\":" +
+                     (query.VerifiedOnly ? "\"verified\"" : "\"all\"") + ",\"page\":" + std::to_string(query.Page) +
                      ",\"perPage\":" + std::to_string(kScoresPerPage) +
                      ",\"hasMore\":" + (list.HasNextPage ? "true" : "false") + ",\"scores\":[";
   for (std::size_t i = 0; i < list.Rows.size(); ++i) {
@@ -43,7 +40,10 @@ std::string RenderScoresJson(const ListQuery& query, const ScoreList& list) {
     json += "{\"rank\":" + std::to_string(row.Rank) + ",\"name\":" + JsonString(row.PlayerName) +
             ",\"score\":" + std::to_string(row.Score) + ",\"date\":" + JsonString(row.Date) +
             ",\"time\":" + JsonString(FormatPlayTime(row.PlaySeconds)) +
-            ",\"seconds\":" + std::to_string(row.PlaySeconds) + "}";
+            ",\"seconds\":" + std::to_string(row.PlaySeconds) +
+            ",\"verified\":" + (row.Verified ? "true" : "false");
+    if (row.Verified) json += ",\"replay\":\"/api/v1/replays/" + std::to_string(row.Id) + "\"";
+    json += "}";
   }
   return json + "]}\n";
 }

@@ -8,6 +8,10 @@
 
 namespace pomavert::server {
 
+// A JSON string. <, > and & are escaped too, so the text is safe wherever a
+// page might embed it.
+std::string JsonString(std::string_view text);
+
 // The page of a list as JSON:
 // {"level":1,"period":"all","page":1,"perPage":50,"hasMore":false,
 //  "scores":[{"rank":1,"name":"Ann","score":120,"date":"2026-12-01",

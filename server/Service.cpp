@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/Service.h"
 
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 
@@ -10,6 +11,9 @@
 #include "server/ClientAddress.h"
 #include "server/ListPage.h"
 #include "server/ListRequest.h"
+#include "server/ReplayCheck.h"
+#include "server/ReplayJson.h"
+#include "server/ReplayPage.h"
 #include "server/ScoresJson.h"
 #include "server/UploadForm.h"
 
@@ -18,9 +22,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The upload's six fields travel in the query; a body is not needed, and a
-// small one is tolerated from clients that send their form there too.
-constexpr std::size_t kUploadBodyBytes = 1024;
+// The upload's six fields travel in the query; the body holds the game's
+// replay, when it has one. A small body of another kind is tolerated (and
+// ignored) from clients that send their form there too.
+constexpr std::size_t kUploadFormBytes = 1024;
+
+bool CarriesReplay(const HttpRequest& request) {
+  std::string_view type = request.Header("Content-Type");
+  type = type.substr(0, type.find(';'));
+  while (!type.empty() && type.back() == ' ') type.remove_suffix(1);
+  return type == kReplayContentType;
+}
 
 HttpAnswer Text(int status, const std::string& text) {
   HttpAnswer answer;
@@ -41,6 +53,8 @@ HttpAnswer StoreUnavailable(const StoreError& error) {
 void AddSafetyHeaders(HttpAnswer& answer) {
   answer.Set("X-Content-Type-Options", "nosniff");
   answer.Set("Referrer-Policy", "no-referrer");
+  for (const auto& header : answer.Headers)
+    if (header.Name == "Content-Security-Policy") return;  // a page that needs more has its own
   answer.Set("Content-Security-Policy",
              "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'; "
              "frame-ancestors 'none'");
@@ -98,7 +112,8 @@ ScoreService::ScoreService(ScoreStore& store, UploadAllowance& uploads, Metrics&
     : store_(store), uploads_(uploads), metrics_(metrics), lists_(lists), settings_(std::move(settings)) {}
 
 std::size_t ScoreService::BodyLimit(const HttpRequest& head) const {
-  return head.Method == "POST" && head.Path() == kUploadPath ? kUploadBodyBytes : 0;
+  if (head.Method != "POST" || head.Path() != kUploadPath) return 0;
+  return CarriesReplay(head) ? kMaxReplayBytes : kUploadFormBytes;
 }
 
 HttpAnswer ScoreService::Answer(const HttpRequest& request) {
@@ -144,6 +159,20 @@ HttpAnswer ScoreService::Route(const HttpRequest& request, const std::string& cl
   } else if (get && path == "/api/v1/scores") {
     route = "list_json";
     answer = ShowList(request, "application/json", RenderScoresJson);
+  } else if (get && path.starts_with("/api/v1/replays/")) {
+    route = "replay_json";
+    answer = ShowReplay(path.substr(16));
+  } else if (get && path == "/pomavert/replay.asp") {
+    route = "replay_page";
+    answer = ShowReplayPage(request);
+  } else if (get && path == "/pomavert/replay.js") {
+    route = "replay_page";
+    answer.Body = ReplayScript();
+    answer.ContentType = "text/javascript; charset=utf-8";
+    answer.Set("Cache-Control", "max-age=3600");
+  } else if (get && path == "/pomavert/replay.pomavert-replay") {
+    route = "replay_file";
+    answer = ReplayFile(request);
   } else if (get && path == "/healthz") {
     route = "health";
     answer = Health();
@@ -176,17 +205,30 @@ HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::strin
     answer.Set("Retry-After", "60");
     return answer;
   }
-  const UploadCheck check = CheckUpload(ReadQueryFields(request.Query()), TodayUtc());
+  const Day today = TodayUtc();
+  const UploadCheck check = CheckUpload(ReadQueryFields(request.Query()), today);
   if (!check.Accepted) {
     metrics_.CountUpload("invalid");
     return Text(400, "Not stored: " + check.Reason + ".");
+  }
+  const std::string_view replay = CarriesReplay(request) ? std::string_view(request.Body) : std::string_view();
+  const ReplayCheck played = CheckReplay(*check.Accepted, replay, today);
+  if (!played.Accepted) {
+    metrics_.CountUpload("replay_refused");
+    return Text(400, "Not stored: " + played.Reason + ".");
+  }
+  if (settings_.RequireReplay && !played.Accepted->Verified) {
+    metrics_.CountUpload("unverified_refused");
+    return Text(400, replay.empty() ? "Not stored: this server keeps only games that bring their replay."
+                                    : "Not stored: this server keeps only replays of a whole game, and this one "
+                                      "starts from a restored board.");
   }
   try {
     if (TimedStoreCall([&] { return store_.Banned(check.Accepted->PlayerName, check.Accepted->Address); })) {
       metrics_.CountUpload("banned");
       return Text(403, "Not stored: this name or address may not upload here.");
     }
-    const auto added = TimedStoreCall([&] { return store_.Insert(*check.Accepted); });
+    const auto added = TimedStoreCall([&] { return store_.Insert(*played.Accepted); });
     if (added) lists_.Added(*added, std::time(nullptr));
     metrics_.CountUpload(added ? "stored" : "duplicate");
     return Text(200, added ? "Stored." : "Stored already.");
@@ -216,6 +258,64 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
     const ScoreList list = TimedStoreCall([&] { return store_.List(*check.Accepted, today); });
     answer.Body = render(*check.Accepted, list);
     answer.ContentType = type;
+    return answer;
+  } catch (const StoreError& error) {
+    return StoreUnavailable(error);
+  }
+}
+
+std::optional<StoredReplay> ScoreService::FindReplay(std::string_view id) {
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (id.empty() || error != std::errc() || end != id.data() + id.size() || number < 1) return std::nullopt;
+  return TimedStoreCall([&] { return store_.ReplayOf(number); });
+}
+
+std::string_view ScoreService::IdField(const HttpRequest& request) {
+  const QueryFields fields = ReadQueryFields(request.Query());
+  const std::string* id = fields.Error.empty() ? fields.Find("id") : nullptr;
+  return id ? std::string_view(*id) : std::string_view();
+}
+
+HttpAnswer ScoreService::ShowReplay(std::string_view id) {
+  try {
+    const auto stored = FindReplay(id);
+    const auto json = stored ? RenderReplayJson(*stored) : std::nullopt;
+    if (!json) return Text(404, "No such replay.");
+    HttpAnswer answer;
+    answer.Body = *json;
+    answer.ContentType = "application/json";
+    answer.Set("Cache-Control", "max-age=86400");  // a stored replay never changes
+    return answer;
+  } catch (const StoreError& error) {
+    return StoreUnavailable(error);
+  }
+}
+
+HttpAnswer ScoreService::ShowReplayPage(const HttpRequest& request) {
+  try {
+    const auto stored = FindReplay(IdField(request));
+    if (!stored) return Text(404, "No such replay.");
+    HttpAnswer answer;
+    answer.Body = RenderReplayPage(stored->Entry.Id);
+    answer.ContentType = "text/html; charset=utf-8";
+    answer.Set("Content-Security-Policy", kReplayPagePolicy);
+    return answer;
+  } catch (const StoreError& error) {
+    return StoreUnavailable(error);
+  }
+}
+
+// The file exactly as the game sent it, for the game's --replay.
+HttpAnswer ScoreService::ReplayFile(const HttpRequest& request) {
+  try {
+    const auto stored = FindReplay(IdField(request));
+    if (!stored) return Text(404, "No such replay.");
+    HttpAnswer answer;
+    answer.Body = stored->Bytes;
+    answer.ContentType = kReplayUploadType;
+    answer.Set("Content-Disposition",
+               "attachment; filename=\"game-" + std::to_string(stored->Entry.Id) + ".pomavert-replay\"");
     return answer;
   } catch (const StoreError& error) {
     return StoreUnavailable(error);

@@ -16,12 +16,16 @@ namespace pomavert::server {
 struct ServiceSettings {
   std::vector<AddressRange> TrustedProxies;
   std::vector<AddressRange> MetricsFrom;
+  bool RequireReplay = false;  // refuse the uploads no replay here proves
 };
 
 // The routes of the score server (a list carries an ETag; asked again with
 // it while nothing has changed, the answer is a 304 made without the
 // database):
-//   POST /pomavert/upload.asp       one high score from the game
+//   POST /pomavert/upload.asp       one high score from the game, maybe with its replay
+//   GET  /api/v1/replays/ID         the boards of a stored replay, as JSON
+//   GET  /pomavert/replay.asp?id=ID the page that plays it
+//   GET  /pomavert/replay.pomavert-replay?id=ID  the replay file as it came
 //   GET  /pomavert/toplist.asp      the online list page
 //   GET  /api/v1/scores             the same list as JSON
 //   GET  /healthz                   200 while the store answers
@@ -46,6 +50,11 @@ class ScoreService : public HttpRoutes {
   template <class Render>
   HttpAnswer ShowList(const HttpRequest& request, const char* type, Render render);
   HttpAnswer Health();
+  std::optional<StoredReplay> FindReplay(std::string_view id);
+  static std::string_view IdField(const HttpRequest& request);
+  HttpAnswer ShowReplay(std::string_view id);
+  HttpAnswer ShowReplayPage(const HttpRequest& request);
+  HttpAnswer ReplayFile(const HttpRequest& request);
   template <class Work>
   auto TimedStoreCall(Work work);
 

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   ListVersionWatcher watcher(*store, *lists);
-  ScoreService service(*store, *uploads, metrics, *lists, {options.TrustedProxies, options.MetricsFrom});
+  ScoreService service(*store, *uploads, metrics, *lists, {options.TrustedProxies, options.MetricsFrom, options.RequireReplay});
   HttpServer http(service, options.Limits, options.Threads);
   int port = 0;
   try {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "game/ReplayFile.h"
 #include "scores/ScoreSender.h"
 
 namespace pomavert {
@@ -23,14 +24,15 @@ std::string SecondsText(std::chrono::milliseconds limit) {
 
 class HttpScoreSender : public ScoreSender {
  public:
-  SendAnswer Send(const std::string& address, std::chrono::milliseconds limit) override {
+  SendAnswer Send(const std::string& address, const std::string& replay, std::chrono::milliseconds limit) override {
     QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArray(replay.empty() ? "application/x-www-form-urlencoded" : kReplayUploadType));
     // A redirect comes back as an answer: the upload decides whether the
     // place it names may have the scores.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-    std::unique_ptr<QNetworkReply> reply(manager_.post(request, QByteArray()));
+    std::unique_ptr<QNetworkReply> reply(manager_.post(request, QByteArray::fromStdString(replay)));
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

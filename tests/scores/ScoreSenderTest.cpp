@@ -23,7 +23,7 @@ TEST(ScoreSender, TheModuleBesideTheProgramPostsToTheServer) {
   std::string problem;
   const auto sender = OpenScoreSender(&problem);
   ASSERT_NE(sender, nullptr) << problem;
-  const SendAnswer answer = sender->Send(server.Address() + "/pomavert/upload.asp?level=1", 5s);
+  const SendAnswer answer = sender->Send(server.Address() + "/pomavert/upload.asp?level=1", "", 5s);
   EXPECT_TRUE(answer.answered) << answer.failure;
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(server.Requests()[0].line, "POST /pomavert/upload.asp?level=1 HTTP/1.1");

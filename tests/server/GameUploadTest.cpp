@@ -5,7 +5,9 @@
 #include "../scores/Records.h"
 #include "Backends.h"
 #include "Http.h"
+#include "RecordedGames.h"
 #include "ServerProcess.h"
+#include "scores/TopListReplays.h"
 #include "scores/Upload.h"
 #include "server/ScoreStore.h"
 
@@ -61,7 +63,7 @@ TEST_P(GameUploadTest, TheGamesUploadArrivesInRankOrderAndOnlyOnce) {
   EXPECT_EQ(Listed(1), level1);
   EXPECT_EQ(Listed(3), std::vector<std::string>{"Third 777 100"});
   EXPECT_EQ(Listed(6), std::vector<std::string>{"Sixth 5 1"});
-  const Reply page = Get(server_.Port(), "/pomavert/toplist.asp?level=1");
+  const Reply page = Get(server_.Port(), "/pomavert/toplist.asp?level=1&show=all");
   const auto ann = page.body.find(">Ann  Lee<"), quick = page.body.find(">Quick<"),
              zoe = page.body.find(">Zo\u00EB &amp; &lt;Bo&gt;<");
   EXPECT_TRUE(ann < quick && quick < zoe && zoe != std::string::npos) << page.body;
@@ -92,10 +94,40 @@ TEST_P(GameUploadTest, NamesInAnyScriptArriveAsTyped) {
   std::vector<std::string> expected;
   for (std::size_t i = 0; i < names.size(); ++i) expected.push_back(names[i] + " " + std::to_string(600 - i) + " 60");
   EXPECT_EQ(Listed(2), expected);
-  const Reply json = Get(server_.Port(), "/api/v1/scores?level=2");
+  const Reply json = Get(server_.Port(), "/api/v1/scores?level=2&show=all");
   for (const auto& name : names) EXPECT_NE(json.body.find("\"" + name + "\""), std::string::npos) << json.body;
-  const Reply page = Get(server_.Port(), "/pomavert/toplist.asp?level=2");
+  const Reply page = Get(server_.Port(), "/pomavert/toplist.asp?level=2&show=all");
   for (const auto& name : names) EXPECT_NE(page.body.find(">" + name + "<"), std::string::npos) << name;
+}
+
+TEST_P(GameUploadTest, AGameWithItsReplayIsListedVerifiedWithTheReplaysScore) {
+  // A whole game played through the turn functions and recorded, entered
+  // into the table as the end of a game enters it, its replay kept beside.
+  // The first of these games that scores at all, on a level cleared for it.
+  RecordedGame game;
+  for (std::uint64_t seed = 11; game.score < 10 && seed < 200; ++seed) game = RecordGame(2, seed);
+  GameState state;
+  ASSERT_TRUE(ResetTopListLevel(state, files_, 2));
+  std::optional<TopRecord> entered;
+  ASSERT_TRUE(InsertResult(state, files_, 2, "Player One", static_cast<std::int16_t>(game.score), game.seconds,
+                           TopListRandom(), nullptr, &entered));
+  ASSERT_TRUE(entered);
+  ASSERT_TRUE(KeepRecordReplay(files_, 2, *entered, game.replay));
+
+  const UploadResult result = Upload();
+  EXPECT_EQ(result.Outcome, UploadOutcome::Completed) << result.Reason;
+  const std::string verified = Get(server_.Port(), "/api/v1/scores?level=2").body;
+  EXPECT_NE(verified.find("{\"rank\":1,\"name\":\"Player One\",\"score\":" + std::to_string(game.score)),
+            std::string::npos)
+      << verified;
+  EXPECT_NE(verified.find("\"verified\":true"), std::string::npos) << verified;
+  // The entries without a replay went as before, and are listed unverified.
+  EXPECT_EQ(Get(server_.Port(), "/api/v1/scores?level=3").body.find("Third"), std::string::npos);
+  EXPECT_NE(Get(server_.Port(), "/api/v1/scores?level=3&show=all").body.find("Third"), std::string::npos);
+  const auto stored = server::ScoreStore(server::OpenDatabase(location_)).List({2, server::Period::All, 1, true},
+                                                                              server::TodayUtc());
+  ASSERT_EQ(stored.Rows.size(), 1u);
+  EXPECT_EQ(server::ScoreStore(server::OpenDatabase(location_)).ReplayOf(stored.Rows[0].Id)->Bytes, game.bytes);
 }
 
 POMAVERT_ON_BOTH_DATABASES(GameUploadTest);

@@ -63,7 +63,7 @@ class OperatorTest : public testing::Test {
 TEST_F(OperatorTest, ListsCarryATagAndAreRevalidatedWithoutTheDatabase) {
   ServerProcess server(Database(), folder_ / "access.log");
   ASSERT_EQ(Post(server.Port(), UploadTarget(GameFields("Ann", 100))).status, 200);
-  for (const char* target : {"/pomavert/toplist.asp?level=1", "/api/v1/scores?level=1"}) {
+  for (const char* target : {"/pomavert/toplist.asp?level=1&show=all", "/api/v1/scores?level=1&show=all"}) {
     const std::string first = RawExchange(server.Port(), Request("GET", target));
     ASSERT_EQ(StatusOf(first), 200) << target;
     const std::string tag = HeaderOf(first, "ETag");

@@ -128,15 +128,62 @@ TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayed) {
 TEST_P(ScoreStoreTest, ReopeningKeepsTheScoresAndTheSchema) {
   Open()->Add(SampleUpload("kept"));
   auto again = Open();
-  EXPECT_EQ(again->SchemaVersion(), 1);
+  EXPECT_EQ(again->SchemaVersion(), 2);
   EXPECT_EQ(Names(again->List({1, Period::All, 1}, today_)), std::vector<std::string>{"kept"});
   EXPECT_TRUE(again->Answers());
 }
 
 TEST_P(ScoreStoreTest, RefusesADatabaseOfANewerServer) {
   Open();
-  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (2)");
+  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (3)");
   EXPECT_THROW(Open(), StoreError);
+}
+
+TEST_P(ScoreStoreTest, ADatabaseFromBeforeReplaysKeepsItsScoresAsUnverified) {
+  {
+    const auto database = OpenDatabase(location_);
+    const auto connection = database->Connect();
+    connection->Run("CREATE TABLE schema_version (version INTEGER NOT NULL)");
+    connection->Run("INSERT INTO schema_version (version) VALUES (1)");
+    connection->Run("CREATE TABLE scores (" + database->Dialect().IdColumn +
+                    ", level INTEGER NOT NULL, player_name TEXT NOT NULL, score INTEGER NOT NULL,"
+                    " played_on TEXT NOT NULL, play_seconds INTEGER NOT NULL, address TEXT NOT NULL,"
+                    " uploaded_at TEXT NOT NULL,"
+                    " UNIQUE (level, player_name, score, played_on, play_seconds, address))");
+    connection->Run("INSERT INTO scores (level, player_name, score, played_on, play_seconds, address, uploaded_at)"
+                    " VALUES (1, 'before', 700, '2026-01-02', 60, 'a@example.org', '2026-01-02T10:00:00Z')");
+  }
+  auto store = Open();
+  EXPECT_EQ(store->SchemaVersion(), 2);
+  const ScoreList all = store->List({1, Period::All, 1, false}, today_);
+  ASSERT_EQ(Names(all), std::vector<std::string>{"before"});
+  EXPECT_FALSE(all.Rows[0].Verified);
+  EXPECT_TRUE(store->List({1, Period::All, 1, true}, today_).Rows.empty());
+  EXPECT_FALSE(store->ReplayOf(all.Rows[0].Id));
+}
+
+TEST_P(ScoreStoreTest, OneReplayIsOneEntryAndComesBackByteForByte) {
+  auto store = Open();
+  Upload upload = SampleUpload("first");
+  upload.Verified = true;
+  upload.Replay = std::string("PMVR\x01\x01\x00\x00\xff\x80", 10) + std::string(3000, '\x7f');
+  const auto id = store->Insert(upload);
+  ASSERT_TRUE(id);
+  Upload again = upload;
+  again.PlayerName = "second";
+  EXPECT_FALSE(store->Insert(again));
+  const auto kept = store->ReplayOf(*id);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Bytes, upload.Replay);
+  EXPECT_EQ(kept->Entry.PlayerName, "first");
+  EXPECT_TRUE(kept->Entry.Verified);
+
+  // The ranks of each view are counted within it.
+  ASSERT_TRUE(store->Add(SampleUpload("unproven", 5000)));
+  EXPECT_EQ(store->List({1, Period::All, 1, false}, today_).Rows.at(1).Rank, 2);
+  const ScoreList verified = store->List({1, Period::All, 1, true}, today_);
+  ASSERT_EQ(Names(verified), std::vector<std::string>{"first"});
+  EXPECT_EQ(verified.Rows[0].Rank, 1);
 }
 
 TEST_P(ScoreStoreTest, AnAllowanceRefillsWithTimeButNeverPastItsBurst) {

@@ -78,7 +78,7 @@ TEST_F(ServerProcessTest, LimitsTheUploadsOfOneClient) {
   const Reply refused = Post(server.Port(), UploadTarget(GameFields("Ann", 200)));
   EXPECT_EQ(refused.status, 429);
   EXPECT_FALSE(refused.retryAfter.empty());
-  EXPECT_EQ(Get(server.Port(), "/api/v1/scores").body.find("\"score\":200"), std::string::npos);
+  EXPECT_EQ(Get(server.Port(), "/api/v1/scores?show=all").body.find("\"score\":200"), std::string::npos);
   EXPECT_EQ(Get(server.Port(), "/pomavert/toplist.asp").status, 200);  // reading is not limited
 }
 

@@ -26,7 +26,7 @@ TEST(TwoServersOnePostgreSQL, StartTogetherAndListWhatTheOtherStored) {
   ASSERT_EQ(Post(b->Port(), UploadTarget(GameFields("Through A", 300))).status, 200);  // the same upload again
 
   for (const ServerProcess* server : {a.get(), b.get()}) {
-    const std::string list = Get(server->Port(), "/api/v1/scores?level=1").body;
+    const std::string list = Get(server->Port(), "/api/v1/scores?level=1&show=all").body;
     const auto first = list.find("\"name\":\"Through A\""), second = list.find("\"name\":\"Through B\"");
     EXPECT_TRUE(first < second && second != std::string::npos) << list;
     EXPECT_EQ(list.find("\"name\":\"Through A\"", first + 1), std::string::npos) << list;

@@ -96,7 +96,7 @@ class UploadRulesTest : public testing::TestWithParam<Backend> {
  protected:
   UploadRulesTest() : server_(FreshDatabase(GetParam(), folder_), folder_ / "access.log") {}
 
-  std::string Lists() { return Get(server_.Port(), "/api/v1/scores?level=1").body; }
+  std::string Lists() { return Get(server_.Port(), "/api/v1/scores?level=1&show=all").body; }
 
   TempFolder folder_;
   ServerProcess server_;
@@ -115,7 +115,7 @@ TEST_P(UploadRulesTest, EachFieldIsCheckedAndNothingElseChanges) {
       EXPECT_EQ(Lists(), before);
       continue;
     }
-    const std::string page = Get(server_.Port(), "/pomavert/toplist.asp?level=1").body;
+    const std::string page = Get(server_.Port(), "/pomavert/toplist.asp?level=1&show=all").body;
     EXPECT_NE(page.find("<td class=\"name\">" + server::EscapeHtml(c.shownName) + "</td>"), std::string::npos);
     EXPECT_NE(Lists(), before);
     // The same upload again is answered alike and stores nothing.
@@ -132,15 +132,15 @@ TEST_P(UploadRulesTest, NoAnswerShowsTheAddressOrAnUnescapedName) {
   fields.back().second = address;
   ASSERT_EQ(Post(server_.Port(), UploadTarget(fields)).status, 200);
 
-  for (const char* target : {"/pomavert/toplist.asp?level=1", "/api/v1/scores?level=1", "/pomavert/toplist.asp",
-                             "/api/v1/scores?level=1&period=day"}) {
+  for (const char* target : {"/pomavert/toplist.asp?level=1&show=all", "/api/v1/scores?level=1&show=all", "/pomavert/toplist.asp?show=all",
+                             "/api/v1/scores?level=1&period=day&show=all"}) {
     const Reply reply = Get(server_.Port(), target);
     EXPECT_EQ(reply.status, 200) << target;
     EXPECT_EQ(reply.body.find("secret"), std::string::npos) << target;
     EXPECT_EQ(reply.body.find("<img"), std::string::npos) << target;
   }
-  EXPECT_NE(Get(server_.Port(), "/pomavert/toplist.asp").body.find("&lt;img src=x&gt;"), std::string::npos);
-  EXPECT_NE(Get(server_.Port(), "/api/v1/scores").body.find("\"\\u003cimg src=x\\u003e\""), std::string::npos);
+  EXPECT_NE(Get(server_.Port(), "/pomavert/toplist.asp?show=all").body.find("&lt;img src=x&gt;"), std::string::npos);
+  EXPECT_NE(Get(server_.Port(), "/api/v1/scores?show=all").body.find("\"\\u003cimg src=x\\u003e\""), std::string::npos);
   EXPECT_EQ(ReadText(folder_ / "access.log").find("secret"), std::string::npos);
 }
 
