@@ -25,7 +25,7 @@ ReplayWatcher::ReplayWatcher(Replay replay, GameState& state, TurnView& view, Tu
       view_(view),
       timers_(timers),
       seeds_(replay_),
-      turn_(state, view, std::move(events), timers, seeds_,
+      turn_(state, state, view, std::move(events), timers, seeds_,
             [start = Moment{std::chrono::seconds(replay_.startedAt)}] { return start; }) {}
 
 void ReplayWatcher::Start() {

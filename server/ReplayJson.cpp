@@ -26,7 +26,7 @@ std::string BoardText(const BoardGrid& board) {
   return text;
 }
 
-std::string Frame(const GameState& state, int move, const ReplayEvent* played) {
+std::string Frame(const BoardAndScore& state, int move, const ReplayEvent* played) {
   std::string next;
   for (int i = 1; i <= 3; ++i) next += CellCharacter(state.NextBalls[i]);
   std::string json = "{\"move\":" + std::to_string(move) + ",\"score\":" + std::to_string(state.Score) +
@@ -48,7 +48,7 @@ std::optional<std::string> RenderReplayJson(const StoredReplay& stored) {
     if (event.kind == ReplayEvent::Kind::Move) moves.push_back(&event);
 
   std::string frames;
-  const PlaybackResult played = PlayBack(*replay, [&](const GameState& state, int move) {
+  const PlaybackResult played = PlayBack(*replay, [&](const RulesState& state, int move) {
     if (move > 0) frames += ',';
     frames += Frame(state, move, move > 0 ? moves[move - 1] : nullptr);
   });

@@ -49,7 +49,7 @@ std::string SenderFailure() {
   const auto sender = OpenScoreSender(&problem);
   if (!sender) return problem;
   return sender->Send("http://127.0.0.1:" + std::to_string(TestServer::ClosedPort()) + "/pomavert/upload.asp",
-                      std::chrono::seconds(5)).failure;
+                      "", std::chrono::seconds(5)).failure;
 }
 
 std::string ModuleFailure() {

@@ -237,7 +237,7 @@ TEST_F(TopListReplays, CtrlSSavesTheChosenRowsReplayWhereThePlayerSays) {
     return target;
   };
   state.Level = 3;
-  frmTopList window(nullptr, state, services);
+  frmTopList window(nullptr, state, state, services);
   window.show();
   QTest::keyClick(&window, Qt::Key_Down);
   QTest::keyClick(&window, Qt::Key_Down);
@@ -261,7 +261,7 @@ TEST_F(TopListReplays, CtrlSSavesTheChosenRowsReplayWhereThePlayerSays) {
   };
   const auto before = entries();
   services.chooseSaveFile = [](QWidget*, const QString&) { return QString(); };
-  frmTopList cancelled(nullptr, state, services);
+  frmTopList cancelled(nullptr, state, state, services);
   cancelled.show();
   QTest::keyClick(&cancelled, Qt::Key_Down);
   QTest::keyClick(&cancelled, Qt::Key_S, Qt::ControlModifier);
@@ -269,7 +269,7 @@ TEST_F(TopListReplays, CtrlSSavesTheChosenRowsReplayWhereThePlayerSays) {
   EXPECT_TRUE(shown.empty());
 
   services.chooseSaveFile = [&](QWidget*, const QString&) { return target + "/missing/x.pomavert-replay"; };
-  frmTopList failing(nullptr, state, services);
+  frmTopList failing(nullptr, state, state, services);
   failing.show();
   QTest::keyClick(&failing, Qt::Key_Down);
   QTest::keyClick(&failing, Qt::Key_S, Qt::ControlModifier);

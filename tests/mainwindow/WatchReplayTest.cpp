@@ -49,7 +49,7 @@ class WatchReplayTest : public WindowTest {
     for (int k = 0; k < count && !state.GameOver; ++k) {
       GameState copy = state;
       Cell from = 0, to = 0;
-      ASSERT_TRUE(PickRandomMove(copy, picker, from, to));
+      ASSERT_TRUE(PickRandomMove(copy.Board, copy, picker, from, to));
       ClickCell(from);
       ClickCell(to);
       ASSERT_NO_FATAL_FAILURE(WaitForRest());
@@ -135,7 +135,7 @@ TEST_F(WatchReplayTest, TheKeysDriveTheReplayAndTheGameComesBackUntouched) {
   ASSERT_FALSE(whole.fault) << whole.fault->reason;
   ASSERT_EQ(whole.moves, 4);
   std::vector<BoardGrid> boards;
-  PlayBack(watched, [&](const GameState& s, int) { boards.push_back(s.Board); });
+  PlayBack(watched, [&](const RulesState& s, int) { boards.push_back(s.Board); });
 
   // The game goes on a little, so that the game differs from the replay's end.
   ASSERT_NO_FATAL_FAILURE(PlayMoves(2));

@@ -33,7 +33,7 @@ RecordedGame RecordGame(int level, std::uint64_t seed, const SavedGame* fromBoar
   RecordedGame game;
   Cell from = 0, to = 0;
   std::uint32_t ms = 0;
-  while (!state.GameOver && PickRandomMove(state, picker, from, to)) {
+  while (!state.GameOver && PickRandomMove(state.Board, state, picker, from, to)) {
     ms += 900 + 37 * static_cast<std::uint32_t>(game.moves % 20);
     recorder.Moved(from, to, ms);
     PlayTurn(state, recorder, from, to);

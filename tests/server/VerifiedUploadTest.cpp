@@ -144,7 +144,7 @@ TEST_P(VerifiedUploadTest, TheEntryIsTheReplaysAndTheReplayIsKeptAsItCame) {
   const std::string id = std::to_string(stored[0].Id);
   EXPECT_EQ(Get(server_.Port(), "/pomavert/replay.pomavert-replay?id=" + id).body, game.bytes);
   const std::string json = Get(server_.Port(), "/api/v1/replays/" + id).body;
-  const GameState last = PlayBack(game.replay).state;
+  const RulesState last = PlayBack(game.replay).state;
   std::string board;
   for (int y = 1; y <= 9; ++y)
     for (int x = 1; x <= 9; ++x) board += last.Board(x, y) == Empty ? '.' : last.Board(x, y) <= 8 ? char('0' + last.Board(x, y)) : '?';
