@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QValidator>
 
-#include "common/UploadProtocol.h"
 #include "dialogs/DialogControls.h"
 #include "platform/ui/PictureSurface.h"
 #include "render/ButtonEx.h"

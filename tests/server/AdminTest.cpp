@@ -68,7 +68,7 @@ TEST_P(AdminTest, FindsRemovesAndBansWhileTheServerRuns) {
   EXPECT_EQ(Admin(database_, "remove " + id).status, 0);
   EXPECT_EQ(Admin(database_, "remove " + id).status, 1);  // gone already
   EXPECT_EQ(Admin(database_, "remove x1").status, 2);
-  const std::string list = Get(server.Port(), "/api/v1/scores?level=1").body;
+  const std::string list = Get(server.Port(), "/api/v1/scores?level=1&show=all").body;
   EXPECT_EQ(list.find("\"score\":200"), std::string::npos) << list;
   EXPECT_NE(list.find("\"score\":100"), std::string::npos) << list;
 
@@ -94,8 +94,8 @@ TEST(AdminBackup, ARestoredCopyListsTheSame) {
   ASSERT_EQ(backup.status, 0) << backup.output;
 
   ServerProcess restored("sqlite:" + (folder / "copy.sqlite").string(), folder / "restored.log");
-  for (const char* target : {"/api/v1/scores?level=1", "/api/v1/scores?level=1&page=2", "/api/v1/scores?level=2",
-                             "/api/v1/scores?level=3&period=month"}) {
+  for (const char* target : {"/api/v1/scores?level=1&show=all", "/api/v1/scores?level=1&page=2&show=all",
+                             "/api/v1/scores?level=2&show=all", "/api/v1/scores?level=3&period=month&show=all"}) {
     const Reply original = Get(server.Port(), target);
     EXPECT_EQ(original.status, 200);
     EXPECT_EQ(Get(restored.Port(), target).body, original.body) << target;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uploads that bring their game's replay: the server plays it through the
 // game's rules, stores it only when it agrees with the upload, and lists the
 // entries it has proven apart from the rest.
