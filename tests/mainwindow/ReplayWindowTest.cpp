@@ -22,46 +22,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReplayWindowTest : public WindowTest {
+class ReplayWindowTest : public PlayingWindowTest {
  protected:
-  void ClickCell(Cell c) {
-    QTest::mouseClick(window->picMain, Qt::LeftButton, {},
-                      QPoint(36 * (CellX(c) - 1) + 18, 36 * (CellY(c) - 1) + 18));
-  }
-
-  // A legal move clicked as the player clicks it, its turn played out.
-  void PlayAMove() {
-    GameState copy = state;
-    Cell from = 0, to = 0;
-    ASSERT_TRUE(PickRandomMove(copy.Board, copy, picker, from, to));
-    ClickCell(from);
-    ClickCell(to);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          const TurnPhase phase = window->Turn().Phase();
-          return phase == TurnPhase::Waiting || phase == TurnPhase::Over;
-        },
-        10000));
-  }
-
   void Restart() {
     window.reset();
     state = GameState{};
     ASSERT_NO_FATAL_FAILURE(Open("[Settings]\nAutoSave=True\n"));
   }
-
-  ClockSeededRandom picker;
 };
 
 TEST_F(ReplayWindowTest, AGameContinuedInALaterRunIsOneReplay) {
   picker.Pin(31);
   Open("[Settings]\nAutoSave=True\n");
-  for (int k = 0; k < 3 && !state.GameOver; ++k) ASSERT_NO_FATAL_FAILURE(PlayAMove());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(3));
   Close();
   ASSERT_TRUE(fs::exists(install.Data("s.replay")));
 
   ASSERT_NO_FATAL_FAILURE(Restart());
-  for (int k = 0; k < 3 && !state.GameOver; ++k) ASSERT_NO_FATAL_FAILURE(PlayAMove());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(3));
   ASSERT_FALSE(state.GameOver);
   Close();
 

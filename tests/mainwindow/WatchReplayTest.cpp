@@ -28,39 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WatchReplayTest : public WindowTest {
+class WatchReplayTest : public PlayingWindowTest {
  protected:
-  void ClickCell(Cell c) {
-    QTest::mouseClick(window->picMain, Qt::LeftButton, {},
-                      QPoint(36 * (CellX(c) - 1) + 18, 36 * (CellY(c) - 1) + 18));
-  }
-
-  void WaitForRest() {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          const TurnPhase phase = window->Turn().Phase();
-          return phase == TurnPhase::Waiting || phase == TurnPhase::Over;
-        },
-        10000));
-  }
-
-  // Legal moves clicked as the player clicks them, each turn played out.
-  void PlayMoves(int count) {
-    for (int k = 0; k < count && !state.GameOver; ++k) {
-      GameState copy = state;
-      Cell from = 0, to = 0;
-      ASSERT_TRUE(PickRandomMove(copy.Board, copy, picker, from, to));
-      ClickCell(from);
-      ClickCell(to);
-      ASSERT_NO_FATAL_FAILURE(WaitForRest());
-    }
-  }
-
   void Key(int key) { QTest::keyClick(window.get(), static_cast<Qt::Key>(key)); }
 
   bool WatchedToTheEnd() { return window->Watching() && window->Watcher()->Finished(); }
-
-  ClockSeededRandom picker;
 };
 
 // A saved game from before replays, three cells left: one move fills the

@@ -12,10 +12,12 @@
 
 #include "BoardText.h"
 #include "Installation.h"
+#include "game/AutoPlay.h"
 #include "game/GameState.h"
 #include "mainwindow/BackgroundMusic.h"
 #include "RecordingMusic.h"
 #include "mainwindow/frmMain.h"
+#include "platform/ui/PictureSurface.h"
 #include "platform/Random.h"
 
 namespace pomavert::test {
@@ -78,6 +80,39 @@ class WindowTest : public ::testing::Test {
   bool answerYes = false;
   std::vector<std::string> links;
   std::unique_ptr<frmMain> window;
+};
+
+// The window played as a player plays it: legal moves clicked on the board,
+// each turn waited out.
+class PlayingWindowTest : public WindowTest {
+ protected:
+  void ClickCell(Cell c) {
+    QTest::mouseClick(window->picMain, Qt::LeftButton, {},
+                      QPoint(36 * (CellX(c) - 1) + 18, 36 * (CellY(c) - 1) + 18));
+  }
+
+  void WaitForRest() {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          const TurnPhase phase = window->Turn().Phase();
+          return phase == TurnPhase::Waiting || phase == TurnPhase::Over;
+        },
+        10000));
+  }
+
+  // Up to `count` legal moves, fewer when the game ends first.
+  void PlayMoves(int count) {
+    for (int k = 0; k < count && !state.GameOver; ++k) {
+      GameState copy = state;
+      Cell from = 0, to = 0;
+      ASSERT_TRUE(PickRandomMove(copy.Board, copy, picker, from, to));
+      ClickCell(from);
+      ClickCell(to);
+      ASSERT_NO_FATAL_FAILURE(WaitForRest());
+    }
+  }
+
+  ClockSeededRandom picker;
 };
 
 }  // namespace pomavert::test
