@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <cstdio>
 #include <filesystem>
 
 #include "assets/WindowLayout.h"
+#include "common/HelpFiles.h"
 #include "common/Version.h"
 #include "dialogs/MessageTexts.h"
 #include "dialogs/EndGame.h"
@@ -398,8 +400,13 @@ void frmMain::CloseQuietly() {
   close();
 }
 
+// The help page in the player's language when the game has it, else English.
 void frmMain::ShowHelp() {
-  const QString path = QString::fromStdString(InstallPath("help.html").string());
+  const std::string page = ChooseHelpFile(QLocale().name().toStdString(), [](const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(InstallPath(name), error);
+  });
+  const QString path = QString::fromStdString(InstallPath(page).string());
   if (!ShowHelpWindow(this, path)) ShowMessage(kHelpMissingMessage);
 }
 

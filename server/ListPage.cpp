@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/ListPage.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/PlayTime.h"
@@ -51,14 +52,15 @@ td.replay .unverified{color:#777}
 )";
 
 
-std::string_view PeriodLabel(Period period) {
-  switch (period) {
-    case Period::Month: return "30 days";
-    case Period::Week: return "7 days";
-    case Period::Day: return "Today";
-    case Period::All: break;
-  }
-  return "All time";
+std::string PeriodLabel(Period period, const PageTexts& texts) {
+  const auto at = std::find(kPeriods.begin(), kPeriods.end(), period) - kPeriods.begin();
+  return EscapeHtml(texts.PeriodNames[static_cast<std::size_t>(at)]);
+}
+
+// A sentence of the table with the level (and more numbers) filled in,
+// ready for the page.
+std::string Sentence(std::string_view text, std::initializer_list<std::string_view> values) {
+  return EscapeHtml(Fill(text, values));
 }
 
 std::string ListAddress(int level, Period period, int page, bool verifiedOnly) {
@@ -74,66 +76,71 @@ std::string Link(const std::string& address, std::string_view text, bool chosen)
   return "<a href=\"" + address + "\">" + std::string(text) + "</a>";
 }
 
-std::string Header(int level) {
+std::string Header(int level, const PageTexts& texts) {
   std::string html = "<header><div class=\"balls\" aria-hidden=\"true\">";
   for (const auto colour : kBallColours)
     html += "<i style=\"background:radial-gradient(circle at 35% 30%,#fff 0 8%," + std::string(colour) +
             " 45%,#0007 120%)\"></i>";
-  html += "</div><h1>Pomavert high scores &middot; level " + std::to_string(level) + "</h1></header>";
+  html += "</div><h1>" + Sentence(texts.ListHeading, {std::to_string(level)}) + "</h1></header>";
   return html;
 }
 
-std::string Navigation(const ListQuery& query) {
-  std::string html = "<nav class=\"levels\" aria-label=\"Level\">";
+std::string Navigation(const ListQuery& query, const PageTexts& texts) {
+  std::string html = "<nav class=\"levels\" aria-label=\"" + EscapeHtml(texts.LevelsLabel) + "\">";
   for (int level = kLowestLevel; level <= kPlayableLevels; ++level)
     html += Link(ListAddress(level, query.Within, 1, query.VerifiedOnly), std::to_string(level), level == query.Level);
-  html += "</nav><nav class=\"periods\" aria-label=\"Period\">";
+  html += "</nav><nav class=\"periods\" aria-label=\"" + EscapeHtml(texts.PeriodsLabel) + "\">";
   for (const Period period : kPeriods)
-    html += Link(ListAddress(query.Level, period, 1, query.VerifiedOnly), PeriodLabel(period), period == query.Within);
-  html += "</nav><nav class=\"periods\" aria-label=\"Entries\">";
-  html += Link(ListAddress(query.Level, query.Within, 1, true), "Verified by their replay", query.VerifiedOnly);
-  html += Link(ListAddress(query.Level, query.Within, 1, false), "All", !query.VerifiedOnly);
+    html += Link(ListAddress(query.Level, period, 1, query.VerifiedOnly), PeriodLabel(period, texts),
+                 period == query.Within);
+  html += "</nav><nav class=\"periods\" aria-label=\"" + EscapeHtml(texts.EntriesLabel) + "\">";
+  html += Link(ListAddress(query.Level, query.Within, 1, true), EscapeHtml(texts.VerifiedOnly), query.VerifiedOnly);
+  html += Link(ListAddress(query.Level, query.Within, 1, false), EscapeHtml(texts.AllEntries), !query.VerifiedOnly);
   return html + "</nav>";
 }
 
 // A verified entry links to the page that plays its game; the others say
 // that nothing here has proven them.
-std::string ReplayCell(const ListedScore& row) {
-  if (!row.Verified) return "<span class=\"unverified\">unverified</span>";
-  return "<a class=\"verified\" href=\"replay.asp?id=" + std::to_string(row.Id) + "\">verified &#9654;</a>";
+std::string ReplayCell(const ListedScore& row, const PageTexts& texts) {
+  if (!row.Verified) return "<span class=\"unverified\">" + EscapeHtml(texts.Unverified) + "</span>";
+  return "<a class=\"verified\" href=\"replay.asp?id=" + std::to_string(row.Id) + "\">" +
+         EscapeHtml(texts.Verified) + " &#9654;</a>";
 }
 
-std::string Table(const ScoreList& list) {
-  std::string html =
-      "<table><thead><tr><th class=\"score\">#</th><th>Name</th><th class=\"score\">Score</th><th>Date</th>"
-      "<th>Time</th><th>Replay</th></tr></thead><tbody>";
+std::string Table(const ScoreList& list, const PageTexts& texts) {
+  std::string html = "<table><thead><tr><th class=\"score\">#</th><th>" + EscapeHtml(texts.NameColumn) +
+                     "</th><th class=\"score\">" + EscapeHtml(texts.ScoreColumn) + "</th><th>" +
+                     EscapeHtml(texts.DateColumn) + "</th><th>" + EscapeHtml(texts.TimeColumn) + "</th><th>" +
+                     EscapeHtml(texts.ReplayColumn) + "</th></tr></thead><tbody>";
   for (const auto& row : list.Rows) {
     html += row.Rank <= 3 ? "<tr class=\"top\">" : "<tr>";
     html += "<td class=\"rank\">" + std::to_string(row.Rank) + "</td><td class=\"name\">" +
             EscapeHtml(row.PlayerName) + "</td><td class=\"score\">" + std::to_string(row.Score) +
             "</td><td class=\"date\">" + EscapeHtml(row.Date) + "</td><td class=\"time\">" +
-            FormatPlayTime(row.PlaySeconds) + "</td><td class=\"replay\">" + ReplayCell(row) + "</td></tr>";
+            FormatPlayTime(row.PlaySeconds) + "</td><td class=\"replay\">" + ReplayCell(row, texts) + "</td></tr>";
   }
   return html + "</tbody></table>";
 }
 
-std::string Empty(const ListQuery& query) {
-  std::string text = std::string(query.VerifiedOnly ? "No verified scores" : "No scores") + " yet for level " +
-                     std::to_string(query.Level);
-  if (query.Page > 1) text = "No more scores for level " + std::to_string(query.Level);
-  if (query.Within != Period::All) text += " (" + std::string(PeriodLabel(query.Within)) + ")";
-  return "<p class=\"empty\">" + text + ".</p>";
+std::string Empty(const ListQuery& query, const PageTexts& texts) {
+  const std::string_view sentence = query.Page > 1         ? texts.NoMoreScores
+                                    : query.VerifiedOnly ? texts.NoVerifiedScores
+                                                         : texts.NoScores;
+  const auto period = std::find(kPeriods.begin(), kPeriods.end(), query.Within) - kPeriods.begin();
+  const std::string note =
+      query.Within == Period::All ? "" : Fill(texts.PeriodNote, {texts.PeriodNames[static_cast<std::size_t>(period)]});
+  return "<p class=\"empty\">" + Sentence(sentence, {std::to_string(query.Level), note}) + "</p>";
 }
 
-std::string Pages(const ListQuery& query, const ScoreList& list) {
+std::string Pages(const ListQuery& query, const ScoreList& list, const PageTexts& texts) {
   if (query.Page == 1 && !list.HasNextPage) return {};
-  std::string html = "<nav class=\"pages\" aria-label=\"Pages\">";
+  std::string html = "<nav class=\"pages\" aria-label=\"" + EscapeHtml(texts.PagesLabel) + "\">";
   html += query.Page > 1 ? Link(ListAddress(query.Level, query.Within, query.Page - 1, query.VerifiedOnly),
-                                "&larr; Better", false)
+                                "&larr; " + EscapeHtml(texts.BetterPage), false)
                          : "<span class=\"here\"></span>";
-  html += "<span class=\"here\">Page " + std::to_string(query.Page) + "</span>";
+  html += "<span class=\"here\">" + Sentence(texts.PageNumber, {std::to_string(query.Page)}) + "</span>";
   html += list.HasNextPage ? Link(ListAddress(query.Level, query.Within, query.Page + 1, query.VerifiedOnly),
-                                  "More &rarr;", false)
+                                  EscapeHtml(texts.NextPage) + " &rarr;", false)
                            : "<span class=\"here\"></span>";
   return html + "</nav>";
 }
@@ -156,18 +163,30 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
-std::string RenderListPage(const ListQuery& query, const ScoreList& list) {
+std::string RenderListPage(const ListQuery& query, const ScoreList& list, const PageTexts& texts) {
   std::string html;
   html.reserve(12'000);
-  html += "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+  html += "<!DOCTYPE html><html lang=\"" + EscapeHtml(texts.Tag) +
+          "\"><head><meta charset=\"utf-8\">"
           "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
-          "<title>Pomavert high scores, level " +
-          std::to_string(query.Level) + "</title><style>";
+          "<title>" +
+          Sentence(texts.ListTitle, {std::to_string(query.Level)}) + "</title><style>";
   html += kStyle;
-  html += "</style></head><body><main>" + Header(query.Level) + "<div class=\"card\">" + Navigation(query);
-  html += list.Rows.empty() ? Empty(query) : Table(list);
-  html += Pages(query, list) + "</div></main></body></html>\n";
+  html += "</style></head><body><main>" + Header(query.Level, texts) + "<div class=\"card\">" +
+          Navigation(query, texts);
+  html += list.Rows.empty() ? Empty(query, texts) : Table(list, texts);
+  html += Pages(query, list, texts) + "</div></main></body></html>\n";
   return html;
+}
+
+std::string ListRefusal(const ListRequestCheck& check, const PageTexts& texts) {
+  if (check.Fault == ListFault::None) return {};
+  const std::string lowest = std::to_string(kLowestLevel), highest = std::to_string(kHighScoreBlocks),
+                    lastPage = std::to_string(kLastPage);
+  const std::string_view fault = texts.ListFaults[static_cast<std::size_t>(check.Fault) - 1];
+  const std::string reason =
+      check.Fault == ListFault::Page ? Fill(fault, {lastPage}) : Fill(fault, {lowest, highest});
+  return Fill(texts.NoSuchList, {reason});
 }
 
 }  // namespace pomavert::server

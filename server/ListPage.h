@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/ListRequest.h"
+#include "server/PageTexts.h"
 #include "server/ScoreStore.h"
 
 namespace pomavert::server {
@@ -17,8 +19,13 @@ inline constexpr std::array<std::string_view, 8> kBallColours = {"#e69f00", "#56
 // The text with &, <, >, " and ' written as HTML character references.
 std::string EscapeHtml(std::string_view text);
 
-// The online list page of one level, period and page: a self-contained HTML
-// document (its style inline, no scripts) that reads well on a phone.
-std::string RenderListPage(const ListQuery& query, const ScoreList& list);
+// The online list page of one level, period and page in a visitor's
+// language: a self-contained HTML document (its style inline, no scripts)
+// that reads well on a phone.
+std::string RenderListPage(const ListQuery& query, const ScoreList& list, const PageTexts& texts);
+
+// What a visitor is told, as plain text, of a list address that names no
+// list; empty for one that does.
+std::string ListRefusal(const ListRequestCheck& check, const PageTexts& texts);
 
 }  // namespace pomavert::server

@@ -49,17 +49,21 @@ ListRequestCheck ReadListQuery(const QueryFields& fields) {
   const auto period = PeriodNamed(fields.Find("period"));
   const auto page = NumberIn(fields.Find("page"), 1, 1, kLastPage);
   const auto verifiedOnly = VerifiedOnly(fields.Find("show"));
+  const auto refuse = [&check](ListFault fault, std::string reason) {
+    check.Fault = fault;
+    check.Reason = std::move(reason);
+  };
   if (!fields.Error.empty())
-    check.Reason = fields.Error;
+    refuse(ListFault::Query, fields.Error);
   else if (!level)
-    check.Reason = "the level is not a whole number from " + std::to_string(kLowestLevel) + " to " +
-                   std::to_string(kHighScoreBlocks);
+    refuse(ListFault::Level, "the level is not a whole number from " + std::to_string(kLowestLevel) + " to " +
+                                 std::to_string(kHighScoreBlocks));
   else if (!period)
-    check.Reason = "the period is not all, month, week or day";
+    refuse(ListFault::Period, "the period is not all, month, week or day");
   else if (!page)
-    check.Reason = "the page is not a whole number from 1 to " + std::to_string(kLastPage);
+    refuse(ListFault::Page, "the page is not a whole number from 1 to " + std::to_string(kLastPage));
   else if (!verifiedOnly)
-    check.Reason = "show is not verified or all";
+    refuse(ListFault::Show, "show is not verified or all");
   else
     check.Accepted = ListQuery{*level, *period, *page, *verifiedOnly};
   return check;

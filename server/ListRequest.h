@@ -15,9 +15,14 @@ namespace pomavert::server {
 // half a million rows).
 inline constexpr int kLastPage = 10'000;
 
+// Which part of a list's address is wrong, for the pages that say it in
+// the visitor's language.
+enum class ListFault { None, Query, Level, Period, Page, Show };
+
 struct ListRequestCheck {
   std::optional<ListQuery> Accepted;
   std::string Reason;
+  ListFault Fault = ListFault::None;
 };
 
 // level=1..6 (default 1), period=all|month|week|day (default all),

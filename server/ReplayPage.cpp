@@ -3,6 +3,7 @@
 #include "server/ReplayPage.h"
 
 #include "server/ListPage.h"
+#include "server/ScoresJson.h"
 
 namespace pomavert::server {
 
@@ -42,6 +43,11 @@ constexpr std::string_view kScript = R"JS('use strict';
   const score = document.getElementById('score');
   const play = document.getElementById('play');
   const speed = document.getElementById('speed');
+  // The page brings the words in its own language; "{0}" marks a number.
+  const texts = JSON.parse(document.body.dataset.texts);
+  const fill = (text, ...values) => text.replace(/\{(\d)\}/g, (all, n) => values[n]);
+  const plural = new Intl.PluralRules(document.documentElement.lang);
+  const points = (n) => fill(texts.points[plural.select(n)] || texts.points.other, n);
   let frames = [], at = 0, timer = null;
 
   function ball(x, y, size, colour, fixed) {
@@ -89,16 +95,16 @@ constexpr std::string_view kScript = R"JS('use strict';
       ctx.lineWidth = size * 0.07;
       for (const c of [f.from, f.to]) ctx.strokeRect((c[0] - 1) * size + 3, (c[1] - 1) * size + 3, size - 6, size - 6);
     }
-    counter.textContent = 'Move ' + f.move + ' / ' + (frames.length - 1);
-    score.textContent = 'Score ' + f.score;
+    counter.textContent = fill(texts.move, f.move, frames.length - 1);
+    score.textContent = fill(texts.score, f.score);
   }
 
-  function stop() { clearInterval(timer); timer = null; play.textContent = '\u25B6 Play'; }
+  function stop() { clearInterval(timer); timer = null; play.textContent = '\u25B6 ' + texts.play; }
   function step(by) { at = Math.max(0, Math.min(frames.length - 1, at + by)); draw(); if (at === frames.length - 1) stop(); }
   function start() {
     if (at === frames.length - 1) at = 0;
     timer = setInterval(() => step(1), 1000 / Number(speed.value));
-    play.textContent = '\u275A\u275A Pause';
+    play.textContent = '\u275A\u275A ' + texts.pause;
   }
 
   play.addEventListener('click', () => (timer ? stop() : start()));
@@ -108,39 +114,61 @@ constexpr std::string_view kScript = R"JS('use strict';
 
   fetch('/api/v1/replays/' + id).then((r) => r.json()).then((game) => {
     frames = game.frames;
-    document.getElementById('who').textContent =
-      game.name + ' \u00B7 level ' + game.level + ' \u00B7 ' + game.score + ' points \u00B7 ' + game.date + ' \u00B7 ' + game.time;
+    document.getElementById('who').textContent = fill(texts.who, game.name, game.level, points(game.score), game.date, game.time);
     const jump = Number(new URLSearchParams(location.search).get('move'));
     if (jump > 0) at = Math.min(jump, frames.length - 1);
     draw();
-  }).catch(() => { counter.textContent = 'This replay could not be loaded.'; });
+  }).catch(() => { counter.textContent = texts.failed; });
 })();
 )JS";
 
+// The words the script writes as the game plays, as a JSON object the page
+// carries: the script stays one file for every language.
+std::string ScriptTexts(const PageTexts& texts) {
+  std::string points;
+  const std::pair<const char*, std::string_view> forms[] = {
+      {"one", texts.PointsOne}, {"few", texts.PointsFew}, {"many", texts.PointsMany}, {"other", texts.PointsOther}};
+  for (const auto& [category, form] : forms)
+    if (!form.empty()) points += (points.empty() ? "\"" : ",\"") + std::string(category) + "\":" + JsonString(form);
+  return "{\"play\":" + JsonString(texts.Play) + ",\"pause\":" + JsonString(texts.Pause) +
+         ",\"move\":" + JsonString(texts.MoveCounter) + ",\"score\":" + JsonString(texts.ScoreNow) +
+         ",\"who\":" + JsonString(texts.Who) + ",\"failed\":" + JsonString(texts.LoadFailed) +
+         ",\"points\":{" + points + "}}";
+}
+
+std::string SpeedChoice(const PageTexts& texts) {
+  constexpr std::array<int, 4> kMovesPerSecond = {1, 2, 5, 10};
+  std::string html = "<select id=\"speed\" aria-label=\"" + EscapeHtml(texts.SpeedLabel) + "\">";
+  for (std::size_t i = 0; i < kMovesPerSecond.size(); ++i)
+    html += "<option value=\"" + std::to_string(kMovesPerSecond[i]) + (kMovesPerSecond[i] == 2 ? "\" selected>" : "\">") +
+            EscapeHtml(texts.Speeds[i]) + "</option>";
+  return html + "</select>";
+}
+
 }  // namespace
 
-std::string RenderReplayPage(std::int64_t id) {
+std::string RenderReplayPage(std::int64_t id, const PageTexts& texts) {
   std::string colours;
   for (const auto colour : kBallColours) colours += (colours.empty() ? "" : ",") + std::string(colour);
   const std::string number = std::to_string(id);
-  std::string html = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
-                     "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
-                     "<title>Pomavert replay</title><style>";
+  const std::string title = EscapeHtml(texts.ReplayTitle);
+  std::string html = "<!DOCTYPE html><html lang=\"" + EscapeHtml(texts.Tag) +
+                     "\"><head><meta charset=\"utf-8\">"
+                     "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\"><title>" +
+                     title + "</title><style>";
   html += kStyle;
   html += "</style></head><body data-id=\"" + number + "\" data-colours=\"" + EscapeHtml(colours) +
-          "\"><main><header><h1>Pomavert replay</h1><p id=\"who\">&nbsp;</p></header><div class=\"card\">"
-          "<canvas id=\"board\" width=\"540\" height=\"540\" aria-label=\"The board\"></canvas>"
-          "<div class=\"bar\"><button id=\"back\" aria-label=\"Step back\">&#9664;</button>"
-          "<button id=\"play\">&#9654; Play</button>"
-          "<button id=\"forward\" aria-label=\"Step forward\">&#9654;&#9654;</button>"
-          "<select id=\"speed\" aria-label=\"Speed\"><option value=\"1\">1 move/s</option>"
-          "<option value=\"2\" selected>2 moves/s</option><option value=\"5\">5 moves/s</option>"
-          "<option value=\"10\">10 moves/s</option></select><span id=\"score\"></span>"
-          "<span id=\"counter\">Loading&hellip;</span></div>"
-          "<div class=\"foot\"><a href=\"toplist.asp\">&larr; High scores</a>"
-          "<a href=\"replay.pomavert-replay?id=" + number + "\" download=\"game-" + number +
-          ".pomavert-replay\">Download the replay</a></div></div></main>"
-          "<script src=\"replay.js\"></script></body></html>\n";
+          "\" data-texts=\"" + EscapeHtml(ScriptTexts(texts)) + "\"><main><header><h1>" + title +
+          "</h1><p id=\"who\">&nbsp;</p></header><div class=\"card\">"
+          "<canvas id=\"board\" width=\"540\" height=\"540\" aria-label=\"" + EscapeHtml(texts.BoardLabel) +
+          "\"></canvas><div class=\"bar\"><button id=\"back\" aria-label=\"" + EscapeHtml(texts.StepBack) +
+          "\">&#9664;</button><button id=\"play\">&#9654; " + EscapeHtml(texts.Play) +
+          "</button><button id=\"forward\" aria-label=\"" + EscapeHtml(texts.StepForward) +
+          "\">&#9654;&#9654;</button>" + SpeedChoice(texts) + "<span id=\"score\"></span><span id=\"counter\">" +
+          EscapeHtml(texts.Loading) + "</span></div><div class=\"foot\"><a href=\"toplist.asp\">&larr; " +
+          EscapeHtml(texts.BackToList) + "</a><a href=\"replay.pomavert-replay?id=" + number +
+          "\" download=\"game-" + number + ".pomavert-replay\">" + EscapeHtml(texts.Download) +
+          "</a></div></div></main><script src=\"replay.js\"></script></body></html>\n";
   return html;
 }
 

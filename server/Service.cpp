@@ -11,6 +11,7 @@
 #include "server/ClientAddress.h"
 #include "server/ListPage.h"
 #include "server/ListRequest.h"
+#include "server/PageLanguage.h"
 #include "server/ReplayCheck.h"
 #include "server/ReplayJson.h"
 #include "server/ReplayPage.h"
@@ -41,9 +42,12 @@ HttpAnswer Text(int status, const std::string& text) {
   return answer;
 }
 
-HttpAnswer StoreUnavailable(const StoreError& error) {
+// The words of the answers that programs read: the game's uploads, the JSON.
+const PageTexts& English() { return *PageLanguages().front(); }
+
+HttpAnswer StoreUnavailable(const StoreError& error, const PageTexts& texts = English()) {
   std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
-  HttpAnswer answer = Text(503, "The score store is not available; try again later.");
+  HttpAnswer answer = Text(503, std::string(texts.StoreUnavailable));
   answer.Set("Retry-After", "5");
   return answer;
 }
@@ -90,6 +94,12 @@ bool EntityTagMatches(std::string_view header, std::string_view tag) {
     header.remove_prefix(comma + 1);
   }
   return false;
+}
+
+// A page's entity tag names its language too, so that a cache keeps one
+// copy per language and never answers a German browser with an English page.
+std::string InLanguage(std::string tag, const PageTexts& texts) {
+  return tag.insert(tag.size() - 1, "-" + std::string(texts.Tag));
 }
 
 double Seconds(Clock::duration took) { return std::chrono::duration<double>(took).count(); }
@@ -155,16 +165,20 @@ HttpAnswer ScoreService::Route(const HttpRequest& request, const std::string& cl
     answer = TakeUpload(request, client);
   } else if (get && path == "/pomavert/toplist.asp") {
     route = "list_page";
-    answer = ShowList(request, "text/html; charset=utf-8", RenderListPage);
+    const PageTexts& texts = ChoosePageTexts(request.JoinedHeader("Accept-Language"));
+    answer = ShowList(request, "text/html; charset=utf-8", &texts,
+                      [&texts](const ListQuery& query, const ScoreList& list) { return RenderListPage(query, list, texts); });
+    answer.Set("Vary", "Accept-Language");
   } else if (get && path == "/api/v1/scores") {
     route = "list_json";
-    answer = ShowList(request, "application/json", RenderScoresJson);
+    answer = ShowList(request, "application/json", nullptr, RenderScoresJson);
   } else if (get && path.starts_with("/api/v1/replays/")) {
     route = "replay_json";
     answer = ShowReplay(path.substr(16));
   } else if (get && path == "/pomavert/replay.asp") {
     route = "replay_page";
-    answer = ShowReplayPage(request);
+    answer = ShowReplayPage(request, ChoosePageTexts(request.JoinedHeader("Accept-Language")));
+    answer.Set("Vary", "Accept-Language");
   } else if (get && path == "/pomavert/replay.js") {
     route = "replay_page";
     answer.Body = ReplayScript();
@@ -239,13 +253,13 @@ HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::strin
 }
 
 template <class Render>
-HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, Render render) {
+HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, const PageTexts* page, Render render) {
   const ListRequestCheck check = ReadListQuery(ReadQueryFields(request.Query()));
-  if (!check.Accepted) return Text(400, "No such list: " + check.Reason + ".");
+  if (!check.Accepted) return Text(400, page ? ListRefusal(check, *page) : "No such list: " + check.Reason + ".");
   const Day today = TodayUtc();
   // Taken before the list is read: an upload in between makes the next
   // question fetch again rather than keep a copy that misses it.
-  const std::string tag = lists_.ETag(today);
+  const std::string tag = page ? InLanguage(lists_.ETag(today), *page) : lists_.ETag(today);
   HttpAnswer answer;
   answer.Set("Cache-Control", "no-cache");
   answer.Set("ETag", tag);
@@ -260,7 +274,7 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
     answer.ContentType = type;
     return answer;
   } catch (const StoreError& error) {
-    return StoreUnavailable(error);
+    return StoreUnavailable(error, page ? *page : English());
   }
 }
 
@@ -281,7 +295,7 @@ HttpAnswer ScoreService::ShowReplay(std::string_view id) {
   try {
     const auto stored = FindReplay(id);
     const auto json = stored ? RenderReplayJson(*stored) : std::nullopt;
-    if (!json) return Text(404, "No such replay.");
+    if (!json) return Text(404, std::string(English().NoSuchReplay));
     HttpAnswer answer;
     answer.Body = *json;
     answer.ContentType = "application/json";
@@ -292,17 +306,17 @@ HttpAnswer ScoreService::ShowReplay(std::string_view id) {
   }
 }
 
-HttpAnswer ScoreService::ShowReplayPage(const HttpRequest& request) {
+HttpAnswer ScoreService::ShowReplayPage(const HttpRequest& request, const PageTexts& texts) {
   try {
     const auto stored = FindReplay(IdField(request));
-    if (!stored) return Text(404, "No such replay.");
+    if (!stored) return Text(404, std::string(texts.NoSuchReplay));
     HttpAnswer answer;
-    answer.Body = RenderReplayPage(stored->Entry.Id);
+    answer.Body = RenderReplayPage(stored->Entry.Id, texts);
     answer.ContentType = "text/html; charset=utf-8";
     answer.Set("Content-Security-Policy", kReplayPagePolicy);
     return answer;
   } catch (const StoreError& error) {
-    return StoreUnavailable(error);
+    return StoreUnavailable(error, texts);
   }
 }
 
@@ -310,7 +324,7 @@ HttpAnswer ScoreService::ShowReplayPage(const HttpRequest& request) {
 HttpAnswer ScoreService::ReplayFile(const HttpRequest& request) {
   try {
     const auto stored = FindReplay(IdField(request));
-    if (!stored) return Text(404, "No such replay.");
+    if (!stored) return Text(404, std::string(English().NoSuchReplay));
     HttpAnswer answer;
     answer.Body = stored->Bytes;
     answer.ContentType = kReplayUploadType;

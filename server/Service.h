@@ -8,6 +8,7 @@
 #include "server/HttpServer.h"
 #include "server/ListVersion.h"
 #include "server/Metrics.h"
+#include "server/PageTexts.h"
 #include "server/ScoreStore.h"
 #include "server/UploadAllowance.h"
 
@@ -31,7 +32,9 @@ struct ServiceSettings {
 //   GET  /healthz                   200 while the store answers
 //   GET  /metrics                   counters for monitoring, to some addresses only
 // and one access log line per request on standard output, naming the client
-// (behind a trusted proxy, the client the proxy names).
+// (behind a trusted proxy, the client the proxy names). The two pages speak
+// the visitor's language, as the browser's Accept-Language asks; the JSON
+// and the answers to uploads stay in English for the programs that read them.
 class ScoreService : public HttpRoutes {
  public:
   ScoreService(ScoreStore& store, UploadAllowance& uploads, Metrics& metrics, ListVersion& lists,
@@ -48,12 +51,12 @@ class ScoreService : public HttpRoutes {
   HttpAnswer Route(const HttpRequest& request, const std::string& client, std::string_view& route);
   HttpAnswer TakeUpload(const HttpRequest& request, const std::string& client);
   template <class Render>
-  HttpAnswer ShowList(const HttpRequest& request, const char* type, Render render);
+  HttpAnswer ShowList(const HttpRequest& request, const char* type, const PageTexts* page, Render render);
   HttpAnswer Health();
   std::optional<StoredReplay> FindReplay(std::string_view id);
   static std::string_view IdField(const HttpRequest& request);
   HttpAnswer ShowReplay(std::string_view id);
-  HttpAnswer ShowReplayPage(const HttpRequest& request);
+  HttpAnswer ShowReplayPage(const HttpRequest& request, const PageTexts& texts);
   HttpAnswer ReplayFile(const HttpRequest& request);
   template <class Work>
   auto TimedStoreCall(Work work);

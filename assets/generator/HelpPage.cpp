@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/generator/HelpPage.h"
 
+#include "assets/generator/help/HelpTexts.h"
 #include "common/Version.h"
 
 namespace pomavert::art {
+namespace {
 
-QString HelpPage() {
-  return QStringLiteral(R"(<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<title>)") + QString::fromUtf8(kTitleWithVersion) + QStringLiteral(R"( Help</title>
+// The page around the words: the same look in every language.
+QString Page(const QString& language, const QString& title, const QString& body) {
+  return QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + language +
+         QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>") + title + QStringLiteral(R"(</title>
 <style>
 body { font-family: "Liberation Sans", Arial, sans-serif; margin: 1.5em 2em; color: #1c2440; background: #f6f8fc; line-height: 1.45; }
 h1 { color: #22305a; }
@@ -24,8 +24,11 @@ code { background: #e6ebf3; padding: 0 .25em; }
 </style>
 </head>
 <body>
-<h1>)") + QString::fromUtf8(kTitleWithVersion) + QStringLiteral(R"(</h1>
-<p>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more
+<h1>)") + QString::fromUtf8(kTitleWithVersion) + QStringLiteral("</h1>\n") + body +
+         QStringLiteral("</body>\n</html>\n");
+}
+
+constexpr char kEnglishBody[] = R"(<p>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more
 of one colour stand in a line; the line vanishes and you score. Every move that makes no line
 brings three new balls. Keep the board from filling up for as long as you can.</p>
 
@@ -114,9 +117,21 @@ the picked ball there. On a button reached with Tab, press that button.</td></tr
 <tr><td>Ctrl+Plus, Ctrl+Minus</td><td>Make the window two or three times larger, or smaller again. The
 first start picks the largest size that fits the screen well; the game keeps your choice.</td></tr>
 </table>
-</body>
-</html>
-)");
+)";
+
+}  // namespace
+
+QString HelpPage() {
+  return Page(QStringLiteral("en"), QString::fromUtf8(kTitleWithVersion) + QStringLiteral(" Help"),
+              QString::fromUtf8(kEnglishBody));
+}
+
+QString HelpPage(std::string_view language) {
+  const HelpText* text = TranslatedHelp(language);
+  if (!text) return {};
+  return Page(QString::fromUtf8(text->Tag), QString::fromUtf8(kTitleWithVersion) + QStringLiteral(" – ") +
+                                                QString::fromUtf8(text->Help),
+              QString::fromUtf8(text->Body));
 }
 
 }  // namespace pomavert::art

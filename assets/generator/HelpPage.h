@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 namespace pomavert::art {
 
 // The game's help: rules, levels, scoring and controls, as one plain HTML page.
 QString HelpPage();
+// The same page in one of kHelpLanguages ("de", "pt_BR"); empty for a
+// language it is not written in.
+QString HelpPage(std::string_view language);
 
 }  // namespace pomavert::art

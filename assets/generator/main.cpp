@@ -28,6 +28,7 @@
 #include "assets/generator/Sounds.h"
 #include "assets/generator/Windows.h"
 #include "assets/PicturePack.h"
+#include "common/HelpFiles.h"
 
 using namespace pomavert::art;
 
@@ -73,6 +74,11 @@ void WriteInstallation(const QDir& install) {
   Check(WriteBytes(OdeToJoyPiece(), install.filePath("Sounds/0.mid")), "0.mid");
   Check(WriteBytes(MeadowWaltz(), install.filePath("Sounds/1.mid")), "1.mid");
   Check(WriteBytes(HelpPage().toUtf8(), install.filePath("help.html")), "help.html");
+  for (const std::string_view language : pomavert::kHelpLanguages) {
+    const QString name = QString::fromStdString(pomavert::HelpFileName(language));
+    const QString page = HelpPage(language);
+    Check(!page.isEmpty() && WriteBytes(page.toUtf8(), install.filePath(name)), name);
+  }
 }
 
 using NamedPictures = std::vector<std::pair<QString, QImage>>;

@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@ Reply FromResult(const httplib::Result& result) {
   reply.body = result->body;
   reply.retryAfter = result->get_header_value("Retry-After");
   reply.contentType = result->get_header_value("Content-Type");
+  for (const auto& [name, value] : result->headers) reply.headers.push_back({name, value});
   return reply;
 }
 
@@ -44,7 +46,17 @@ bool WholeAnswer(const std::string& answer) {
 
 }  // namespace
 
-Reply Get(int port, const std::string& target) { return FromResult(Client(port).Get(target)); }
+Reply Get(int port, const std::string& target, const Fields& headers) {
+  httplib::Headers sent;
+  for (const auto& [name, value] : headers) sent.emplace(name, value);
+  return FromResult(Client(port).Get(target, sent));
+}
+
+std::string Reply::Header(const std::string& name) const {
+  for (const auto& [candidate, value] : headers)
+    if (strcasecmp(candidate.c_str(), name.c_str()) == 0) return value;
+  return {};
+}
 
 Reply Post(int port, const std::string& target) { return FromResult(Client(port).Post(target, "", "")); }
 

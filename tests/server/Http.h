@@ -8,15 +8,21 @@
 
 namespace pomavert::test {
 
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
 struct Reply {
   int status = 0;  // 0 when no answer came
   std::string body;
   std::string retryAfter;
   std::string contentType;
+  Fields headers;  // every header of the answer, names as sent
+
+  // The value of the answer's header of that name (any case); empty when absent.
+  std::string Header(const std::string& name) const;
 };
 
-// One request on a new connection to 127.0.0.1:port.
-Reply Get(int port, const std::string& target);
+// One request on a new connection to 127.0.0.1:port, with these headers.
+Reply Get(int port, const std::string& target, const Fields& headers = {});
 Reply Post(int port, const std::string& target);  // no body, Content-Length: 0
 
 // Sends the bytes as they are and returns the server's first answer (or
@@ -36,7 +42,6 @@ bool ClosedByServer(int socket, int patienceMs);
 int StatusOf(const std::string& rawAnswer);
 
 // The fields, already form-encoded, joined into "/pomavert/upload.asp?...".
-using Fields = std::vector<std::pair<std::string, std::string>>;
 std::string UploadTarget(const Fields& fields);
 
 // The six fields of an upload as the game sends them, form-encoded.

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: The Pomavert developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the online list page in headless Chromium, to look at:
-# level 1 with 50 rows (of 60 stored) and an empty level. Needs curl and
-# chromium (apt-get install chromium).
+# level 1 with 50 rows (of 60 stored) and an empty level, and level 1 as a
+# German and a Japanese browser see it. Needs curl and chromium (apt-get
+# install chromium).
 #   tests/server/list-page-screenshots.sh [SERVER_BINARY] [OUT_FOLDER]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -32,13 +33,15 @@ for i in $(seq 0 59); do
     --data-urlencode "address=player$i@example.org" "$base/pomavert/upload.asp"
 done
 
-shot() {  # shot FILE WIDTHxHEIGHT URL
+shot() {  # shot FILE WIDTH,HEIGHT URL [ACCEPT_LANGUAGE]
   chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
     --disable-background-networking --disable-component-update --disable-sync \
-    --user-data-dir="$work/chromium-$(basename "$1")" --hide-scrollbars \
+    --user-data-dir="$work/chromium-$(basename "$1")" --hide-scrollbars --accept-lang="${4:-en-US,en}" \
     --window-size="$2" --screenshot="$1" "$3" 2>/dev/null
 }
 shot "$out/list-level1.png" 800,2300 "$base/pomavert/toplist.asp?level=1"
 shot "$out/list-level1-phone.png" 390,900 "$base/pomavert/toplist.asp?level=1"
 shot "$out/list-level4-empty.png" 800,500 "$base/pomavert/toplist.asp?level=4"
+shot "$out/list-level1-de.png" 800,900 "$base/pomavert/toplist.asp?level=1&show=all" de-DE,de
+shot "$out/list-level1-ja.png" 800,900 "$base/pomavert/toplist.asp?level=1&show=all" ja
 ls -l "$out"/list-*.png

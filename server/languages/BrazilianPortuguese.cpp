@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kBrazilianPortuguesePages = {
+    .Tag = "pt-BR",
+    .EnglishName = "Brazilian Portuguese",
+    .ListTitle = "Recordes do Pomavert, nível {0}",
+    .ListHeading = "Recordes do Pomavert · nível {0}",
+    .LevelsLabel = "Nível",
+    .PeriodsLabel = "Período",
+    .EntriesLabel = "Registros",
+    .PagesLabel = "Páginas",
+    .PeriodNames = {"Geral", "30 dias", "7 dias", "Hoje"},
+    .VerifiedOnly = "Verificados pelo replay",
+    .AllEntries = "Todos",
+    .NameColumn = "Nome",
+    .ScoreColumn = "Pontos",
+    .DateColumn = "Data",
+    .TimeColumn = "Tempo",
+    .ReplayColumn = "Replay",
+    .Verified = "verificado",
+    .Unverified = "não verificado",
+    .NoVerifiedScores = "Ainda não há pontuações verificadas no nível {0}{1}.",
+    .NoScores = "Ainda não há pontuações no nível {0}{1}.",
+    .NoMoreScores = "Não há mais pontuações no nível {0}{1}.",
+    .PeriodNote = " ({0})",
+    .BetterPage = "Melhores",
+    .NextPage = "Mais",
+    .PageNumber = "Página {0}",
+    .ReplayTitle = "Replay do Pomavert",
+    .BoardLabel = "O tabuleiro",
+    .StepBack = "Jogada anterior",
+    .StepForward = "Próxima jogada",
+    .SpeedLabel = "Velocidade",
+    .Speeds = {"1 jogada/s", "2 jogadas/s", "5 jogadas/s", "10 jogadas/s"},
+    .Loading = "Carregando…",
+    .BackToList = "Recordes",
+    .Download = "Baixar o replay",
+    .Play = "Reproduzir",
+    .Pause = "Pausar",
+    .MoveCounter = "Jogada {0} / {1}",
+    .ScoreNow = "Pontos: {0}",
+    .Who = "{0} · nível {1} · {2} · {3} · {4}",
+    .LoadFailed = "Não foi possível carregar este replay.",
+    .PointsOne = "{0} ponto",
+    .PointsFew = "",
+    .PointsMany = "{0} pontos",
+    .PointsOther = "{0} pontos",
+    .NoSuchReplay = "Este replay não existe.",
+    .NoSuchList = "Esta lista não existe: {0}.",
+    .StoreUnavailable = "Os recordes não estão disponíveis agora. Tente novamente mais tarde.",
+    .ListFaults = {"o endereço não está codificado corretamente ou repete um campo", "o nível não é um número inteiro de {0} a {1}", "o período não é all, month, week nem day", "a página não é um número inteiro de 1 a {0}", "show não é verified nem all"},
+};
+
+}  // namespace pomavert::server

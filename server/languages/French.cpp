@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kFrenchPages = {
+    .Tag = "fr",
+    .EnglishName = "French",
+    .ListTitle = "Records de Pomavert, niveau {0}",
+    .ListHeading = "Records de Pomavert · niveau {0}",
+    .LevelsLabel = "Niveau",
+    .PeriodsLabel = "Période",
+    .EntriesLabel = "Entrées",
+    .PagesLabel = "Pages",
+    .PeriodNames = {"Depuis toujours", "30 jours", "7 jours", "Aujourd’hui"},
+    .VerifiedOnly = "Vérifiés par leur rediffusion",
+    .AllEntries = "Tous",
+    .NameColumn = "Nom",
+    .ScoreColumn = "Score",
+    .DateColumn = "Date",
+    .TimeColumn = "Temps",
+    .ReplayColumn = "Rediffusion",
+    .Verified = "vérifié",
+    .Unverified = "non vérifié",
+    .NoVerifiedScores = "Pas encore de score vérifié au niveau {0}{1}.",
+    .NoScores = "Pas encore de score au niveau {0}{1}.",
+    .NoMoreScores = "Pas d’autres scores au niveau {0}{1}.",
+    .PeriodNote = " ({0})",
+    .BetterPage = "Meilleurs",
+    .NextPage = "Suivants",
+    .PageNumber = "Page {0}",
+    .ReplayTitle = "Rediffusion Pomavert",
+    .BoardLabel = "Le plateau",
+    .StepBack = "Coup précédent",
+    .StepForward = "Coup suivant",
+    .SpeedLabel = "Vitesse",
+    .Speeds = {"1 coup/s", "2 coups/s", "5 coups/s", "10 coups/s"},
+    .Loading = "Chargement…",
+    .BackToList = "Records",
+    .Download = "Télécharger la rediffusion",
+    .Play = "Lecture",
+    .Pause = "Pause",
+    .MoveCounter = "Coup {0} / {1}",
+    .ScoreNow = "Score\u00A0: {0}",
+    .Who = "{0} · niveau {1} · {2} · {3} · {4}",
+    .LoadFailed = "Impossible de charger cette rediffusion.",
+    .PointsOne = "{0} point",
+    .PointsFew = "",
+    .PointsMany = "{0} points",
+    .PointsOther = "{0} points",
+    .NoSuchReplay = "Cette rediffusion n’existe pas.",
+    .NoSuchList = "Cette liste n’existe pas\u00A0: {0}.",
+    .StoreUnavailable = "Les records ne sont pas disponibles pour le moment. Réessayez plus tard.",
+    .ListFaults = {"l’adresse est mal encodée ou répète un champ", "le niveau n’est pas un nombre entier de {0} à {1}", "la période n’est pas all, month, week ou day", "la page n’est pas un nombre entier de 1 à {0}", "show n’est pas verified ou all"},
+};
+
+}  // namespace pomavert::server

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kGermanPages = {
+    .Tag = "de",
+    .EnglishName = "German",
+    .ListTitle = "Pomavert-Bestenliste, Level {0}",
+    .ListHeading = "Pomavert-Bestenliste · Level {0}",
+    .LevelsLabel = "Level",
+    .PeriodsLabel = "Zeitraum",
+    .EntriesLabel = "Einträge",
+    .PagesLabel = "Seiten",
+    .PeriodNames = {"Gesamt", "30 Tage", "7 Tage", "Heute"},
+    .VerifiedOnly = "Durch Wiederholung geprüft",
+    .AllEntries = "Alle",
+    .NameColumn = "Name",
+    .ScoreColumn = "Punkte",
+    .DateColumn = "Datum",
+    .TimeColumn = "Zeit",
+    .ReplayColumn = "Wiederholung",
+    .Verified = "geprüft",
+    .Unverified = "ungeprüft",
+    .NoVerifiedScores = "Noch keine geprüften Ergebnisse für Level {0}{1}.",
+    .NoScores = "Noch keine Ergebnisse für Level {0}{1}.",
+    .NoMoreScores = "Keine weiteren Ergebnisse für Level {0}{1}.",
+    .PeriodNote = " ({0})",
+    .BetterPage = "Bessere",
+    .NextPage = "Weitere",
+    .PageNumber = "Seite {0}",
+    .ReplayTitle = "Pomavert-Wiederholung",
+    .BoardLabel = "Das Spielfeld",
+    .StepBack = "Einen Zug zurück",
+    .StepForward = "Einen Zug vor",
+    .SpeedLabel = "Tempo",
+    .Speeds = {"1 Zug/s", "2 Züge/s", "5 Züge/s", "10 Züge/s"},
+    .Loading = "Wird geladen…",
+    .BackToList = "Bestenliste",
+    .Download = "Wiederholung herunterladen",
+    .Play = "Abspielen",
+    .Pause = "Pause",
+    .MoveCounter = "Zug {0} / {1}",
+    .ScoreNow = "Punkte: {0}",
+    .Who = "{0} · Level {1} · {2} · {3} · {4}",
+    .LoadFailed = "Diese Wiederholung konnte nicht geladen werden.",
+    .PointsOne = "{0} Punkt",
+    .PointsFew = "",
+    .PointsMany = "",
+    .PointsOther = "{0} Punkte",
+    .NoSuchReplay = "Diese Wiederholung gibt es nicht.",
+    .NoSuchList = "Diese Liste gibt es nicht: {0}.",
+    .StoreUnavailable = "Die Bestenliste ist gerade nicht erreichbar. Versuch es später noch einmal.",
+    .ListFaults = {"die Adresse ist nicht richtig kodiert oder nennt ein Feld doppelt", "das Level ist keine ganze Zahl von {0} bis {1}", "der Zeitraum ist nicht all, month, week oder day", "die Seite ist keine ganze Zahl von 1 bis {0}", "show ist nicht verified oder all"},
+};
+
+}  // namespace pomavert::server

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kItalianPages = {
+    .Tag = "it",
+    .EnglishName = "Italian",
+    .ListTitle = "Record di Pomavert, livello {0}",
+    .ListHeading = "Record di Pomavert · livello {0}",
+    .LevelsLabel = "Livello",
+    .PeriodsLabel = "Periodo",
+    .EntriesLabel = "Voci",
+    .PagesLabel = "Pagine",
+    .PeriodNames = {"Sempre", "30 giorni", "7 giorni", "Oggi"},
+    .VerifiedOnly = "Verificati dal replay",
+    .AllEntries = "Tutti",
+    .NameColumn = "Nome",
+    .ScoreColumn = "Punteggio",
+    .DateColumn = "Data",
+    .TimeColumn = "Tempo",
+    .ReplayColumn = "Replay",
+    .Verified = "verificato",
+    .Unverified = "non verificato",
+    .NoVerifiedScores = "Ancora nessun punteggio verificato per il livello {0}{1}.",
+    .NoScores = "Ancora nessun punteggio per il livello {0}{1}.",
+    .NoMoreScores = "Nessun altro punteggio per il livello {0}{1}.",
+    .PeriodNote = " ({0})",
+    .BetterPage = "Migliori",
+    .NextPage = "Altri",
+    .PageNumber = "Pagina {0}",
+    .ReplayTitle = "Replay di Pomavert",
+    .BoardLabel = "Il campo di gioco",
+    .StepBack = "Mossa precedente",
+    .StepForward = "Mossa successiva",
+    .SpeedLabel = "Velocità",
+    .Speeds = {"1 mossa/s", "2 mosse/s", "5 mosse/s", "10 mosse/s"},
+    .Loading = "Caricamento…",
+    .BackToList = "Record",
+    .Download = "Scarica il replay",
+    .Play = "Riproduci",
+    .Pause = "Pausa",
+    .MoveCounter = "Mossa {0} / {1}",
+    .ScoreNow = "Punteggio: {0}",
+    .Who = "{0} · livello {1} · {2} · {3} · {4}",
+    .LoadFailed = "Impossibile caricare questo replay.",
+    .PointsOne = "{0} punto",
+    .PointsFew = "",
+    .PointsMany = "{0} punti",
+    .PointsOther = "{0} punti",
+    .NoSuchReplay = "Questo replay non esiste.",
+    .NoSuchList = "Questa classifica non esiste: {0}.",
+    .StoreUnavailable = "I record non sono disponibili al momento. Riprova più tardi.",
+    .ListFaults = {"l’indirizzo non è codificato correttamente o ripete un campo", "il livello non è un numero intero da {0} a {1}", "il periodo non è all, month, week o day", "la pagina non è un numero intero da 1 a {0}", "show non è verified o all"},
+};
+
+}  // namespace pomavert::server

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kJapanesePages = {
+    .Tag = "ja",
+    .EnglishName = "Japanese",
+    .ListTitle = "Pomavert ハイスコア、レベル {0}",
+    .ListHeading = "Pomavert ハイスコア · レベル {0}",
+    .LevelsLabel = "レベル",
+    .PeriodsLabel = "期間",
+    .EntriesLabel = "エントリー",
+    .PagesLabel = "ページ",
+    .PeriodNames = {"全期間", "30日間", "7日間", "今日"},
+    .VerifiedOnly = "リプレイで検証済み",
+    .AllEntries = "すべて",
+    .NameColumn = "名前",
+    .ScoreColumn = "スコア",
+    .DateColumn = "日付",
+    .TimeColumn = "時間",
+    .ReplayColumn = "リプレイ",
+    .Verified = "検証済み",
+    .Unverified = "未検証",
+    .NoVerifiedScores = "レベル {0}{1}の検証済みスコアはまだありません。",
+    .NoScores = "レベル {0}{1}のスコアはまだありません。",
+    .NoMoreScores = "レベル {0}{1}のスコアはこれ以上ありません。",
+    .PeriodNote = "（{0}）",
+    .BetterPage = "上位",
+    .NextPage = "次へ",
+    .PageNumber = "{0} ページ",
+    .ReplayTitle = "Pomavert リプレイ",
+    .BoardLabel = "盤面",
+    .StepBack = "1手戻る",
+    .StepForward = "1手進む",
+    .SpeedLabel = "速度",
+    .Speeds = {"毎秒1手", "毎秒2手", "毎秒5手", "毎秒10手"},
+    .Loading = "読み込み中…",
+    .BackToList = "ハイスコア",
+    .Download = "リプレイをダウンロード",
+    .Play = "再生",
+    .Pause = "一時停止",
+    .MoveCounter = "{0}手目 / 全{1}手",
+    .ScoreNow = "スコア：{0}",
+    .Who = "{0} · レベル {1} · {2} · {3} · {4}",
+    .LoadFailed = "このリプレイを読み込めませんでした。",
+    .PointsOne = "",
+    .PointsFew = "",
+    .PointsMany = "",
+    .PointsOther = "{0}点",
+    .NoSuchReplay = "そのリプレイはありません。",
+    .NoSuchList = "そのリストはありません：{0}。",
+    .StoreUnavailable = "ハイスコアは現在利用できません。しばらくしてからもう一度お試しください。",
+    .ListFaults = {"アドレスのエンコードが正しくないか、同じ項目が重複しています", "レベルが {0} から {1} までの整数ではありません", "期間が all、month、week、day のいずれでもありません", "ページが 1 から {0} までの整数ではありません", "show が verified でも all でもありません"},
+};
+
+}  // namespace pomavert::server

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kPolishPages = {
+    .Tag = "pl",
+    .EnglishName = "Polish",
+    .ListTitle = "Rekordy Pomavert, poziom {0}",
+    .ListHeading = "Rekordy Pomavert · poziom {0}",
+    .LevelsLabel = "Poziom",
+    .PeriodsLabel = "Okres",
+    .EntriesLabel = "Wpisy",
+    .PagesLabel = "Strony",
+    .PeriodNames = {"Wszech czasów", "30 dni", "7 dni", "Dziś"},
+    .VerifiedOnly = "Zweryfikowane powtórką",
+    .AllEntries = "Wszystkie",
+    .NameColumn = "Imię",
+    .ScoreColumn = "Wynik",
+    .DateColumn = "Data",
+    .TimeColumn = "Czas",
+    .ReplayColumn = "Powtórka",
+    .Verified = "zweryfikowany",
+    .Unverified = "niezweryfikowany",
+    .NoVerifiedScores = "Brak jeszcze zweryfikowanych wyników na poziomie {0}{1}.",
+    .NoScores = "Brak jeszcze wyników na poziomie {0}{1}.",
+    .NoMoreScores = "Brak dalszych wyników na poziomie {0}{1}.",
+    .PeriodNote = " ({0})",
+    .BetterPage = "Lepsze",
+    .NextPage = "Dalej",
+    .PageNumber = "Strona {0}",
+    .ReplayTitle = "Powtórka Pomavert",
+    .BoardLabel = "Plansza",
+    .StepBack = "Ruch wstecz",
+    .StepForward = "Ruch naprzód",
+    .SpeedLabel = "Prędkość",
+    .Speeds = {"1 ruch/s", "2 ruchy/s", "5 ruchów/s", "10 ruchów/s"},
+    .Loading = "Wczytywanie…",
+    .BackToList = "Rekordy",
+    .Download = "Pobierz powtórkę",
+    .Play = "Odtwórz",
+    .Pause = "Pauza",
+    .MoveCounter = "Ruch {0} / {1}",
+    .ScoreNow = "Wynik: {0}",
+    .Who = "{0} · poziom {1} · {2} · {3} · {4}",
+    .LoadFailed = "Nie udało się wczytać tej powtórki.",
+    .PointsOne = "{0} punkt",
+    .PointsFew = "{0} punkty",
+    .PointsMany = "{0} punktów",
+    .PointsOther = "{0} punktu",
+    .NoSuchReplay = "Taka powtórka nie istnieje.",
+    .NoSuchList = "Taka lista nie istnieje: {0}.",
+    .StoreUnavailable = "Rekordy są teraz niedostępne. Spróbuj ponownie później.",
+    .ListFaults = {"adres jest niepoprawnie zakodowany lub powtarza pole", "poziom nie jest liczbą całkowitą od {0} do {1}", "okres nie jest jednym z: all, month, week, day", "strona nie jest liczbą całkowitą od 1 do {0}", "show nie jest verified ani all"},
+};
+
+}  // namespace pomavert::server

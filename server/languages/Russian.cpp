@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kRussianPages = {
+    .Tag = "ru",
+    .EnglishName = "Russian",
+    .ListTitle = "Рекорды Pomavert, уровень {0}",
+    .ListHeading = "Рекорды Pomavert · уровень {0}",
+    .LevelsLabel = "Уровень",
+    .PeriodsLabel = "Период",
+    .EntriesLabel = "Записи",
+    .PagesLabel = "Страницы",
+    .PeriodNames = {"За всё время", "30 дней", "7 дней", "Сегодня"},
+    .VerifiedOnly = "Проверенные записью игры",
+    .AllEntries = "Все",
+    .NameColumn = "Имя",
+    .ScoreColumn = "Очки",
+    .DateColumn = "Дата",
+    .TimeColumn = "Время",
+    .ReplayColumn = "Запись игры",
+    .Verified = "проверено",
+    .Unverified = "не проверено",
+    .NoVerifiedScores = "Проверенных результатов на уровне {0}{1} пока нет.",
+    .NoScores = "Результатов на уровне {0}{1} пока нет.",
+    .NoMoreScores = "Больше результатов на уровне {0}{1} нет.",
+    .PeriodNote = " ({0})",
+    .BetterPage = "Лучшие",
+    .NextPage = "Далее",
+    .PageNumber = "Страница {0}",
+    .ReplayTitle = "Запись игры Pomavert",
+    .BoardLabel = "Игровое поле",
+    .StepBack = "Ход назад",
+    .StepForward = "Ход вперёд",
+    .SpeedLabel = "Скорость",
+    .Speeds = {"1 ход/с", "2 хода/с", "5 ходов/с", "10 ходов/с"},
+    .Loading = "Загрузка…",
+    .BackToList = "Рекорды",
+    .Download = "Скачать запись игры",
+    .Play = "Воспроизвести",
+    .Pause = "Пауза",
+    .MoveCounter = "Ход {0} / {1}",
+    .ScoreNow = "Очки: {0}",
+    .Who = "{0} · уровень {1} · {2} · {3} · {4}",
+    .LoadFailed = "Не удалось загрузить запись игры.",
+    .PointsOne = "{0} очко",
+    .PointsFew = "{0} очка",
+    .PointsMany = "{0} очков",
+    .PointsOther = "{0} очка",
+    .NoSuchReplay = "Такой записи игры нет.",
+    .NoSuchList = "Такого списка нет: {0}.",
+    .StoreUnavailable = "Рекорды сейчас недоступны. Попробуйте позже.",
+    .ListFaults = {"адрес закодирован неверно или повторяет поле", "уровень — не целое число от {0} до {1}", "период — не all, month, week или day", "страница — не целое число от 1 до {0}", "show — не verified и не all"},
+};
+
+}  // namespace pomavert::server

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kSimplifiedChinesePages = {
+    .Tag = "zh-CN",
+    .EnglishName = "Simplified Chinese",
+    .ListTitle = "Pomavert 高分榜，第 {0} 关",
+    .ListHeading = "Pomavert 高分榜 · 第 {0} 关",
+    .LevelsLabel = "关卡",
+    .PeriodsLabel = "时间范围",
+    .EntriesLabel = "条目",
+    .PagesLabel = "页码",
+    .PeriodNames = {"总榜", "30 天", "7 天", "今天"},
+    .VerifiedOnly = "经回放验证",
+    .AllEntries = "全部",
+    .NameColumn = "名字",
+    .ScoreColumn = "得分",
+    .DateColumn = "日期",
+    .TimeColumn = "用时",
+    .ReplayColumn = "回放",
+    .Verified = "已验证",
+    .Unverified = "未验证",
+    .NoVerifiedScores = "第 {0} 关{1}还没有已验证的得分。",
+    .NoScores = "第 {0} 关{1}还没有得分。",
+    .NoMoreScores = "第 {0} 关{1}没有更多得分了。",
+    .PeriodNote = "（{0}）",
+    .BetterPage = "更高分",
+    .NextPage = "更多",
+    .PageNumber = "第 {0} 页",
+    .ReplayTitle = "Pomavert 回放",
+    .BoardLabel = "棋盘",
+    .StepBack = "后退一步",
+    .StepForward = "前进一步",
+    .SpeedLabel = "速度",
+    .Speeds = {"每秒 1 步", "每秒 2 步", "每秒 5 步", "每秒 10 步"},
+    .Loading = "加载中…",
+    .BackToList = "高分榜",
+    .Download = "下载回放",
+    .Play = "播放",
+    .Pause = "暂停",
+    .MoveCounter = "第 {0} 步 / 共 {1} 步",
+    .ScoreNow = "得分：{0}",
+    .Who = "{0} · 第 {1} 关 · {2} · {3} · {4}",
+    .LoadFailed = "无法加载此回放。",
+    .PointsOne = "",
+    .PointsFew = "",
+    .PointsMany = "",
+    .PointsOther = "{0} 分",
+    .NoSuchReplay = "没有这个回放。",
+    .NoSuchList = "没有这个榜单：{0}。",
+    .StoreUnavailable = "高分榜暂时无法使用，请稍后再试。",
+    .ListFaults = {"地址编码不正确或有重复的字段", "关卡不是 {0} 到 {1} 之间的整数", "时间范围不是 all、month、week 或 day", "页码不是 1 到 {0} 之间的整数", "show 不是 verified 或 all"},
+};
+
+}  // namespace pomavert::server

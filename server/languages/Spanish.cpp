@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kSpanishPages = {
+    .Tag = "es",
+    .EnglishName = "Spanish",
+    .ListTitle = "Récords de Pomavert, nivel {0}",
+    .ListHeading = "Récords de Pomavert · nivel {0}",
+    .LevelsLabel = "Nivel",
+    .PeriodsLabel = "Periodo",
+    .EntriesLabel = "Entradas",
+    .PagesLabel = "Páginas",
+    .PeriodNames = {"Histórico", "30 días", "7 días", "Hoy"},
+    .VerifiedOnly = "Verificados por su repetición",
+    .AllEntries = "Todos",
+    .NameColumn = "Nombre",
+    .ScoreColumn = "Puntos",
+    .DateColumn = "Fecha",
+    .TimeColumn = "Tiempo",
+    .ReplayColumn = "Repetición",
+    .Verified = "verificado",
+    .Unverified = "sin verificar",
+    .NoVerifiedScores = "Aún no hay puntuaciones verificadas en el nivel {0}{1}.",
+    .NoScores = "Aún no hay puntuaciones en el nivel {0}{1}.",
+    .NoMoreScores = "No hay más puntuaciones en el nivel {0}{1}.",
+    .PeriodNote = " ({0})",
+    .BetterPage = "Mejores",
+    .NextPage = "Más",
+    .PageNumber = "Página {0}",
+    .ReplayTitle = "Repetición de Pomavert",
+    .BoardLabel = "El tablero",
+    .StepBack = "Jugada anterior",
+    .StepForward = "Jugada siguiente",
+    .SpeedLabel = "Velocidad",
+    .Speeds = {"1 jugada/s", "2 jugadas/s", "5 jugadas/s", "10 jugadas/s"},
+    .Loading = "Cargando…",
+    .BackToList = "Récords",
+    .Download = "Descargar la repetición",
+    .Play = "Reproducir",
+    .Pause = "Pausa",
+    .MoveCounter = "Jugada {0} / {1}",
+    .ScoreNow = "Puntos: {0}",
+    .Who = "{0} · nivel {1} · {2} · {3} · {4}",
+    .LoadFailed = "No se pudo cargar esta repetición.",
+    .PointsOne = "{0} punto",
+    .PointsFew = "",
+    .PointsMany = "{0} puntos",
+    .PointsOther = "{0} puntos",
+    .NoSuchReplay = "Esta repetición no existe.",
+    .NoSuchList = "Esta lista no existe: {0}.",
+    .StoreUnavailable = "Los récords no están disponibles ahora. Inténtalo más tarde.",
+    .ListFaults = {"la dirección no está bien codificada o repite un campo", "el nivel no es un número entero del {0} al {1}", "el periodo no es all, month, week ni day", "la página no es un número entero del 1 al {0}", "show no es verified ni all"},
+};
+
+}  // namespace pomavert::server

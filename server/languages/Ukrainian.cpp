@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server/languages/Languages.h"
+
+namespace pomavert::server {
+
+const PageTexts kUkrainianPages = {
+    .Tag = "uk",
+    .EnglishName = "Ukrainian",
+    .ListTitle = "Рекорди Pomavert, рівень {0}",
+    .ListHeading = "Рекорди Pomavert · рівень {0}",
+    .LevelsLabel = "Рівень",
+    .PeriodsLabel = "Період",
+    .EntriesLabel = "Записи",
+    .PagesLabel = "Сторінки",
+    .PeriodNames = {"За весь час", "30 днів", "7 днів", "Сьогодні"},
+    .VerifiedOnly = "Перевірені записом гри",
+    .AllEntries = "Усі",
+    .NameColumn = "Ім'я",
+    .ScoreColumn = "Очки",
+    .DateColumn = "Дата",
+    .TimeColumn = "Час",
+    .ReplayColumn = "Запис гри",
+    .Verified = "перевірено",
+    .Unverified = "не перевірено",
+    .NoVerifiedScores = "Перевірених результатів на рівні {0}{1} поки немає.",
+    .NoScores = "Результатів на рівні {0}{1} поки немає.",
+    .NoMoreScores = "Більше результатів на рівні {0}{1} немає.",
+    .PeriodNote = " ({0})",
+    .BetterPage = "Кращі",
+    .NextPage = "Далі",
+    .PageNumber = "Сторінка {0}",
+    .ReplayTitle = "Запис гри Pomavert",
+    .BoardLabel = "Ігрове поле",
+    .StepBack = "Хід назад",
+    .StepForward = "Хід уперед",
+    .SpeedLabel = "Швидкість",
+    .Speeds = {"1 хід/с", "2 ходи/с", "5 ходів/с", "10 ходів/с"},
+    .Loading = "Завантаження…",
+    .BackToList = "Рекорди",
+    .Download = "Завантажити запис гри",
+    .Play = "Відтворити",
+    .Pause = "Пауза",
+    .MoveCounter = "Хід {0} / {1}",
+    .ScoreNow = "Очки: {0}",
+    .Who = "{0} · рівень {1} · {2} · {3} · {4}",
+    .LoadFailed = "Не вдалося завантажити запис гри.",
+    .PointsOne = "{0} очко",
+    .PointsFew = "{0} очки",
+    .PointsMany = "{0} очок",
+    .PointsOther = "{0} очка",
+    .NoSuchReplay = "Такого запису гри немає.",
+    .NoSuchList = "Такого списку немає: {0}.",
+    .StoreUnavailable = "Рекорди зараз недоступні. Спробуйте пізніше.",
+    .ListFaults = {"адресу закодовано неправильно або в ній повторено поле", "рівень — не ціле число від {0} до {1}", "період — не all, month, week чи day", "сторінка — не ціле число від 1 до {0}", "show — не verified і не all"},
+};
+
+}  // namespace pomavert::server
