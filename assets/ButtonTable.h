@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/Translatable.h"
+
 namespace pomavert::layout {
 
 // What the skin shows: words on a glossy plate, the close cross, the
@@ -31,7 +33,7 @@ struct ButtonRow {
   int top;
   int width;  // the size of its skins, which the button takes
   int height;
-  const char* words;  // the words painted on the skins
+  const char* words;  // the words painted on the skins, in English; context "Buttons"
   ButtonLook look;
   ButtonGround ground;
 };
@@ -39,28 +41,28 @@ struct ButtonRow {
 // Keep one row a line: assets/pictures.cmake reads the first three fields.
 // clang-format off
 inline constexpr ButtonRow kButtonTable[] = {
-    {"frmMain", "cmdNewGame", kNotInArray, "frmMain", 40, 180, 114, 30, "New Game", ButtonLook::Action, ButtonGround::Main},
-    {"frmMain", "cmdGameSet", kNotInArray, "frmMain", 40, 216, 114, 30, "Options", ButtonLook::Action, ButtonGround::Main},
+    {"frmMain", "cmdNewGame", kNotInArray, "frmMain", 40, 180, 114, 30, QT_TRANSLATE_NOOP("Buttons", "New Game"), ButtonLook::Action, ButtonGround::Main},
+    {"frmMain", "cmdGameSet", kNotInArray, "frmMain", 40, 216, 114, 30, QT_TRANSLATE_NOOP("Buttons", "Options"), ButtonLook::Action, ButtonGround::Main},
     {"frmMain", "cmdColse", kNotInArray, "frmMain", 508, 4, 22, 18, "", ButtonLook::Close, ButtonGround::Title},
     {"frmMain", "cmdMin", kNotInArray, "frmMain", 480, 4, 21, 18, "", ButtonLook::Minimise, ButtonGround::Title},
-    {"frmMain", "cmdTopList", kNotInArray, "picOption", 216, 240, 92, 30, "High Scores", ButtonLook::Action, ButtonGround::Panel},
-    {"frmMain", "cmdHelp", kNotInArray, "picOption", 16, 240, 92, 30, "Help", ButtonLook::Action, ButtonGround::Panel},
-    {"frmMain", "cmdSaveSet", kNotInArray, "picOption", 16, 280, 292, 30, "Save", ButtonLook::Action, ButtonGround::Panel},
+    {"frmMain", "cmdTopList", kNotInArray, "picOption", 216, 240, 92, 30, QT_TRANSLATE_NOOP("Buttons", "High Scores"), ButtonLook::Action, ButtonGround::Panel},
+    {"frmMain", "cmdHelp", kNotInArray, "picOption", 16, 240, 92, 30, QT_TRANSLATE_NOOP("Buttons", "Help"), ButtonLook::Action, ButtonGround::Panel},
+    {"frmMain", "cmdSaveSet", kNotInArray, "picOption", 16, 280, 292, 30, QT_TRANSLATE_NOOP("Buttons", "Save"), ButtonLook::Action, ButtonGround::Panel},
     {"frmDialog", "cmdColse", kNotInArray, "picTop", 276, 4, 22, 18, "", ButtonLook::Close, ButtonGround::Title},
-    {"frmDialog", "cmdYesNo", 0, "picSkin(2)", 64, 136, 78, 26, "OK", ButtonLook::Action, ButtonGround::Panel},
-    {"frmDialog", "cmdYesNo", 1, "picSkin(2)", 160, 136, 78, 26, "Cancel", ButtonLook::Action, ButtonGround::Panel},
-    {"frmDialog", "cmdUp", kNotInArray, "picSkin(1)", 112, 136, 78, 26, "Upload", ButtonLook::Action, ButtonGround::Panel},
+    {"frmDialog", "cmdYesNo", 0, "picSkin(2)", 64, 136, 78, 26, QT_TRANSLATE_NOOP("Buttons", "OK"), ButtonLook::Action, ButtonGround::Panel},
+    {"frmDialog", "cmdYesNo", 1, "picSkin(2)", 160, 136, 78, 26, QT_TRANSLATE_NOOP("Buttons", "Cancel"), ButtonLook::Action, ButtonGround::Panel},
+    {"frmDialog", "cmdUp", kNotInArray, "picSkin(1)", 112, 136, 78, 26, QT_TRANSLATE_NOOP("Buttons", "Upload"), ButtonLook::Action, ButtonGround::Panel},
     {"frmMsg", "cmdColse", kNotInArray, "frmMsg", 260, 4, 22, 18, "", ButtonLook::Close, ButtonGround::Title},
-    {"frmMsg", "cmdYesNo", 0, "frmMsg", 48, 120, 78, 26, "Yes", ButtonLook::Action, ButtonGround::Panel},
-    {"frmMsg", "cmdYesNo", 1, "frmMsg", 160, 120, 78, 26, "No", ButtonLook::Action, ButtonGround::Panel},
-    {"frmMsg", "cmdYesNo", 2, "frmMsg", 104, 120, 78, 26, "OK", ButtonLook::Action, ButtonGround::Panel},
+    {"frmMsg", "cmdYesNo", 0, "frmMsg", 48, 120, 78, 26, QT_TRANSLATE_NOOP("Buttons", "Yes"), ButtonLook::Action, ButtonGround::Panel},
+    {"frmMsg", "cmdYesNo", 1, "frmMsg", 160, 120, 78, 26, QT_TRANSLATE_NOOP("Buttons", "No"), ButtonLook::Action, ButtonGround::Panel},
+    {"frmMsg", "cmdYesNo", 2, "frmMsg", 104, 120, 78, 26, QT_TRANSLATE_NOOP("Buttons", "OK"), ButtonLook::Action, ButtonGround::Panel},
     {"frmTopList", "cmdLevel", 0, "frmTopList", 56, 32, 38, 26, "", ButtonLook::Level, ButtonGround::Panel},
     {"frmTopList", "cmdLevel", 1, "frmTopList", 96, 32, 38, 26, "", ButtonLook::Level, ButtonGround::Panel},
     {"frmTopList", "cmdLevel", 2, "frmTopList", 136, 32, 38, 26, "", ButtonLook::Level, ButtonGround::Panel},
     {"frmTopList", "cmdLevel", 3, "frmTopList", 176, 32, 38, 26, "", ButtonLook::Level, ButtonGround::Panel},
     {"frmTopList", "cmdLevel", 4, "frmTopList", 216, 32, 38, 26, "", ButtonLook::Level, ButtonGround::Panel},
-    {"frmTopList", "cmdClear", kNotInArray, "frmTopList", 296, 32, 78, 26, "Clear", ButtonLook::Action, ButtonGround::Panel},
-    {"frmTopList", "cmdUpLoad", kNotInArray, "frmTopList", 296, 60, 78, 26, "Upload", ButtonLook::Action, ButtonGround::Panel},
+    {"frmTopList", "cmdClear", kNotInArray, "frmTopList", 296, 32, 78, 26, QT_TRANSLATE_NOOP("Buttons", "Clear"), ButtonLook::Action, ButtonGround::Panel},
+    {"frmTopList", "cmdUpLoad", kNotInArray, "frmTopList", 296, 60, 78, 26, QT_TRANSLATE_NOOP("Buttons", "Upload"), ButtonLook::Action, ButtonGround::Panel},
     {"frmTopList", "cmdColse", kNotInArray, "frmTopList", 360, 4, 22, 18, "", ButtonLook::Close, ButtonGround::Title},
 };
 // clang-format on

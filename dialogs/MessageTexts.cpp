@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/MessageTexts.h"
 
+#include <QCoreApplication>
+
 #include "platform/Files.h"
 #include "scores/Upload.h"
 
@@ -11,8 +13,10 @@ namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString UnsentText(int notSent) {
-  return notSent == 1 ? QStringLiteral("1 score was not sent; it will go with the next upload.")
-                      : QString::number(notSent) + " scores were not sent; they will go with the next upload.";
+  return notSent == 1
+             ? QCoreApplication::translate("Messages", "1 score was not sent; it will go with the next upload.")
+             : QCoreApplication::translate("Messages", "%n scores were not sent; they will go with the next upload.",
+                                           nullptr, notSent);
 }
 
 QString Sentence(const std::string& text) {
@@ -24,18 +28,21 @@ QString Sentence(const std::string& text) {
 }  // namespace
 
 QString ScoreNotWrittenText(const std::filesystem::path& file, const std::error_code& error) {
-  return Text("Your score could not be written to the high score file " + FileAndReason(file, error) +
-              ". It is not in the table.");
+  return QCoreApplication::translate(
+             "Messages", "Your score could not be written to the high score file %1. It is not in the table.")
+      .arg(Text(FileAndReason(file, error)));
 }
 
 QString NothingClearedText(const std::filesystem::path& file, const std::error_code& error) {
-  return Text("The high score file " + FileAndReason(file, error) + ". Nothing was cleared.");
+  return QCoreApplication::translate("Messages", "The high score file %1. Nothing was cleared.")
+      .arg(Text(FileAndReason(file, error)));
 }
 
 QString SavedGameFailureText(const std::filesystem::path& file, bool keeping, const std::error_code& error) {
-  const std::string problem = FileAndReason(file, error);
-  return Text(keeping ? "Your game could not be saved in " + problem + "."
-                      : "The old saved game could not be removed: " + problem + ".");
+  const QString problem = Text(FileAndReason(file, error));
+  return (keeping ? QCoreApplication::translate("Messages", "Your game could not be saved in %1.")
+                  : QCoreApplication::translate("Messages", "The old saved game could not be removed: %1."))
+      .arg(problem);
 }
 
 QString UploadOutcomeText(const UploadResult& result) {

@@ -19,10 +19,12 @@ struct Message {
 };
 
 // The messages of the game, each with its place.
-inline const Message kGameOverMessage{"Game over!", 110};
-inline const Message kEnterNameMessage{"Please enter your name.", 65};
-inline const Message kClearQuestion{"Are you sure to clear the high score records of this level?", 45};
-inline const Message kEnterAddressMessage{"Please enter your address.", 60};
+// The texts are English; the message box shows them in the player's
+// language (context "Messages").
+inline const Message kGameOverMessage{QT_TRANSLATE_NOOP("Messages", "Game over!"), 110};
+inline const Message kEnterNameMessage{QT_TRANSLATE_NOOP("Messages", "Please enter your name."), 65};
+inline const Message kClearQuestion{QT_TRANSLATE_NOOP("Messages", "Are you sure to clear the high score records of this level?"), 45};
+inline const Message kEnterAddressMessage{QT_TRANSLATE_NOOP("Messages", "Please enter your address."), 60};
 
 // How the game tells the player something and asks Yes or No. The game
 // shows them in its own message box; tests answer without a window.

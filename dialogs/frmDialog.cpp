@@ -33,7 +33,7 @@ frmDialog::frmDialog(QWidget* owner, ShowFormType page, HighScoreMirror& scores,
       scores_(scores),
       services_(std::move(services)) {
   picTop = MakeTitleStrip(this, ToRect(layout::kDialogTitle));
-  cmdColse = MakeButton(picTop, "cmdColse", "Close");
+  cmdColse = MakeButton(picTop, "cmdColse", QT_TRANSLATE_NOOP("Buttons", "Close"));
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
   SetCloseButton(cmdColse);
   BuildUploadPage();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmMsg.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -55,12 +56,19 @@ QString Breakable(const QString& text, const QFontMetrics& metrics, int room) {
   return out;
 }
 
+// The game's fixed messages are English in the program and translated here;
+// a message built from what went wrong comes already translated, and finds
+// no entry of its own.
+QString Translated(const QString& text) {
+  return QCoreApplication::translate("Messages", text.toUtf8().constData());
+}
+
 }  // namespace
 
 frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", SizeOf(layout::kMessageBox)) {
   imgTop = MakeTitleStrip(this, ToRect(layout::kMessageTitle));
   Image1 = MakeTitleIcon();
-  cmdColse = MakeButton(this, "cmdColse", "Close");
+  cmdColse = MakeButton(this, "cmdColse", QT_TRANSLATE_NOOP("Buttons", "Close"));
 
   labMsg = new QLabel(this);
   labMsg->setGeometry(ToRect(layout::kMessageText));
@@ -93,7 +101,7 @@ void frmMsg::SetMessage(bool yesNo, const Message& message) {
   const layout::Rect& text = layout::kMessageText;
   const int room = std::min(text.width, layout::kMessageBox.width - message.Left);
   labMsg->move(message.Left, text.top);
-  labMsg->setText(Breakable(message.Text, labMsg->fontMetrics(), room));
+  labMsg->setText(Breakable(Translated(message.Text), labMsg->fontMetrics(), room));
   const int needed = labMsg->heightForWidth(text.width);
   const int extra = std::clamp(needed - text.height, 0, TallestGrowth());
   labMsg->resize(text.width, text.height + extra);

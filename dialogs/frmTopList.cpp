@@ -77,8 +77,9 @@ QString SuggestedReplayName(const TopRecord& record) {
 }
 
 QString AskForSaveFile(QWidget* owner, const QString& suggested) {
-  return QFileDialog::getSaveFileName(owner, "Save the replay", QDir::home().filePath(suggested),
-                                      "Pomavert replays (*.pomavert-replay)");
+  return QFileDialog::getSaveFileName(owner, QCoreApplication::translate("frmTopList", "Save the replay"),
+                                      QDir::home().filePath(suggested),
+                                      QCoreApplication::translate("frmTopList", "Pomavert replays (*.pomavert-replay)"));
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ frmTopList::frmTopList(QWidget* owner, const BoardAndScore& game, HighScoreMirro
     : SkinnedWindow(owner, "frmTopList", "toplist.png", SizeOf(layout::kTopListWindow)), scores_(scores), services_(std::move(services)) {
   Image1 = MakeTitleStrip(this, ToRect(layout::kTopListTitle));
   Image2 = MakeTitleIcon();
-  cmdColse = MakeButton(this, "cmdColse", "Close");
+  cmdColse = MakeButton(this, "cmdColse", QT_TRANSLATE_NOOP("Buttons", "Close"));
   connect(cmdColse, &ButtonEx::Click, this, &QWidget::close);
   SetCloseButton(cmdColse);
 
@@ -100,7 +101,7 @@ frmTopList::frmTopList(QWidget* owner, const BoardAndScore& game, HighScoreMirro
   connect(cmdClear, &ButtonEx::Click, this, &frmTopList::ClearPressed);
   connect(cmdUpLoad, &ButtonEx::Click, this, &frmTopList::UploadPressed);
 
-  auto* link = new LinkLabel("High Score Online", this);
+  auto* link = new LinkLabel(QCoreApplication::translate("frmTopList", "High Score Online"), this);
   QFont linkFont = StoredButtonFont();
   linkFont.setUnderline(true);
   link->setFont(linkFont);
@@ -214,7 +215,8 @@ std::optional<Replay> frmTopList::RowReplay(int row) {
   const TopRecord& record = list_.Records[kEntriesPerLevel * ShownPage + row];
   std::string reason;
   std::optional<Replay> replay = ReadRecordReplay(services_.files, ShownPage + 1, record, &reason);
-  if (!replay) services_.messages.Show(this, {QString::fromStdString("This record has no replay to watch: " + reason + ".")});
+  if (!replay) services_.messages.Show(this, {QCoreApplication::translate("frmTopList", "This record has no replay to watch: %1.")
+                                         .arg(QString::fromStdString(reason))});
   return replay;
 }
 
@@ -232,15 +234,15 @@ void frmTopList::SaveRow(int row) {
   if (!file.endsWith(kReplaySuffix)) file += kReplaySuffix;
   std::error_code error;
   if (!WriteReplayFile(file.toStdString(), *replay, &error))
-    services_.messages.Show(this, {QString::fromStdString("The replay could not be saved in " +
-                                                          FileAndReason(file.toStdString(), error) + ".")});
+    services_.messages.Show(this, {QCoreApplication::translate("frmTopList", "The replay could not be saved in %1.")
+                                         .arg(QString::fromStdString(FileAndReason(file.toStdString(), error)))});
 }
 
 void frmTopList::OfferRowMenu(int row, const QPoint& where) {
   ChooseRow(row);
   QMenu menu(this);
-  QAction* watch = menu.addAction("Watch the replay");
-  QAction* save = menu.addAction("Save the replay as...");
+  QAction* watch = menu.addAction(QCoreApplication::translate("frmTopList", "Watch the replay"));
+  QAction* save = menu.addAction(QCoreApplication::translate("frmTopList", "Save the replay as..."));
   const QAction* picked = menu.exec(where);
   if (picked == watch) WatchRow(row);
   else if (picked == save) SaveRow(row);

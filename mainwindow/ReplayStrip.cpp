@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/ReplayStrip.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 #include "assets/WindowLayout.h"
@@ -21,8 +22,12 @@ constexpr ColorWord kChosen = 255;  // red, as the high score window marks its l
 constexpr ColorWord kPlain = 0;
 
 constexpr std::array<const char*, 6> kCaptions = {"||", ">|", "1x", "4x", ">>|", "[]"};
-constexpr std::array<const char*, 6> kTips = {"Pause (Space)", "Next move (Right)", "Normal speed",
-                                              "Four times as fast", "To the end (End)", "Stop watching (Escape)"};
+constexpr std::array<const char*, 6> kTips = {
+    QT_TRANSLATE_NOOP("ReplayStrip", "Pause (Space)"),      QT_TRANSLATE_NOOP("ReplayStrip", "Next move (Right)"),
+    QT_TRANSLATE_NOOP("ReplayStrip", "Normal speed"),       QT_TRANSLATE_NOOP("ReplayStrip", "Four times as fast"),
+    QT_TRANSLATE_NOOP("ReplayStrip", "To the end (End)"), QT_TRANSLATE_NOOP("ReplayStrip", "Stop watching (Escape)")};
+
+QString Tip(const char* english) { return QCoreApplication::translate("ReplayStrip", english); }
 
 }  // namespace
 
@@ -36,7 +41,7 @@ ReplayStrip::ReplayStrip(QWidget* parent) : QWidget(parent) {
       b.SetFont(font);
       b.SetBackColor(kFaceGrey);
       b.SetCaption(kCaptions[k]);
-      b.SetToolTipText(kTips[k]);
+      b.SetToolTipText(Tip(kTips[k]));
     });
     buttons_[k]->setGeometry((k % 3) * (kButtonWidth + kGap), (k / 3) * (kButtonHeight + kGap), kButtonWidth,
                              kButtonHeight);
@@ -49,7 +54,7 @@ ReplayStrip::ReplayStrip(QWidget* parent) : QWidget(parent) {
 
 void ReplayStrip::ShowPaused(bool paused) {
   buttons_[Pause]->SetCaption(paused ? ">" : "||");
-  buttons_[Pause]->SetToolTipText(paused ? "Play (Space)" : "Pause (Space)");
+  buttons_[Pause]->SetToolTipText(paused ? Tip(QT_TRANSLATE_NOOP("ReplayStrip", "Play (Space)")) : Tip(kTips[Pause]));
 }
 
 void ReplayStrip::ShowSpeed(int speed) {

@@ -3,6 +3,7 @@
 #include "mainwindow/frmMain.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -117,8 +118,8 @@ frmMain::~frmMain() = default;
 void frmMain::BuildControls() {
   imgTitle = MakeTitleStrip(this, ToRect(layout::kTitleStrip));
   Image1 = MakeTitleIcon();
-  cmdMin = MakeButton(this, "cmdMin", "Min");
-  cmdColse = MakeButton(this, "cmdColse", "Close");
+  cmdMin = MakeButton(this, "cmdMin", QT_TRANSLATE_NOOP("Buttons", "Min"));
+  cmdColse = MakeButton(this, "cmdColse", QT_TRANSLATE_NOOP("Buttons", "Close"));
 
   picScore = MakeSurface(this, layout::kScore);
   picNext = MakeSurface(this, layout::kPreview);
@@ -453,7 +454,9 @@ void frmMain::ShowTopList() {
   std::optional<Replay> chosen = dialogs_->ShowTopList();
   if (!chosen) return;
   std::string reason;
-  if (!WatchReplay(*chosen, &reason)) ShowMessage("This replay cannot be watched: " + reason + ".");
+  if (!WatchReplay(*chosen, &reason))
+    services_.messages.Show(this, {QCoreApplication::translate("frmMain", "This replay cannot be watched: %1.")
+                                       .arg(QString::fromStdString(reason))});
 }
 
 void frmMain::ShowMessage(const std::string& text) {
@@ -478,7 +481,7 @@ void frmMain::AfterFirstFrame() {
 // wakes it anyway, so the hidden labels are filled once it is on screen.
 void frmMain::FillHiddenLabels() {
   hiddenLabelsFilled_ = true;
-  Label1->setText("Max:");
+  Label1->setText(QCoreApplication::translate("frmMain", "Max:"));
   labMax->setText(QString::number(bestScore_));
 }
 

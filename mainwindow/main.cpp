@@ -8,6 +8,7 @@
 #include "common/Version.h"
 #include "dialogs/Messages.h"
 #include "game/GameState.h"
+#include "mainwindow/GameLanguage.h"
 #include "mainwindow/ReplayWatcher.h"
 #include "mainwindow/frmMain.h"
 #include "platform/CommandLine.h"
@@ -15,6 +16,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/ui/TerminationSignals.h"
+#include "scores/Settings.h"
 
 namespace {
 
@@ -24,13 +26,20 @@ constexpr int kBadFolder = 1;
 constexpr int kBadReplay = 1;
 constexpr int kBadUsage = 2;
 
+// The command line's help in the desktop's language.
+void PrintUsage(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  pomavert::InstallGameLanguage(app, {});
+  std::fputs(qPrintable(QCoreApplication::translate("CommandLine", pomavert::Usage().c_str())), stdout);
+}
+
 // Answers what needs no window (help, version, a wrong command line or
 // folder); gives the exit code when the program should stop there.
-std::optional<int> AnswerCommandLine(const pomavert::CommandLine& line) {
+std::optional<int> AnswerCommandLine(const pomavert::CommandLine& line, int argc, char** argv) {
   using Action = pomavert::CommandLine::Action;
   switch (line.action) {
     case Action::ShowHelp:
-      std::fputs(pomavert::Usage().c_str(), stdout);
+      PrintUsage(argc, argv);
       return 0;
     case Action::ShowVersion:
       std::puts(pomavert::kTitleWithVersion);
@@ -54,7 +63,7 @@ std::optional<int> AnswerCommandLine(const pomavert::CommandLine& line) {
 int main(int argc, char** argv) {
   using namespace pomavert;
   const CommandLine line = ReadCommandLine(argc, argv);
-  if (const auto exitCode = AnswerCommandLine(line)) return *exitCode;
+  if (const auto exitCode = AnswerCommandLine(line, argc, argv)) return *exitCode;
   if (line.folder) SetProgramFolder(*line.folder);
   // A replay that cannot be watched is refused before any window shows.
   std::optional<Replay> replay;
@@ -69,6 +78,8 @@ int main(int argc, char** argv) {
   if (const auto warning = SettleDataFolder(PlayerEnvironmentNow())) std::fprintf(stderr, "%s\n", warning->c_str());
 
   QApplication app(argc, argv);
+  // Before any window, so that every window is built in the player's language.
+  InstallGameLanguage(app, QString::fromStdString(ReadLanguage(SettingsFile())));
   LoadBuiltInPictures();
 
   GameState state;
@@ -78,7 +89,8 @@ int main(int argc, char** argv) {
     QString error;
     if (!window.Load(&error)) {
       // The message box's own pictures are built in, so it can always show.
-      GameMessages().Show(nullptr, {error.isEmpty() ? "The game's pictures cannot be read." : error});
+      GameMessages().Show(
+          nullptr, {error.isEmpty() ? QCoreApplication::translate("frmMain", "The game's pictures cannot be read.") : error});
     } else {
       QObject::connect(&window, &SkinnedWindow::Closed, &app, &QCoreApplication::quit);
       CloseOnTerminationSignals(&window, "CloseQuietly");

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "common/Translatable.h"
+
 #include <optional>
 #include <string_view>
 
@@ -74,14 +76,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 }
 
 std::string Usage() {
-  return "Usage: pomavert [--folder DIR] [--replay FILE | FILE]\n"
-         "Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.\n"
-         "\n"
-         "  --folder DIR   play from the installation in DIR (its Image/, Sounds/ and data/)\n"
-         "  --replay FILE  watch the game recorded in FILE (a .pomavert-replay file);\n"
-         "                 a FILE named alone is watched the same way\n"
-         "  -h, --help     show this help and exit\n"
-         "  --version      show the version and exit\n";
+  return QT_TRANSLATE_NOOP("CommandLine",
+                           "Usage: pomavert [--folder DIR] [--replay FILE | FILE]\n"
+                           "Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.\n"
+                           "\n"
+                           "  --folder DIR   play from the installation in DIR (its Image/, Sounds/ and data/)\n"
+                           "  --replay FILE  watch the game recorded in FILE (a .pomavert-replay file);\n"
+                           "                 a FILE named alone is watched the same way\n"
+                           "  -h, --help     show this help and exit\n"
+                           "  --version      show the version and exit\n");
 }
 
 std::optional<std::string> FolderProblem(const std::filesystem::path& folder) {

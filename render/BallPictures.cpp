@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/BallPictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <string>
 
@@ -31,7 +32,7 @@ bool LoadBallSheet(const SettingsMirror& settings, MediaMirror& media, SharpImag
   const std::filesystem::path path = BallSheetPath(settings);
   SharpImage sheet = LoadSharpPictureFile(path);
   if (sheet.isNull()) {
-    if (error) *error = "Can't read the ball pictures " + QString::fromStdString(path.string());
+    if (error) *error = QCoreApplication::translate("frmMain", "Can't read the ball pictures %1").arg(QString::fromStdString(path.string()));
     return false;
   }
   picBall = std::move(sheet);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/StoredButtons.h"
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include "assets/ButtonTable.h"
@@ -78,7 +79,7 @@ ButtonEx* MakeStoredButton(QWidget* parent, const QString& window, const QString
                            const QString& tip, int index) {
   return ButtonEx::MakeSetUp(parent, [&](ButtonEx& button) {
     LoadStoredButton(button, window, control, index);
-    if (!tip.isEmpty()) button.SetToolTipText(tip);
+    if (!tip.isEmpty()) button.SetToolTipText(QCoreApplication::translate("Buttons", tip.toUtf8().constData()));
   });
 }
 

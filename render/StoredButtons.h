@@ -22,7 +22,8 @@ class ButtonEx;
 bool LoadStoredButton(ButtonEx& button, const QString& window, const QString& control,
                       int index = -1);
 
-// A new stored button on `parent`, in its place, with its tooltip ("" for
+// A new stored button on `parent`, in its place, with its tooltip (English,
+// shown translated under the context "Buttons"; "" for
 // none), drawn once its stored values are all set. A button the table lacks
 // keeps the control's defaults.
 ButtonEx* MakeStoredButton(QWidget* parent, const QString& window, const QString& control,

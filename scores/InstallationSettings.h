@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Translatable.h"
+
 namespace pomavert {
 
 // Settings of the installation, in <folder>/pomavert.ini, section
@@ -25,7 +27,7 @@ inline InstallationSettings ReadInstallationSettings() {
 
 // What the player is told when the installation names no score server.
 inline constexpr const char* kNoScoreServerMessage =
-    "No score server is set for this installation (ScoreServer in pomavert.ini).";
+    QT_TRANSLATE_NOOP("Upload", "No score server is set for this installation (ScoreServer in pomavert.ini).");
 
 // The page of the score server that lists the online high scores (level 1);
 // empty when no server is set.

@@ -85,6 +85,10 @@ std::optional<int> ReadZoom(const CIniFile& ini) {
   return *zoom;
 }
 
+std::string ReadLanguage(const CIniFile& ini) {
+  return std::string(TrimBlanks(ini.GetSetting(kSettingsSection, kLanguageKey, "")));
+}
+
 std::int32_t SaveZoom(CIniFile& ini, int zoom) {
   return ini.SaveSetting(kSettingsSection, kZoomKey, std::to_string(zoom));
 }

@@ -20,6 +20,9 @@ inline constexpr std::string_view kBackgroundMusicKey = "BackgroundMusic";
 inline constexpr std::string_view kSoundKey = "Sound";
 inline constexpr std::string_view kAutoSaveKey = "AutoSave";
 inline constexpr std::string_view kZoomKey = "Zoom";
+// The language the player wants instead of the desktop's ("de", "pt_BR");
+// no setting of the options panel writes it.
+inline constexpr std::string_view kLanguageKey = "Language";
 
 // A CIniFile pointed at SettingsFilePath().
 CIniFile SettingsFile();
@@ -57,5 +60,8 @@ std::int32_t SaveFlag(CIniFile& ini, std::string_view key, bool on);
 // screen.
 std::optional<int> ReadZoom(const CIniFile& ini);
 std::int32_t SaveZoom(CIniFile& ini, int zoom);
+
+// The language named by Language=, trimmed; empty when the key is missing.
+std::string ReadLanguage(const CIniFile& ini);
 
 }  // namespace pomavert

@@ -69,12 +69,22 @@ EntryFate SendEntry(ScoreSender& sender, const std::string& address, const std::
 }  // namespace
 
 std::string UploadFileProblem(const std::filesystem::path& list, const std::error_code& error, bool read, int sent) {
-  const std::string file = FileAndReason(list, error);
-  if (!read) return "The high score file " + file + ". Nothing was sent.";
-  if (sent == 0) return "The high score file could not be written (" + file + "). Nothing was sent.";
-  const std::string scores = sent == 1 ? "1 score was" : std::to_string(sent) + " scores were";
-  return scores + " sent, but the high score file could not be written (" + file +
-         "), so they are still marked unsent and will be sent again with the next upload.";
+  const QString file = QString::fromStdString(FileAndReason(list, error));
+  QString text;
+  if (!read)
+    text = QCoreApplication::translate("Upload", "The high score file %1. Nothing was sent.");
+  else if (sent == 0)
+    text = QCoreApplication::translate("Upload", "The high score file could not be written (%1). Nothing was sent.");
+  else if (sent == 1)
+    text = QCoreApplication::translate("Upload",
+                                       "1 score was sent, but the high score file could not be written (%1), so they "
+                                       "are still marked unsent and will be sent again with the next upload.");
+  else
+    text = QCoreApplication::translate("Upload",
+                                       "%n scores were sent, but the high score file could not be written (%1), so "
+                                       "they are still marked unsent and will be sent again with the next upload.",
+                                       nullptr, sent);
+  return text.arg(file).toStdString();
 }
 
 UploadResult UploadScores(const TopListFiles& files, const UploadOptions& options,
@@ -82,7 +92,8 @@ UploadResult UploadScores(const TopListFiles& files, const UploadOptions& option
   const auto report = [&](int step) {
     if (progress) progress(step);
   };
-  if (options.Address.empty()) return Refuse("Please enter your address.");
+  if (options.Address.empty())
+    return Refuse(QCoreApplication::translate("Messages", "Please enter your address.").toStdString());
   if (const std::string problem = ScoreServerProblem(options.ScoreServer); !problem.empty()) return Refuse(problem);
   if (!QCoreApplication::instance()) return Refuse("The upload needs a running application.");
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Pomavert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <array>
@@ -27,10 +28,14 @@ std::string CheckedScoreServer(std::string_view scoreServer) {
 }
 
 std::string ScoreServerProblem(std::string_view scoreServer) {
-  if (TrimBlanks(scoreServer).empty()) return kNoScoreServerMessage;
+  if (TrimBlanks(scoreServer).empty())
+    return QCoreApplication::translate("Upload", kNoScoreServerMessage).toStdString();
   if (!CheckedScoreServer(scoreServer).empty()) return {};
-  return "The score server \"" + std::string(TrimBlanks(scoreServer)) +
-         "\" set in pomavert.ini is not a valid http or https address.";
+  return QCoreApplication::translate("Upload",
+                                     "The score server \"%1\" set in pomavert.ini is not a valid http or https "
+                                     "address.")
+      .arg(QString::fromStdString(std::string(TrimBlanks(scoreServer))))
+      .toStdString();
 }
 
 namespace {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/UploadReply.h"
 
+#include <QCoreApplication>
 #include <QUrl>
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Text.h"
@@ -45,17 +47,37 @@ std::string AllowedRedirect(std::string_view from, std::string_view location) {
 
 namespace {
 
-std::string Count(long long n, const char* unit) {
-  return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
+enum class Unit { Second, Minute, Hour, Day };
+
+// One is a word of its own in every language; more take the language's
+// plural for the number.
+QString Count(long long n, Unit unit) {
+  const int count = static_cast<int>(std::min<long long>(n, 1'000'000'000));
+  switch (unit) {
+    case Unit::Second:
+      return n == 1 ? QCoreApplication::translate("Upload", "1 second")
+                    : QCoreApplication::translate("Upload", "%n seconds", nullptr, count);
+    case Unit::Minute:
+      return n == 1 ? QCoreApplication::translate("Upload", "1 minute")
+                    : QCoreApplication::translate("Upload", "%n minutes", nullptr, count);
+    case Unit::Hour:
+      return n == 1 ? QCoreApplication::translate("Upload", "1 hour")
+                    : QCoreApplication::translate("Upload", "%n hours", nullptr, count);
+    case Unit::Day:
+      return n == 1 ? QCoreApplication::translate("Upload", "1 day")
+                    : QCoreApplication::translate("Upload", "%n days", nullptr, count);
+  }
+  return {};
 }
 
 std::string SecondsInWords(long long seconds) {
-  if (seconds < 60) return Count(seconds, "second");
+  if (seconds < 60) return Count(seconds, Unit::Second).toStdString();
   const long long minutes = (seconds + 59) / 60;
-  if (minutes < 60) return Count(minutes, "minute");
+  if (minutes < 60) return Count(minutes, Unit::Minute).toStdString();
   const long long hours = minutes / 60, rest = minutes % 60;
-  if (hours >= 48) return Count((hours + 23) / 24, "day");
-  return rest == 0 ? Count(hours, "hour") : Count(hours, "hour") + " " + Count(rest, "minute");
+  if (hours >= 48) return Count((hours + 23) / 24, Unit::Day).toStdString();
+  if (rest == 0) return Count(hours, Unit::Hour).toStdString();
+  return (Count(hours, Unit::Hour) + " " + Count(rest, Unit::Minute)).toStdString();
 }
 
 }  // namespace
@@ -75,21 +97,25 @@ std::string RetryAfterInWords(std::string_view retryAfter, const QDateTime& now)
 }
 
 std::string NotTakenText(int status, std::string_view retryAfter, const QDateTime& now) {
-  const std::string code = "HTTP " + std::to_string(status);
-  std::string text;
+  const QString code = QStringLiteral("HTTP %1").arg(status);
+  QString text;
   if (status == 429)
-    text = "The score server is taking too many uploads just now (" + code + ").";
+    text = QCoreApplication::translate("Upload", "The score server is taking too many uploads just now (%1).");
   else if (status == 408)
-    text = "The score server gave up waiting for the upload (" + code + ").";
+    text = QCoreApplication::translate("Upload", "The score server gave up waiting for the upload (%1).");
   else if (status >= 500 && status <= 599)
-    text = "The score server could not take the upload just now (" + code + ").";
+    text = QCoreApplication::translate("Upload", "The score server could not take the upload just now (%1).");
   else if (MeaningOfStatus(status) == ReplyMeaning::Redirect)
-    text = "The score server sent the upload on to another place (" + code + "), which is not given the scores.";
+    text = QCoreApplication::translate(
+        "Upload", "The score server sent the upload on to another place (%1), which is not given the scores.");
   else
-    text = "The score server did not take the upload (" + code + ").";
+    text = QCoreApplication::translate("Upload", "The score server did not take the upload (%1).");
+  text = text.arg(code);
   const std::string wait = RetryAfterInWords(retryAfter, now);
-  if (!wait.empty()) text += " It asks to wait " + wait + " before trying again.";
-  return text;
+  if (!wait.empty())
+    text += " " + QCoreApplication::translate("Upload", "It asks to wait %1 before trying again.")
+                      .arg(QString::fromStdString(wait));
+  return text.toStdString();
 }
 
 }  // namespace pomavert

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/generator/Windows.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -148,9 +149,9 @@ QImage MainBackground(int scale) {
   PaintCard(p, QRectF(28.5, 36.5, 132, 214));
   // Each display under its caption, in a well.
   const auto captionAbove = [](const Rect& r) { return QRectF(r.left, r.top - 22, r.width, 18); };
-  Caption(p, captionAbove(kScore), QStringLiteral("SCORE"), 12, kSoftInk);
+  Caption(p, captionAbove(kScore), QCoreApplication::translate("Pictures", "SCORE"), 12, kSoftInk);
   PaintWell(p, ToRectF(kScore), QColor(70, 170, 230, 140));
-  Caption(p, captionAbove(kPreview), QStringLiteral("NEXT"), 12, kSoftInk);
+  Caption(p, captionAbove(kPreview), QCoreApplication::translate("Pictures", "NEXT"), 12, kSoftInk);
   PaintWell(p, ToRectF(kPreview), QColor(120, 150, 200, 120));
 
   // The board's frame, running off the bottom edge, and the name of the
@@ -298,12 +299,12 @@ QImage OptionsPanel(int scale) {
   p.setPen(QPen(QColor(110, 150, 220), 1.0));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, width - 1, kOptions.height - 1));
-  Caption(p, QRectF(0, 4, width, 26), QStringLiteral("Options"), 17, kAccent, Qt::AlignCenter);
+  Caption(p, QRectF(0, 4, width, 26), QCoreApplication::translate("Pictures", "Options"), 17, kAccent, Qt::AlignCenter);
 
   // Each row's name on the left of its spots, the level's number above its spot.
   const auto rowName = [](const Rect& spot) { return QRectF(12, spot.top, 60, 28); };
   const auto besideSpot = [](const Rect& spot) { return QRectF(110, spot.top, 200, 28); };
-  Caption(p, rowName(LevelSpot(0)), QStringLiteral("Level"), 13, kInk);
+  Caption(p, rowName(LevelSpot(0)), QCoreApplication::translate("Pictures", "Level"), 13, kInk);
   for (int i = 0; i < 5; ++i) {
     const Rect spot = LevelSpot(i);
     Caption(p, QRectF(spot.left, spot.top - 19, spot.width, 18), QString::number(i + 1), 12, kSoftInk,
@@ -311,18 +312,18 @@ QImage OptionsPanel(int scale) {
     PaintSpotBox(p, spot.left, spot.top);
   }
   const Rect music = MusicSpot(0);
-  Caption(p, rowName(music), QStringLiteral("Music"), 13, kInk);
+  Caption(p, rowName(music), QCoreApplication::translate("Pictures", "Music"), 13, kInk);
   PaintSpotBox(p, music.left, music.top);
-  Caption(p, besideSpot(music), QStringLiteral("Background music"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
+  Caption(p, besideSpot(music), QCoreApplication::translate("Pictures", "Background music"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
   const Rect sound = MusicSpot(1);
-  Caption(p, rowName(sound), QStringLiteral("Sound"), 13, kInk);
+  Caption(p, rowName(sound), QCoreApplication::translate("Pictures", "Sound"), 13, kInk);
   PaintSpotBox(p, sound.left, sound.top);
-  Caption(p, besideSpot(sound), QStringLiteral("Sound effects"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
+  Caption(p, besideSpot(sound), QCoreApplication::translate("Pictures", "Sound effects"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
 
   p.setPen(QPen(QColor(100, 136, 200, 110), 1.0));
   p.drawLine(QPointF(12, 183.5), QPointF(312, 183.5));
-  Underlined(p, ToRectF(kHomePageLink), QStringLiteral("Home page"));
-  Underlined(p, ToRectF(kSupportMailLink), QStringLiteral("Support mail"));
+  Underlined(p, ToRectF(kHomePageLink), QCoreApplication::translate("Pictures", "Home page"));
+  Underlined(p, ToRectF(kSupportMailLink), QCoreApplication::translate("Pictures", "Support mail"));
   p.setPen(QPen(QColor(100, 136, 200, 110), 1.0));
   p.drawLine(QPointF(12, 225.5), QPointF(312, 225.5));
   return image;
@@ -375,11 +376,11 @@ QImage DialogNamePage(int scale) {
   QImage image = Page(kDialogPage.width, kDialogPage.height, scale);
   QPainter p(&image);
   Smooth(p);
-  Caption(p, QRectF(0, 6, 305, 24), QStringLiteral("A new high score!"), 16, kAccent, Qt::AlignCenter);
-  Caption(p, QRectF(0, 36, 305, 22), QStringLiteral("Please enter your name:"), 12, kInk, Qt::AlignCenter);
+  Caption(p, QRectF(0, 6, 305, 24), QCoreApplication::translate("Pictures", "A new high score!"), 16, kAccent, Qt::AlignCenter);
+  Caption(p, QRectF(0, 36, 305, 22), QCoreApplication::translate("Pictures", "Please enter your name:"), 12, kInk, Qt::AlignCenter);
   PaintWell(p, ToRectF(kNameBox), QColor(255, 204, 92, 150));
   Caption(p, QRectF(0, 96, 305, 30),
-          QStringLiteral("Your result goes into the high score table of this level."), 10.5,
+          QCoreApplication::translate("Pictures", "Your result goes into the high score table of this level."), 10.5,
           kSoftInk, Qt::AlignCenter | Qt::TextWordWrap, false);
   return image;
 }
@@ -388,12 +389,12 @@ QImage DialogUploadPage(int scale) {
   QImage image = Page(kDialogPage.width, kDialogPage.height, scale);
   QPainter p(&image);
   Smooth(p);
-  Caption(p, QRectF(0, 8, 305, 22), QStringLiteral("Your e-mail or web address:"), 12, kInk, Qt::AlignCenter);
+  Caption(p, QRectF(0, 8, 305, 22), QCoreApplication::translate("Pictures", "Your e-mail or web address:"), 12, kInk, Qt::AlignCenter);
   PaintWell(p, ToRectF(kAddressBox), QColor(255, 204, 92, 150));
-  Caption(p, QRectF(0, 62, 305, 20), QStringLiteral("Sending scores"), 12, kInk, Qt::AlignCenter);
+  Caption(p, QRectF(0, 62, 305, 20), QCoreApplication::translate("Pictures", "Sending scores"), 12, kInk, Qt::AlignCenter);
   PaintWell(p, ToRectF(kProgressBar), QColor(120, 160, 230, 150));
   Caption(p, QRectF(0, 108, 305, 24),
-          QStringLiteral("New high scores go to the online list."), 10.5, kSoftInk,
+          QCoreApplication::translate("Pictures", "New high scores go to the online list."), 10.5, kSoftInk,
           Qt::AlignCenter, false);
   return image;
 }
@@ -410,9 +411,9 @@ QImage MessageBack(int scale) {
 QImage TopListBack(int scale) {
   QImage image = Page(kTopListWindow.width, kTopListWindow.height, scale);
   QPainter p(&image);
-  StartWindowBackground(p, kTopListWindow.width, kTopListTitle.height, QStringLiteral("High Scores"), scale);
-  Caption(p, QRectF(8, 32, 46, 26), QStringLiteral("Level"), 12, kInk);
-  Caption(p, QRectF(8, 64, 116, 20), QStringLiteral("Best of eight"), 10.5, kSoftInk,
+  StartWindowBackground(p, kTopListWindow.width, kTopListTitle.height, QCoreApplication::translate("Pictures", "High Scores"), scale);
+  Caption(p, QRectF(8, 32, 46, 26), QCoreApplication::translate("Pictures", "Level"), 12, kInk);
+  Caption(p, QRectF(8, 64, 116, 20), QCoreApplication::translate("Pictures", "Best of eight"), 10.5, kSoftInk,
           Qt::AlignLeft | Qt::AlignVCenter, false);
   PaintWell(p, ToRectF(kTopListPage), QColor(120, 160, 230, 150));
   return image;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ namespace {
 class HelpWindow : public QDialog {
  public:
   HelpWindow(QWidget* owner, const QString& helpFile) : QDialog(owner) {
-    setWindowTitle("Pomavert Help");
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Pomavert Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     resize(640, 560);

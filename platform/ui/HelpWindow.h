@@ -9,7 +9,7 @@ class QWidget;
 namespace pomavert {
 
 // The text of the message shown when the help file cannot be opened.
-inline const char* const kHelpMissingMessage = "Sorry,can't open the help file.";
+inline const char* const kHelpMissingMessage = QT_TRANSLATE_NOOP("Messages", "Sorry,can't open the help file.");
 
 // Opens the help file (an HTML page) in a help window of the program, owned
 // by the given window. Opening it again brings the same window forward.

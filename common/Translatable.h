@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Marks a text that the player reads, in a file that does without Qt, so
+// that the translators' tools find it; the window that shows the text looks
+// its translation up under the same context. The text itself stays English.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
