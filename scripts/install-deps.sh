@@ -8,7 +8,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl1-mesa-dev qt6-l10n-tools qt6-translations-l10n python3
   libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick libxcb1-dev
