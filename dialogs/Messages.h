@@ -23,7 +23,8 @@ struct Message {
 // language (context "Messages").
 inline const Message kGameOverMessage{QT_TRANSLATE_NOOP("Messages", "Game over!"), 110};
 inline const Message kEnterNameMessage{QT_TRANSLATE_NOOP("Messages", "Please enter your name."), 65};
-inline const Message kClearQuestion{QT_TRANSLATE_NOOP("Messages", "Are you sure to clear the high score records of this level?"), 45};
+inline const Message kClearQuestion{
+    QT_TRANSLATE_NOOP("Messages", "Are you sure to clear the high score records of this level?"), 45};
 inline const Message kEnterAddressMessage{QT_TRANSLATE_NOOP("Messages", "Please enter your address."), 60};
 
 // How the game tells the player something and asks Yes or No. The game

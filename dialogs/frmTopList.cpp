@@ -77,9 +77,9 @@ QString SuggestedReplayName(const TopRecord& record) {
 }
 
 QString AskForSaveFile(QWidget* owner, const QString& suggested) {
-  return QFileDialog::getSaveFileName(owner, QCoreApplication::translate("frmTopList", "Save the replay"),
-                                      QDir::home().filePath(suggested),
-                                      QCoreApplication::translate("frmTopList", "Pomavert replays (*.pomavert-replay)"));
+  return QFileDialog::getSaveFileName(
+      owner, QCoreApplication::translate("frmTopList", "Save the replay"), QDir::home().filePath(suggested),
+      QCoreApplication::translate("frmTopList", "Pomavert replays (*.pomavert-replay)"));
 }
 
 }  // namespace
@@ -215,8 +215,9 @@ std::optional<Replay> frmTopList::RowReplay(int row) {
   const TopRecord& record = list_.Records[kEntriesPerLevel * ShownPage + row];
   std::string reason;
   std::optional<Replay> replay = ReadRecordReplay(services_.files, ShownPage + 1, record, &reason);
-  if (!replay) services_.messages.Show(this, {QCoreApplication::translate("frmTopList", "This record has no replay to watch: %1.")
-                                         .arg(QString::fromStdString(reason))});
+  if (!replay)
+    services_.messages.Show(this, {QCoreApplication::translate("frmTopList", "This record has no replay to watch: %1.")
+                                       .arg(QString::fromStdString(reason))});
   return replay;
 }
 

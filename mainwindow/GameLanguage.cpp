@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/ProgramFolder.h"
+#include "render/BuiltInPictures.h"
 
 namespace pomavert {
 namespace {
@@ -71,6 +72,12 @@ QLocale InstallGameLanguage(QCoreApplication& app, const QString& setting) {
     if (translator->load(file) && QCoreApplication::installTranslator(translator)) {
       locale = QLocale(translator->language());
       InstallQtTranslation(app, locale);
+      // The words on the buttons and windows; without their file the
+      // pictures stay English and the rest of the game still speaks the language.
+      const QString language = QFileInfo(file).completeBaseName().section('_', 1);
+      if (!UseLanguagePictures(language, QFileInfo(file).path() + "/pomavert_" + language + ".rcc"))
+        std::fprintf(stderr, "pomavert: the %s pictures cannot be read; their words stay English\n",
+                     qPrintable(language));
     } else {
       std::fprintf(stderr, "pomavert: the translation %s cannot be read; the game speaks English\n",
                    qPrintable(file));

@@ -25,8 +25,10 @@ QString ChooseTranslation(const QString& setting, const QStringList& desktopLang
 
 // Chooses the language, installs its translator into the application
 // before any window is built, and makes it the program's default locale, so
-// that QLocale() tells every part which language the player reads. A file
-// that cannot be loaded leaves the game in English. Returns the locale.
+// that QLocale() tells every part which language the player reads; the
+// pictures with words come in that language too (pomavert_<language>.rcc
+// beside the translation). A translation that cannot be loaded leaves the
+// game in English. Returns the locale.
 QLocale InstallGameLanguage(QCoreApplication& app, const QString& setting);
 
 }  // namespace pomavert

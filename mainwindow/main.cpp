@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     if (!window.Load(&error)) {
       // The message box's own pictures are built in, so it can always show.
       GameMessages().Show(
-          nullptr, {error.isEmpty() ? QCoreApplication::translate("frmMain", "The game's pictures cannot be read.") : error});
+          nullptr,
+          {error.isEmpty() ? QCoreApplication::translate("frmMain", "The game's pictures cannot be read.") : error});
     } else {
       QObject::connect(&window, &SkinnedWindow::Closed, &app, &QCoreApplication::quit);
       CloseOnTerminationSignals(&window, "CloseQuietly");

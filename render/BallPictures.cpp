@@ -32,7 +32,9 @@ bool LoadBallSheet(const SettingsMirror& settings, MediaMirror& media, SharpImag
   const std::filesystem::path path = BallSheetPath(settings);
   SharpImage sheet = LoadSharpPictureFile(path);
   if (sheet.isNull()) {
-    if (error) *error = QCoreApplication::translate("frmMain", "Can't read the ball pictures %1").arg(QString::fromStdString(path.string()));
+    if (error)
+      *error = QCoreApplication::translate("frmMain", "Can't read the ball pictures %1")
+                   .arg(QString::fromStdString(path.string()));
     return false;
   }
   picBall = std::move(sheet);

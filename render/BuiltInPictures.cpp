@@ -3,6 +3,7 @@
 #include "render/BuiltInPictures.h"
 
 #include <QDirIterator>
+#include <QResource>
 
 #include "assets/Pictures.h"
 #include "platform/ui/PictureFiles.h"
@@ -13,33 +14,54 @@ namespace {
 
 const QString kPrefix = ":/pictures/";
 
+// ":/pictures/de/" once the German pictures are registered.
+QString& LanguagePrefix() {
+  static QString prefix;
+  return prefix;
+}
+
 QImage StandIn(QSize size) {
   QImage standIn(size, QImage::Format_RGB32);
   standIn.fill(qRgb(96, 96, 96));
   return standIn;
 }
 
-// The plain pictures come from the pack; the doubled ones, and any other
-// name, from the resources.
-QImage FindBuiltInPicture(const QString& name) {
+struct FoundPicture {
+  QImage picture;
+  QString prefix;  // where its doubled twin lies
+};
+
+// A picture in the player's language comes first. The plain pictures come
+// from the pack; the doubled ones, and any other name, from the resources.
+FoundPicture FindBuiltInPicture(const QString& name) {
+  if (const QString& language = LanguagePrefix(); !language.isEmpty()) {
+    QImage picture = ReadPictureFile(language + name);
+    if (!picture.isNull()) return {std::move(picture), language};
+  }
   QImage picture = PackedPicture(name);
-  if (!picture.isNull()) return picture;
+  if (!picture.isNull()) return {std::move(picture), kPrefix};
   LoadBuiltInPictures();
-  return ReadPictureFile(kPrefix + name);
+  return {ReadPictureFile(kPrefix + name), kPrefix};
 }
 
 }  // namespace
 
 SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize) {
-  QImage plain = FindBuiltInPicture(name);
-  if (plain.isNull()) return SharpImage(StandIn(standInSize));
+  FoundPicture found = FindBuiltInPicture(name);
+  if (found.picture.isNull()) return SharpImage(StandIn(standInSize));
   LoadBuiltInPictures();
-  return WithDoubledFile(std::move(plain), kPrefix + name);
+  return WithDoubledFile(std::move(found.picture), found.prefix + name);
 }
 
 QImage BuiltInPicture(const QString& name, QSize standInSize) {
-  const QImage picture = FindBuiltInPicture(name);
+  QImage picture = FindBuiltInPicture(name).picture;
   return picture.isNull() ? StandIn(standInSize) : picture;
+}
+
+bool UseLanguagePictures(const QString& language, const QString& pictureFile) {
+  if (!QResource::registerResource(pictureFile)) return false;
+  LanguagePrefix() = kPrefix + language + "/";
+  return true;
 }
 
 QStringList BuiltInPictureNames() {

@@ -22,4 +22,10 @@ SharpImage BuiltInSharpPicture(const QString& name, QSize standInSize = QSize(36
 // The names of all built-in pictures, sorted.
 QStringList BuiltInPictureNames();
 
+// The pictures with words painted in the player's language ("de", "pt_BR"),
+// read from their picture file (translations/pomavert_de.rcc); from then on
+// a built-in picture comes in that language wherever one was painted, and
+// in English otherwise. False, changing nothing, when the file cannot be read.
+bool UseLanguagePictures(const QString& language, const QString& pictureFile);
+
 }  // namespace pomavert

@@ -210,6 +210,11 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
             <source>Best of eight</source>
             <translation>Die besten acht</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>Level</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

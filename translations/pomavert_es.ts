@@ -210,6 +210,11 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
             <source>Best of eight</source>
             <translation>Los ocho mejores</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>Nivel</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

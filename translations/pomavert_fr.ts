@@ -210,6 +210,11 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
             <source>Best of eight</source>
             <translation>Les huit meilleurs</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>Niveau</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

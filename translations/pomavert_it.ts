@@ -210,6 +210,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
             <source>Best of eight</source>
             <translation>I migliori otto</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>Livello</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

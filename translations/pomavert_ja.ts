@@ -209,6 +209,11 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
             <source>Best of eight</source>
             <translation>ベスト8</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>レベル</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

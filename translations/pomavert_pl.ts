@@ -211,6 +211,11 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
             <source>Best of eight</source>
             <translation>Najlepsza ósemka</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>Poziom</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

@@ -210,6 +210,11 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
             <source>Best of eight</source>
             <translation>Os oito melhores</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>Nível</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>Upload</source>
-            <translation>Отправить</translation>
+            <translation>Послать</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -210,6 +210,11 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
         <message>
             <source>Best of eight</source>
             <translation>Лучшие восемь</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>Ур.</translation>
         </message>
     </context>
     <context>

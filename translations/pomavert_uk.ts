@@ -211,6 +211,11 @@ Pomavert — головоломка «п'ять у ряд» на полі 9 x 9.
             <source>Best of eight</source>
             <translation>Найкращі вісім</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>Рівень</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

@@ -209,6 +209,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
             <source>Best of eight</source>
             <translation>前八名</translation>
         </message>
+        <message>
+            <source>Level</source>
+            <comment>beside the level buttons</comment>
+            <translation>关卡</translation>
+        </message>
     </context>
     <context>
         <name>ReplayStrip</name>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/generator/Art.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -80,8 +82,22 @@ QFont Sans(double pixelSize, bool bold) {
   return font;
 }
 
+QStringList& WordsThatDoNotFit() {
+  static QStringList words;
+  return words;
+}
+
 void ShadowedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                   const QColor& colour, int flags, double shadow) {
+  // Half a pixel of slack: the antialiased edge of a letter may touch it.
+  const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
+  if (needed.width() > box.width() + 0.5 || needed.height() > box.height() + 0.5)
+    WordsThatDoNotFit() << QStringLiteral("\"%1\" needs %2 x %3 pixels in a box of %4 x %5")
+                               .arg(text)
+                               .arg(needed.width(), 0, 'f', 1)
+                               .arg(needed.height(), 0, 'f', 1)
+                               .arg(box.width())
+                               .arg(box.height());
   painter.save();
   painter.setFont(font);
   if (shadow > 0) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace pomavert::art {
@@ -60,8 +61,13 @@ QImage Flatten(const QImage& painted, const QColor& key, const QColor& edgeTone)
 // Liberation Sans, the game's face (Arial metrics).
 QFont Sans(double pixelSize, bool bold = true);
 
-// Text with a soft dark shadow, centred in `box`.
+// Text with a soft dark shadow, centred in `box`. Text that does not fit
+// the box is painted all the same and noted in WordsThatDoNotFit().
 void ShadowedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                   const QColor& colour, int flags = Qt::AlignCenter, double shadow = 1.0);
+
+// Every text painted so far that runs out of its box, described for a person
+// who has to shorten it.
+QStringList& WordsThatDoNotFit();
 
 }  // namespace pomavert::art

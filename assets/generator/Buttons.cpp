@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/generator/Buttons.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -84,6 +85,8 @@ void PaintMinimiseBar(QPainter& p, const QRectF& box, const QColor& ink) {
 // Turns the painted skin opaque: outside the rounded body is pure blue,
 // the antialiased rim is blended toward the window behind, never toward
 // the blue, and no pixel of the body is pure blue by accident.
+QFont ButtonWordsFont(const layout::ButtonRow& button) { return Sans(button.width > 100 ? 14 : 13); }
+
 QImage KeyCorners(const QImage& painted, const QColor& behind) {
   return OntoKey(painted, {kSkinKey, behind, 40}, [](const QColor& over) {
     const bool blue = over.red() < 6 && over.green() < 6 && std::abs(over.blue() - 255) < 6;
@@ -127,9 +130,12 @@ QImage ButtonSkin(const layout::ButtonRow& button, SkinState state, int scale) {
   }
 
   const QRectF face = QRectF(0, state == SkinState::Down ? 1 : 0, button.width, button.height);
+  // The words keep clear of the rounded ends of the plate.
+  const QRectF wordsRoom = face.adjusted(radius - 2, 0, 2 - radius, 0);
   switch (button.look) {
     case ButtonLook::Action:
-      ShadowedText(p, face, QString::fromUtf8(button.words), Sans(button.width > 100 ? 14 : 13), tones.ink);
+      ShadowedText(p, wordsRoom, QCoreApplication::translate("Buttons", button.words), ButtonWordsFont(button),
+                   tones.ink);
       break;
     case ButtonLook::Close: PaintCloseCross(p, face, tones.ink); break;
     case ButtonLook::Minimise: PaintMinimiseBar(p, face, tones.ink); break;

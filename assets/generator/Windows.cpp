@@ -314,11 +314,13 @@ QImage OptionsPanel(int scale) {
   const Rect music = MusicSpot(0);
   Caption(p, rowName(music), QCoreApplication::translate("Pictures", "Music"), 13, kInk);
   PaintSpotBox(p, music.left, music.top);
-  Caption(p, besideSpot(music), QCoreApplication::translate("Pictures", "Background music"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
+  Caption(p, besideSpot(music), QCoreApplication::translate("Pictures", "Background music"), 12, kSoftInk,
+          Qt::AlignLeft | Qt::AlignVCenter, false);
   const Rect sound = MusicSpot(1);
   Caption(p, rowName(sound), QCoreApplication::translate("Pictures", "Sound"), 13, kInk);
   PaintSpotBox(p, sound.left, sound.top);
-  Caption(p, besideSpot(sound), QCoreApplication::translate("Pictures", "Sound effects"), 12, kSoftInk, Qt::AlignLeft | Qt::AlignVCenter, false);
+  Caption(p, besideSpot(sound), QCoreApplication::translate("Pictures", "Sound effects"), 12, kSoftInk,
+          Qt::AlignLeft | Qt::AlignVCenter, false);
 
   p.setPen(QPen(QColor(100, 136, 200, 110), 1.0));
   p.drawLine(QPointF(12, 183.5), QPointF(312, 183.5));
@@ -376,8 +378,10 @@ QImage DialogNamePage(int scale) {
   QImage image = Page(kDialogPage.width, kDialogPage.height, scale);
   QPainter p(&image);
   Smooth(p);
-  Caption(p, QRectF(0, 6, 305, 24), QCoreApplication::translate("Pictures", "A new high score!"), 16, kAccent, Qt::AlignCenter);
-  Caption(p, QRectF(0, 36, 305, 22), QCoreApplication::translate("Pictures", "Please enter your name:"), 12, kInk, Qt::AlignCenter);
+  Caption(p, QRectF(0, 6, 305, 24), QCoreApplication::translate("Pictures", "A new high score!"), 16, kAccent,
+          Qt::AlignCenter);
+  Caption(p, QRectF(0, 36, 305, 22), QCoreApplication::translate("Pictures", "Please enter your name:"), 12, kInk,
+          Qt::AlignCenter);
   PaintWell(p, ToRectF(kNameBox), QColor(255, 204, 92, 150));
   Caption(p, QRectF(0, 96, 305, 30),
           QCoreApplication::translate("Pictures", "Your result goes into the high score table of this level."), 10.5,
@@ -389,9 +393,11 @@ QImage DialogUploadPage(int scale) {
   QImage image = Page(kDialogPage.width, kDialogPage.height, scale);
   QPainter p(&image);
   Smooth(p);
-  Caption(p, QRectF(0, 8, 305, 22), QCoreApplication::translate("Pictures", "Your e-mail or web address:"), 12, kInk, Qt::AlignCenter);
+  Caption(p, QRectF(0, 8, 305, 22), QCoreApplication::translate("Pictures", "Your e-mail or web address:"), 12, kInk,
+          Qt::AlignCenter);
   PaintWell(p, ToRectF(kAddressBox), QColor(255, 204, 92, 150));
-  Caption(p, QRectF(0, 62, 305, 20), QCoreApplication::translate("Pictures", "Sending scores"), 12, kInk, Qt::AlignCenter);
+  Caption(p, QRectF(0, 62, 305, 20), QCoreApplication::translate("Pictures", "Sending scores"), 12, kInk,
+          Qt::AlignCenter);
   PaintWell(p, ToRectF(kProgressBar), QColor(120, 160, 230, 150));
   Caption(p, QRectF(0, 108, 305, 24),
           QCoreApplication::translate("Pictures", "New high scores go to the online list."), 10.5, kSoftInk,
@@ -411,8 +417,12 @@ QImage MessageBack(int scale) {
 QImage TopListBack(int scale) {
   QImage image = Page(kTopListWindow.width, kTopListWindow.height, scale);
   QPainter p(&image);
-  StartWindowBackground(p, kTopListWindow.width, kTopListTitle.height, QCoreApplication::translate("Pictures", "High Scores"), scale);
-  Caption(p, QRectF(8, 32, 46, 26), QCoreApplication::translate("Pictures", "Level"), 12, kInk);
+  StartWindowBackground(p, kTopListWindow.width, kTopListTitle.height,
+                        QCoreApplication::translate("Pictures", "High Scores"), scale);
+  // Its own entry: beside the level buttons there is less room than on the
+  // options panel, and some languages need a shorter word here.
+  Caption(p, QRectF(8, 32, 46, 26), QCoreApplication::translate("Pictures", "Level", "beside the level buttons"), 12,
+          kInk);
   Caption(p, QRectF(8, 64, 116, 20), QCoreApplication::translate("Pictures", "Best of eight"), 10.5, kSoftInk,
           Qt::AlignLeft | Qt::AlignVCenter, false);
   PaintWell(p, ToRectF(kTopListPage), QColor(120, 160, 230, 150));

@@ -7,17 +7,28 @@
 // the desktop icons in icons/hicolor/. Every built-in picture comes twice: as
 // named, in pictures.pack, ready to draw, and with "@2x" before its extension
 // at twice the width and height, as a PNG.
+//
+//   pomavert_assetgen --translation <pomavert_xx.qm> --language-pictures <folder>
+// paints the pictures that carry words again in that language, writes those
+// that differ from the English ones into the folder, and lists them in
+// pictures.qrc under :/pictures/<xx>/, for the build to compile into the
+// language's picture file beside its translation.
+//
+//   pomavert_assetgen --translation <pomavert_xx.qm> --check-words
+// paints the same and fails, naming them, when words run out of their box.
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "assets/generator/Art.h"
 #include "assets/generator/Balls.h"
 #include "assets/generator/Bitmap.h"
 #include "assets/generator/Board.h"
@@ -83,34 +94,45 @@ void WriteInstallation(const QDir& install) {
 
 using NamedPictures = std::vector<std::pair<QString, QImage>>;
 
-// Every built-in picture at one scale, by name.
-NamedPictures PaintPictures(int scale) {
-  NamedPictures painted;
-  const std::pair<const char*, std::function<QImage(int)>> built[] = {
-      {"blast.png", BlastStrip},
-      {"disappear.png", [](int s) { return DisappearStrip(1, s); }},
-      {"back.png", Tiles},
-      {"nomove.png", BlockedCell},
-      {"digits.png", Digits},
-      {"next.png", PreviewBack},
-      {"main.png", MainBackground},
-      {"options.png", OptionsPanel},
-      {"tick.png", Tick},
-      {"face.png", Face},
-      {"pupil.png", Pupil},
-      {"icon.png", [](int s) { return ProgramIcon(64 * s); }},
-      {"cursor_link.png", LinkCursor},
-      {"title.png", TitleIcon},
-      {"dialog_top.png", DialogTop},
-      {"dialog_name.png", DialogNamePage},
-      {"dialog_upload.png", DialogUploadPage},
-      {"msg.png", MessageBack},
-      {"toplist.png", TopListBack},
+enum class Pictures { All, WithWords };
+
+// Every built-in picture at one scale, by name; or only those that carry
+// words, which each language has painted again.
+NamedPictures PaintPictures(int scale, Pictures which = Pictures::All) {
+  struct Built {
+    const char* name;
+    std::function<QImage(int)> paint;
+    bool words;
   };
-  for (const auto& [name, paint] : built) painted.emplace_back(AtScale(name, scale), paint(scale));
+  NamedPictures painted;
+  const Built built[] = {
+      {"blast.png", BlastStrip, false},
+      {"disappear.png", [](int s) { return DisappearStrip(1, s); }, false},
+      {"back.png", Tiles, false},
+      {"nomove.png", BlockedCell, false},
+      {"digits.png", Digits, false},
+      {"next.png", PreviewBack, false},
+      {"main.png", MainBackground, true},
+      {"options.png", OptionsPanel, true},
+      {"tick.png", Tick, false},
+      {"face.png", Face, false},
+      {"pupil.png", Pupil, false},
+      {"icon.png", [](int s) { return ProgramIcon(64 * s); }, false},
+      {"cursor_link.png", LinkCursor, false},
+      {"title.png", TitleIcon, false},
+      {"dialog_top.png", DialogTop, false},
+      {"dialog_name.png", DialogNamePage, true},
+      {"dialog_upload.png", DialogUploadPage, true},
+      {"msg.png", MessageBack, false},
+      {"toplist.png", TopListBack, true},
+  };
+  const bool all = which == Pictures::All;
+  for (const Built& picture : built)
+    if (all || picture.words) painted.emplace_back(AtScale(picture.name, scale), picture.paint(scale));
   for (const pomavert::layout::ButtonRow& button : pomavert::layout::kButtonTable)
-    for (SkinState state : {SkinState::Up, SkinState::Over, SkinState::Down})
-      painted.emplace_back(AtScale(SkinName(button, state), scale), ButtonSkin(button, state, scale));
+    if (all || *button.words != '\0')
+      for (SkinState state : {SkinState::Up, SkinState::Over, SkinState::Down})
+        painted.emplace_back(AtScale(SkinName(button, state), scale), ButtonSkin(button, state, scale));
   return painted;
 }
 
@@ -132,12 +154,69 @@ void WriteIcons(const QDir& pictures) {
   Check(WriteBytes(ProgramIconSvg(), pictures.filePath(svg)), svg);
 }
 
+// "de" of ".../pomavert_de.qm", "pt_BR" of "pomavert_pt_BR.qm".
+QString LanguageOf(const QString& translation) {
+  return QFileInfo(translation).completeBaseName().section('_', 1);
+}
+
+QByteArray ResourceList(const QString& language, const QStringList& names) {
+  QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures/" + language.toUtf8() + "\">\n";
+  for (const QString& name : names) qrc += "  <file>" + name.toUtf8() + "</file>\n";
+  return qrc + "</qresource>\n</RCC>\n";
+}
+
+// The pictures with words in the translation's language; only those that
+// differ from the English ones are written, the rest the game takes from
+// its own. Without a folder it only checks that every text fits its box.
+int PaintLanguage(const QString& translation, const QString& folder) {
+  const NamedPictures english[] = {PaintPictures(1, Pictures::WithWords), PaintPictures(2, Pictures::WithWords)};
+  QTranslator translator;
+  if (!translator.load(translation) || !QCoreApplication::installTranslator(&translator)) {
+    std::fprintf(stderr, "pomavert_assetgen: cannot read the translation %s\n", qPrintable(translation));
+    return 1;
+  }
+  WordsThatDoNotFit().clear();
+  QStringList written;
+  for (int scale : {1, 2}) {
+    const NamedPictures painted = PaintPictures(scale, Pictures::WithWords);
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+      const auto& [name, picture] = painted[i];
+      if (folder.isEmpty() || picture == english[scale - 1][i].second) continue;
+      Check(WritePng(picture, QDir(folder).filePath(name)), name);
+      written << name;
+    }
+  }
+  if (!folder.isEmpty()) {
+    Check(WriteBytes(ResourceList(LanguageOf(translation), written), QDir(folder).filePath("pictures.qrc")),
+          "pictures.qrc");
+    return failures == 0 ? 0 : 1;
+  }
+  WordsThatDoNotFit().removeDuplicates();
+  for (const QString& words : WordsThatDoNotFit())
+    std::fprintf(stderr, "%s: %s\n", qPrintable(LanguageOf(translation)), qPrintable(words));
+  return WordsThatDoNotFit().isEmpty() ? 0 : 1;
+}
+
+QString ValueAfter(const QStringList& args, const char* option) {
+  const int at = args.indexOf(option);
+  return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
+  if (const QString translation = ValueAfter(args, "--translation"); !translation.isEmpty()) {
+    const QString folder = ValueAfter(args, "--language-pictures");
+    if (folder.isEmpty() && !args.contains("--check-words")) {
+      std::fprintf(stderr,
+                   "usage: pomavert_assetgen --translation <qm> (--language-pictures <folder> | --check-words)\n");
+      return 2;
+    }
+    return PaintLanguage(translation, folder);
+  }
   const int installAt = args.indexOf("--install");
   const int picturesAt = args.indexOf("--pictures");
   if (installAt < 0 || picturesAt < 0 || installAt + 1 >= args.size() || picturesAt + 1 >= args.size()) {
