@@ -64,6 +64,8 @@ bool UseLanguagePictures(const QString& language, const QString& pictureFile) {
   return true;
 }
 
+void UseEnglishPictures() { LanguagePrefix().clear(); }
+
 QStringList BuiltInPictureNames() {
   LoadBuiltInPictures();
   QStringList names = PackedPictureNames();

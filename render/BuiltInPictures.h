@@ -27,5 +27,7 @@ QStringList BuiltInPictureNames();
 // a built-in picture comes in that language wherever one was painted, and
 // in English otherwise. False, changing nothing, when the file cannot be read.
 bool UseLanguagePictures(const QString& language, const QString& pictureFile);
+// Back to the English pictures.
+void UseEnglishPictures();
 
 }  // namespace pomavert

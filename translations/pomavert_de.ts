@@ -356,6 +356,14 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
             <source>It asks to wait %1 before trying again.</source>
             <translation>Er bittet, %1 zu warten, bevor du es noch einmal versuchst.</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>Der Punkteserver hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>Der Punkteserver ist nicht erreichbar: %1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

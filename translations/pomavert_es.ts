@@ -356,6 +356,14 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
             <source>It asks to wait %1 before trying again.</source>
             <translation>Pide esperar %1 antes de volver a intentarlo.</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>El servidor de puntuaciones no respondió en %1 segundos.</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>No se puede conectar con el servidor de puntuaciones: %1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

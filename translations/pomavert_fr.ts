@@ -356,6 +356,14 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
             <source>It asks to wait %1 before trying again.</source>
             <translation>Il demande d'attendre %1 avant de réessayer.</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>Le serveur de scores n'a pas répondu en %1 secondes.</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>Impossible de joindre le serveur de scores : %1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

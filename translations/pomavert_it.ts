@@ -356,6 +356,14 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
             <source>It asks to wait %1 before trying again.</source>
             <translation>Chiede di attendere %1 prima di riprovare.</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>Il server dei punteggi non ha risposto entro %1 secondi.</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>Impossibile raggiungere il server dei punteggi: %1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

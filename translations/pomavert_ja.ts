@@ -350,6 +350,14 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
             <source>It asks to wait %1 before trying again.</source>
             <translation>%1待ってから再試行するよう求めています。</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>スコアサーバーが%1秒以内に応答しませんでした。</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>スコアサーバーに接続できません：%1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

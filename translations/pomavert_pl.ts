@@ -362,6 +362,14 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
             <source>It asks to wait %1 before trying again.</source>
             <translation>Prosi, by odczekać %1 przed kolejną próbą.</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>Serwer wyników nie odpowiedział w ciągu %1 s.</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>Nie można połączyć się z serwerem wyników: %1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

@@ -356,6 +356,14 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
             <source>It asks to wait %1 before trying again.</source>
             <translation>Ele pede para esperar %1 antes de tentar de novo.</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>O servidor de pontuações não respondeu em %1 segundos.</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>Não foi possível conectar ao servidor de pontuações: %1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

@@ -362,6 +362,14 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
             <source>It asks to wait %1 before trying again.</source>
             <translation>Он просит подождать %1, прежде чем пробовать снова.</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>Сервер рекордов не ответил за %1 с.</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>Не удаётся связаться с сервером рекордов: %1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

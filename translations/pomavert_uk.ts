@@ -362,6 +362,14 @@ Pomavert — головоломка «п'ять у ряд» на полі 9 x 9.
             <source>It asks to wait %1 before trying again.</source>
             <translation>Він просить зачекати %1, перш ніж пробувати знову.</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>Сервер рекордів не відповів за %1 с.</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>Не вдається зв'язатися із сервером рекордів: %1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

@@ -350,6 +350,14 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
             <source>It asks to wait %1 before trying again.</source>
             <translation>服务器要求等待 %1 后再试。</translation>
         </message>
+        <message>
+            <source>The score server did not answer within %1 seconds.</source>
+            <translation>分数服务器在 %1 秒内没有响应。</translation>
+        </message>
+        <message>
+            <source>The score server could not be reached: %1</source>
+            <translation>无法连接分数服务器：%1</translation>
+        </message>
     </context>
     <context>
         <name>frmMain</name>

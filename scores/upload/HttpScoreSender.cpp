@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The upload module: the score server's HTTP client, on Qt's network library.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -57,8 +58,12 @@ class HttpScoreSender : public ScoreSender {
       answer.location = reply->rawHeader("Location").toStdString();
       answer.retryAfter = reply->rawHeader("Retry-After").toStdString();
     } else {
-      answer.failure = timedOut ? "The score server did not answer within " + SecondsText(limit) + " seconds."
-                                : "The score server could not be reached: " + reply->errorString().toStdString();
+      const QString failure =
+          timedOut ? QCoreApplication::translate("Upload", "The score server did not answer within %1 seconds.")
+                         .arg(QString::fromStdString(SecondsText(limit)))
+                   : QCoreApplication::translate("Upload", "The score server could not be reached: %1")
+                         .arg(reply->errorString());
+      answer.failure = failure.toStdString();
     }
     return answer;
   }

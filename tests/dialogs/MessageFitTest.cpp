@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Pomavert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text the message box can show is readable whole, at zoom 1 and 2:
-// nothing is drawn outside the label, the label lies inside the box above
-// its buttons, and no line is cut at the label's edges.
+// Every text the message box can show is readable whole, in every language
+// and at zoom 1 and 2: nothing is drawn outside the label, the label lies
+// inside the box above its buttons, and no line is cut at the label's edges.
+// In the pseudo-language every one of them is translated.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "InLanguage.h"
 #include "TestServer.h"
 #include "dialogs/MessageTexts.h"
 #include "dialogs/frmMsg.h"
@@ -58,6 +60,18 @@ std::string ModuleFailure() {
   return problem;
 }
 
+// What the upload module says when it is missing, and when the server keeps
+// silent, in the language of the test.
+std::string MissingModule() {
+  return QCoreApplication::translate("Upload", "The upload cannot start: %1.")
+      .arg(QCoreApplication::translate("Upload", "%1 is missing from the game's installation.").arg(kUploadModuleName))
+      .toStdString();
+}
+
+std::string NoAnswer() {
+  return QCoreApplication::translate("Upload", "The score server did not answer within %1 seconds.").arg(10).toStdString();
+}
+
 std::vector<Message> EveryMessage() {
   const auto denied = std::make_error_code(std::errc::permission_denied);
   const auto full = std::make_error_code(std::errc::no_space_on_device);
@@ -70,7 +84,7 @@ std::vector<Message> EveryMessage() {
       kClearQuestion,
       kEnterAddressMessage,
       {kHelpMissingMessage},
-      {QStringLiteral("The game's pictures cannot be read.")},
+      {QCoreApplication::translate("frmMain", "The game's pictures cannot be read.")},
       {ScoreNotWrittenText(list, full)},
       {NothingClearedText(list, denied)},
       {SavedGameFailureText(kData / "s.sav", true, full)},
@@ -79,13 +93,12 @@ std::vector<Message> EveryMessage() {
       {QString::fromStdString(ScoreServerProblem("htp:/scores.pomavert-players-association.example.org:8080/"))},
       {QString::fromStdString(ScoreServerProblem("scoresofthepomavertplayersassociationofnorthernfrance.example:8080"))},
       upload(Other(UploadOutcome::Refused, ModuleFailure())),
-      upload(Other(UploadOutcome::Refused, "The upload cannot start: " + std::string(kUploadModuleName) +
-                                               " is missing from the game's installation.")),
+      upload(Other(UploadOutcome::Refused, MissingModule())),
       upload(Other(UploadOutcome::FileUnreadable, UploadFileProblem(list, denied, false, 0))),
       upload(Other(UploadOutcome::FileNotSaved, UploadFileProblem(list, full, true, 0))),
       upload(Other(UploadOutcome::FileNotSaved, UploadFileProblem(list, full, true, 17))),
       upload(Interrupted(1, SenderFailure())),
-      upload(Interrupted(48, "The score server did not answer within 10 seconds.")),
+      upload(Interrupted(48, NoAnswer())),
       upload(Interrupted(47, NotTakenText(429, "5400", now))),
       upload(Interrupted(12, NotTakenText(503, "259200", now))),
       upload(Interrupted(30, NotTakenText(302, "", now))),
@@ -147,13 +160,15 @@ qreal WidestLine(const QLabel& label) {
   return widest;
 }
 
-class MessageFit : public ::testing::TestWithParam<int> {
+class MessageFit : public ::testing::TestWithParam<std::tuple<std::string, int>> {
  protected:
   ~MessageFit() override { ApplyZoom(1); }
 };
 
 TEST_P(MessageFit, EveryMessageIsReadableWhole) {
-  const int zoom = GetParam();
+  const auto& [language, zoom] = GetParam();
+  const InLanguage speaking(language);
+  ASSERT_TRUE(speaking.Ready()) << "the " << language << " translation and pictures are not in the build";
   ApplyZoom(zoom);
   for (const Message& message : EveryMessage()) {
     SCOPED_TRACE(message.Text.toStdString());
@@ -161,6 +176,7 @@ TEST_P(MessageFit, EveryMessageIsReadableWhole) {
     frmMsg box(nullptr);
     box.SetMessage(false, message);
     box.show();
+    if (speaking.IsPseudo()) EXPECT_TRUE(box.labMsg->text().startsWith('[')) << "stays English";
     const QRect label = box.labMsg->geometry();
     EXPECT_EQ(box.width(), 290) << "never narrower or wider";
     EXPECT_GE(box.height(), 160);
@@ -187,8 +203,10 @@ TEST_P(MessageFit, EveryMessageIsReadableWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, MessageFit, ::testing::Values(1, 2),
-                         [](const auto& info) { return "Zoom" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, MessageFit, ::testing::Combine(::testing::ValuesIn(EveryLanguage()), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_Zoom" + std::to_string(std::get<1>(info.param));
+                         });
 
 // The texts of the Part keep the place and size the Part gives them.
 TEST(MessageFit, ThePartsTextsKeepTheirPlaceAndTheBoxItsSize) {
