@@ -56,6 +56,10 @@ QString Breakable(const QString& text, const QFontMetrics& metrics, int room) {
   return out;
 }
 
+// The rightmost pixel column a message's text may reach, as far right as the
+// question of the high score window reaches.
+constexpr int kRightmostText = layout::kMessageBox.width - 4;
+
 // The game's fixed messages are English in the program and translated here;
 // a message built from what went wrong comes already translated, and finds
 // no entry of its own.
@@ -99,7 +103,11 @@ frmMsg::frmMsg(QWidget* owner) : SkinnedWindow(owner, "frmMsg", "msg.png", SizeO
 void frmMsg::SetMessage(bool yesNo, const Message& message) {
   blYesNo = yesNo;
   const layout::Rect& text = layout::kMessageText;
-  const int room = std::min(text.width, layout::kMessageBox.width - message.Left);
+  // A text placed right of the usual margin keeps clear of the box's right
+  // border: a longer translation wraps inside the box, not under the border.
+  const int overhang = std::max(0, message.Left + text.width - kRightmostText);
+  const int room = text.width - overhang;
+  labMsg->setContentsMargins(0, 0, overhang, 0);
   labMsg->move(message.Left, text.top);
   labMsg->setText(Breakable(Translated(message.Text), labMsg->fontMetrics(), room));
   const int needed = labMsg->heightForWidth(text.width);

@@ -3,6 +3,7 @@
 #include "render/BuiltInPictures.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QResource>
 
 #include "assets/Pictures.h"
@@ -34,7 +35,8 @@ struct FoundPicture {
 // A picture in the player's language comes first. The plain pictures come
 // from the pack; the doubled ones, and any other name, from the resources.
 FoundPicture FindBuiltInPicture(const QString& name) {
-  if (const QString& language = LanguagePrefix(); !language.isEmpty()) {
+  // Only the pictures that carry words come in a language.
+  if (const QString& language = LanguagePrefix(); !language.isEmpty() && QFile::exists(language + name)) {
     QImage picture = ReadPictureFile(language + name);
     if (!picture.isNull()) return {std::move(picture), language};
   }

@@ -390,7 +390,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
         </message>
         <message>
             <source>High Score Online</source>
-            <translation>オンラインランキング</translation>
+            <translation>Webランキング</translation>
         </message>
         <message>
             <source>This record has no replay to watch: %1.</source>

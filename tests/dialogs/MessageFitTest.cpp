@@ -89,7 +89,7 @@ std::vector<Message> EveryMessage() {
       {NothingClearedText(list, denied)},
       {SavedGameFailureText(kData / "s.sav", true, full)},
       {SavedGameFailureText(kData / "s.sav", false, denied)},
-      {QString::fromStdString(kNoScoreServerMessage)},
+      {QString::fromStdString(ScoreServerProblem(""))},
       {QString::fromStdString(ScoreServerProblem("htp:/scores.pomavert-players-association.example.org:8080/"))},
       {QString::fromStdString(ScoreServerProblem("scoresofthepomavertplayersassociationofnorthernfrance.example:8080"))},
       upload(Other(UploadOutcome::Refused, ModuleFailure())),
@@ -130,6 +130,7 @@ int LowestInkRow(const QLabel& label, int zoom) {
   probe.setTextFormat(label.textFormat());
   probe.setWordWrap(label.wordWrap());
   probe.setAlignment(label.alignment());
+  probe.setContentsMargins(label.contentsMargins());
   probe.setText(label.text());
   probe.resize(label.width(), 4 * label.height() + 400);
   QImage image(probe.size() * zoom, QImage::Format_ARGB32);
@@ -144,7 +145,7 @@ int LowestInkRow(const QLabel& label, int zoom) {
 }
 
 // The widest line of the label's text wrapped as the label wraps it; a word
-// that cannot break sticks out past the label's width.
+// that cannot break sticks out past the width the label gives its text.
 qreal WidestLine(const QLabel& label) {
   QTextLayout layout(label.text(), label.font());
   QTextOption option;
@@ -153,7 +154,7 @@ qreal WidestLine(const QLabel& label) {
   layout.beginLayout();
   qreal widest = 0;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(label.width());
+    line.setLineWidth(label.contentsRect().width());
     widest = std::max(widest, line.naturalTextWidth());
   }
   layout.endLayout();
@@ -197,7 +198,7 @@ TEST_P(MessageFit, EveryMessageIsReadableWhole) {
     const int lowest = LowestInkRow(*box.labMsg, zoom);
     EXPECT_GE(lowest, 0);
     EXPECT_LT(lowest, label.height() * zoom) << "the last line is cut";
-    EXPECT_LE(WidestLine(*box.labMsg), label.width()) << "a word runs past the right edge";
+    EXPECT_LE(WidestLine(*box.labMsg), box.labMsg->contentsRect().width()) << "a word runs past the right edge";
     EXPECT_LE(label.left() + WidestLine(*box.labMsg), 290) << "a line runs past the box";
     box.close();
   }

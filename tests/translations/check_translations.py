@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Pomavert developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Every language has every text of the game, finished, with the same
+places for values (%1, %n) as the English text, so no file name, number or
+reason is lost in translation.
+
+The texts are collected afresh from the sources into copies of the .ts
+files, so a text added to the game and not yet translated counts as missing.
+
+usage: check_translations.py SOURCE_DIR LUPDATE LRELEASE LANGUAGE...
+"""
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+PLACES = re.compile(r"%(?:\d|n)")
+SOURCES = ["assets/ButtonTable.h", "assets/generator", "common", "dialogs", "mainwindow", "platform", "render",
+           "scores"]
+
+
+def placeholder_faults(ts):
+    faults = []
+    for context in ET.parse(ts).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            wanted = sorted(set(PLACES.findall(source)))
+            translation = message.find("translation")
+            forms = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
+            for form in forms:
+                if form and sorted(set(PLACES.findall(form))) != wanted:
+                    faults.append(f"{ts.name}: {name}: {source!r} -> {form!r} has {PLACES.findall(form)}, "
+                                  f"not {wanted}")
+    return faults
+
+
+def main(source_dir, lupdate, lrelease, languages):
+    source_dir = Path(source_dir)
+    faults = []
+    with tempfile.TemporaryDirectory() as work:
+        copies = []
+        for language in languages:
+            original = source_dir / "translations" / f"pomavert_{language}.ts"
+            if not original.exists():
+                faults.append(f"{original.name} is missing")
+                continue
+            copy = Path(work) / original.name
+            shutil.copy(original, copy)
+            copies.append(copy)
+        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h", *SOURCES,
+                        "-ts", *map(str, copies)], cwd=source_dir, check=True)
+        for copy in copies:
+            report = subprocess.run([lrelease, str(copy), "-qm", str(copy.with_suffix(".qm"))], check=True,
+                                    capture_output=True, text=True).stdout
+            print(report.strip())
+            unfinished = re.search(r"\((\d+) finished and (\d+) unfinished\)", report)
+            if not unfinished or int(unfinished.group(2)) > 0:
+                faults.append(f"{copy.name}: unfinished texts")
+            if re.search(r"Ignored \d+ untranslated", report):
+                faults.append(f"{copy.name}: untranslated texts")
+            faults += placeholder_faults(copy)
+    for fault in faults:
+        print("FAULT:", fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 5:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]))
