@@ -30,6 +30,7 @@ expect_files "$deb" "$here/expected-files.txt"
 expect_files "$scores" "$here/expected-files-scores.txt"
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 if grep -E '/data/(s\.sav|toplist2\.txt)$' <<<"$contents"; then problem "a player's file is in the package"; fi
+if grep -E 'en_XA' <<<"$contents"; then problem "the tests' pseudo-language is in the package"; fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
