@@ -672,7 +672,13 @@ void frmMain::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   const std::filesystem::path path = urls.front().toLocalFile().toStdString();
   std::string reason;
-  if (!WatchReplayFile(path, &reason)) ShowMessage("The " + reason.substr(4) + ".");
+  if (WatchReplayFile(path, &reason)) return;
+  // The reader names the file before its reason; the message names it in
+  // the player's language.
+  const std::string named = "the replay " + path.string() + " cannot be watched: ";
+  if (reason.starts_with(named)) reason.erase(0, named.size());
+  services_.messages.Show(this, {QCoreApplication::translate("frmMain", "The replay %1 cannot be watched: %2.")
+                                     .arg(QString::fromStdString(path.string()), QString::fromStdString(reason))});
 }
 
 }  // namespace pomavert

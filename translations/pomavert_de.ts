@@ -383,6 +383,10 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
             <source>Can't read the ball pictures %1</source>
             <translation>Die Bilder der Kugeln lassen sich nicht lesen: %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>Die Wiederholung %1 kann nicht abgespielt werden: %2.</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

@@ -383,6 +383,10 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
             <source>Can't read the ball pictures %1</source>
             <translation>No se pueden leer las imágenes de las bolas %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>La repetición %1 no se puede ver: %2.</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

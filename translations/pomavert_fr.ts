@@ -383,6 +383,10 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
             <source>Can't read the ball pictures %1</source>
             <translation>Impossible de lire les images des boules %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>La rediffusion %1 ne peut pas être regardée : %2.</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

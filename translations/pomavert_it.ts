@@ -383,6 +383,10 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
             <source>Can't read the ball pictures %1</source>
             <translation>Impossibile leggere le immagini delle biglie %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>Il replay %1 non può essere guardato: %2.</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

@@ -377,6 +377,10 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
             <source>Can't read the ball pictures %1</source>
             <translation>玉の画像を読み込めません %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>リプレイ %1 は再生できません：%2。</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

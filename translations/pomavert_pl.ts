@@ -389,6 +389,10 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
             <source>Can't read the ball pictures %1</source>
             <translation>Nie można odczytać obrazów kul %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>Powtórki %1 nie można obejrzeć: %2.</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

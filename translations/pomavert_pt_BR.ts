@@ -383,6 +383,10 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
             <source>Can't read the ball pictures %1</source>
             <translation>Não foi possível ler as imagens das bolas %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>O replay %1 não pode ser assistido: %2.</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

@@ -389,6 +389,10 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
             <source>Can't read the ball pictures %1</source>
             <translation>Не удаётся прочитать картинки шаров %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>Запись игры %1 нельзя посмотреть: %2.</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

@@ -389,6 +389,10 @@ Pomavert — головоломка «п'ять у ряд» на полі 9 x 9.
             <source>Can't read the ball pictures %1</source>
             <translation>Не вдається прочитати зображення кульок %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>Запис гри %1 не можна переглянути: %2.</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>

@@ -377,6 +377,10 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
             <source>Can't read the ball pictures %1</source>
             <translation>无法读取球的图片 %1</translation>
         </message>
+        <message>
+            <source>The replay %1 cannot be watched: %2.</source>
+            <translation>无法观看回放 %1：%2。</translation>
+        </message>
     </context>
     <context>
         <name>frmTopList</name>
