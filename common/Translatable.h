@@ -5,6 +5,7 @@
 // Marks a text that the player reads, in a file that does without Qt, so
 // that the translators' tools find it; the window that shows the text looks
 // its translation up under the same context. The text itself stays English.
+// Written exactly as Qt writes it, so that either may come first.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif
