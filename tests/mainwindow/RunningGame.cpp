@@ -35,6 +35,7 @@ void RunningGame::Launch(const QString& program, const QStringList& args) {
   env.insert("SDL_AUDIODRIVER", "dummy");
   env.insert("HOME", home.path());
   env.insert("XDG_DATA_HOME", home.path() + "/xdg");
+  for (const QString& setting : environment) env.insert(setting.section('=', 0, 0), setting.section('=', 1));
   game.setProcessEnvironment(env);
   game.setProcessChannelMode(QProcess::ForwardedChannels);
   game.start(program, args);

@@ -34,6 +34,8 @@ class RunningGame : public ::testing::Test {
   // $XDG_DATA_HOME/pomavert/data of the started program.
   std::filesystem::path PlayerData() const;
 
+  // More of the program's environment, "NAME=value" each (LANG=de_DE.UTF-8).
+  QStringList environment;
   QTemporaryDir home;
   std::unique_ptr<VirtualDisplay> display;
   std::unique_ptr<Xdotool> xdotool;
