@@ -2,30 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/ListVersion.h"
 
-#include <algorithm>
-
 namespace pomavert::server {
 
 ListVersion::ListVersion(ScoreStore::Version start, std::time_t now) : version_(start), changed_(now) {}
 
+// The tag is the count read and our uploads since: a look that began before
+// our latest upload committed and ended after it still changes the tag, and
+// none ever comes back (the count only grows), so no copy made from older
+// lists can match a newer tag.
 void ListVersion::Seen(ScoreStore::Version version, std::time_t now) {
   std::lock_guard<std::mutex> guard(lock_);
   if (version == version_) return;
   version_ = version;
+  ownSince_ = 0;
   changed_ = now;
 }
 
-void ListVersion::Added(std::int64_t id, std::time_t now) {
+void ListVersion::Added(std::time_t now) {
   std::lock_guard<std::mutex> guard(lock_);
-  version_.LatestId = std::max(version_.LatestId, id);
-  ++version_.Entries;
+  ++ownSince_;
   changed_ = now;
 }
 
 std::string ListVersion::ETag(Day day) const {
   std::lock_guard<std::mutex> guard(lock_);
-  return "\"" + std::to_string(version_.LatestId) + "-" + std::to_string(version_.Entries) + "-" +
-         FormatIsoDate(day) + "\"";
+  return "\"" + std::to_string(version_.Changes) + "-" + std::to_string(ownSince_) + "-" + FormatIsoDate(day) +
+         "\"";
 }
 
 std::time_t ListVersion::LastChanged() const {

@@ -22,7 +22,7 @@ class ListVersion {
   explicit ListVersion(ScoreStore::Version start, std::time_t now);
 
   void Seen(ScoreStore::Version version, std::time_t now);  // read from the database
-  void Added(std::int64_t id, std::time_t now);              // stored by this server
+  void Added(std::time_t now);                               // stored by this server
 
   // The entity tag of any list on `day` (the periods move with the date).
   std::string ETag(Day day) const;
@@ -30,11 +30,13 @@ class ListVersion {
 
  private:
   mutable std::mutex lock_;
-  ScoreStore::Version version_;
+  ScoreStore::Version version_;  // as last read from the database
+  std::int64_t ownSince_ = 0;     // our uploads since then
   std::time_t changed_;
 };
 
-// Reads the store's version into `version` once a second until destroyed.
+// Reads the store's version into `version` once a second until destroyed:
+// one read of sixteen rows, however many entries there are.
 class ListVersionWatcher {
  public:
   ListVersionWatcher(ScoreStore& store, ListVersion& version);

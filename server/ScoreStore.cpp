@@ -9,6 +9,10 @@
 namespace pomavert::server {
 namespace {
 
+// Stands in a step of the schema for the database's own way of counting
+// changes (see SqlDialect).
+const std::string kCountChanges = "{count changes}";
+
 // Each step of the schema, in order; a database records how many it has had.
 // "{id}" stands for the database's own row number column.
 const std::vector<std::vector<std::string>> kSchemaSteps = {
@@ -34,6 +38,16 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
         "ALTER TABLE scores ADD COLUMN replay_sha256 TEXT",
         "CREATE UNIQUE INDEX scores_replay ON scores (replay_sha256)",
         "CREATE INDEX scores_verified_ranked ON scores (level, verified, score DESC, play_seconds, id)",
+    },
+    {
+        // A count of every change to the entries, kept by the database
+        // itself so that an upload through any server and a removal by the
+        // operator alike move it. Sixteen counters, summed, so that uploads
+        // committing at once on PostgreSQL seldom wait for the same row.
+        "CREATE TABLE list_changes (slot INTEGER PRIMARY KEY, changes BIGINT NOT NULL)",
+        "INSERT INTO list_changes (slot, changes) VALUES (0, 0), (1, 0), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0),"
+        " (7, 0), (8, 0), (9, 0), (10, 0), (11, 0), (12, 0), (13, 0), (14, 0), (15, 0)",
+        kCountChanges,
     },
 };
 
@@ -184,7 +198,11 @@ void ScoreStore::Migrate(SqlConnection& connection) {
       throw StoreError("the database has schema version " + std::to_string(version) +
                        ", newer than this server knows; run a newer pomavert-scores");
     for (int step = version; step < static_cast<int>(kSchemaSteps.size()); ++step) {
-      for (const auto& statement : kSchemaSteps[step]) connection.Run(WithIdColumn(statement, dialect.IdColumn));
+      for (const auto& statement : kSchemaSteps[step]) {
+        if (statement != kCountChanges) connection.Run(WithIdColumn(statement, dialect.IdColumn));
+        else
+          for (const auto& own : dialect.CountChanges) connection.Run(own);
+      }
       const SqlValue next[] = {std::int64_t{step + 1}};
       connection.Run("INSERT INTO schema_version (version) VALUES ($1)", next);
     }
@@ -218,9 +236,9 @@ std::optional<std::int64_t> ScoreStore::Insert(const Upload& upload) {
 
 ScoreStore::Version ScoreStore::CurrentVersion() {
   const auto rows = WithConnection([](SqlConnection& connection) {
-    return connection.Run("SELECT COALESCE(MAX(id), 0), COUNT(*) FROM scores");
+    return connection.Run("SELECT COALESCE(SUM(changes), 0) FROM list_changes");
   });
-  return {std::stoll(rows.at(0).at(0)), std::stoll(rows.at(0).at(1))};
+  return {std::stoll(rows.at(0).at(0))};
 }
 
 ScoreList ScoreStore::List(const ListQuery& query, Day today) {

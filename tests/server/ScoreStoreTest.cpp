@@ -128,14 +128,14 @@ TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayed) {
 TEST_P(ScoreStoreTest, ReopeningKeepsTheScoresAndTheSchema) {
   Open()->Add(SampleUpload("kept"));
   auto again = Open();
-  EXPECT_EQ(again->SchemaVersion(), 2);
+  EXPECT_EQ(again->SchemaVersion(), 3);
   EXPECT_EQ(Names(again->List({1, Period::All, 1}, today_)), std::vector<std::string>{"kept"});
   EXPECT_TRUE(again->Answers());
 }
 
 TEST_P(ScoreStoreTest, RefusesADatabaseOfANewerServer) {
   Open();
-  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (3)");
+  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (4)");
   EXPECT_THROW(Open(), StoreError);
 }
 
@@ -154,7 +154,7 @@ TEST_P(ScoreStoreTest, ADatabaseFromBeforeReplaysKeepsItsScoresAsUnverified) {
                     " VALUES (1, 'before', 700, '2026-01-02', 60, 'a@example.org', '2026-01-02T10:00:00Z')");
   }
   auto store = Open();
-  EXPECT_EQ(store->SchemaVersion(), 2);
+  EXPECT_EQ(store->SchemaVersion(), 3);
   const ScoreList all = store->List({1, Period::All, 1, false}, today_);
   ASSERT_EQ(Names(all), std::vector<std::string>{"before"});
   EXPECT_FALSE(all.Rows[0].Verified);
@@ -184,6 +184,30 @@ TEST_P(ScoreStoreTest, OneReplayIsOneEntryAndComesBackByteForByte) {
   const ScoreList verified = store->List({1, Period::All, 1, true}, today_);
   ASSERT_EQ(Names(verified), std::vector<std::string>{"first"});
   EXPECT_EQ(verified.Rows[0].Rank, 1);
+}
+
+TEST_P(ScoreStoreTest, TheVersionGrowsWithEveryChangeByAnyoneAndOnlyThen) {
+  auto store = Open();
+  ScoreStore::Version last = store->CurrentVersion();
+  const auto grew = [&](const char* what) {
+    const ScoreStore::Version now = store->CurrentVersion();
+    EXPECT_GT(now.Changes, last.Changes) << what;
+    last = now;
+  };
+  const auto id = store->Insert(SampleUpload("Ann"));
+  ASSERT_TRUE(id);
+  grew("an upload");
+  EXPECT_FALSE(store->Insert(SampleUpload("Ann")));
+  store->List({1, Period::All, 1}, today_);
+  EXPECT_EQ(store->CurrentVersion(), last) << "a duplicate or a read changed it";
+  // Seventeen more go round every counter and past.
+  for (int i = 0; i < 17; ++i) ASSERT_TRUE(Open()->Add(SampleUpload("B" + std::to_string(i))));
+  EXPECT_EQ(store->CurrentVersion().Changes, last.Changes + 17) << "another server's uploads";
+  last = store->CurrentVersion();
+  ASSERT_TRUE(store->Remove(*id));
+  grew("the operator's removal");
+  OpenDatabase(location_)->Connect()->Run("UPDATE scores SET player_name = 'Cy' WHERE player_name = 'B3'");
+  grew("a change by hand");
 }
 
 TEST_P(ScoreStoreTest, AnAllowanceRefillsWithTimeButNeverPastItsBurst) {
