@@ -48,6 +48,8 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
         "INSERT INTO list_changes (slot, changes) VALUES (0, 0), (1, 0), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0),"
         " (7, 0), (8, 0), (9, 0), (10, 0), (11, 0), (12, 0), (13, 0), (14, 0), (15, 0)",
         kCountChanges,
+        // The verified view of a period takes its days' entries by date.
+        "CREATE INDEX scores_verified_played_on ON scores (level, verified, played_on)",
     },
 };
 
@@ -94,18 +96,19 @@ const std::string kInsert =
     " ON CONFLICT DO NOTHING"
     " RETURNING id";
 
-// All time walks the ranking index; a period takes the days' entries first.
-// $4 is 1 for the verified entries only, 0 for all.
-const std::string kListAllTime =
-    "SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
-    " WHERE level = $1 AND verified >= $4"
-    " ORDER BY score DESC, play_seconds, id"
-    " LIMIT $2 OFFSET $3";
-const std::string kListSince =
-    "SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
-    " WHERE level = $1 AND verified >= $4 AND played_on >= $5"
-    " ORDER BY score DESC, play_seconds, id"
-    " LIMIT $2 OFFSET $3";
+// All time walks a ranking index; a period takes the days' entries by date
+// and ranks only those. The verified view names its value rather than
+// comparing, so that its own ranking index gives the order.
+std::string ListSql(bool verifiedOnly, bool since) {
+  return std::string("SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
+                     " WHERE level = $1") +
+         (verifiedOnly ? " AND verified = 1" : "") + (since ? " AND played_on >= $4" : "") +
+         " ORDER BY score DESC, play_seconds, id LIMIT $2 OFFSET $3";
+}
+
+// By [verified only][within a period].
+const std::string kList[2][2] = {{ListSql(false, false), ListSql(false, true)},
+                                 {ListSql(true, false), ListSql(true, true)}};
 
 const std::string kReplayOf =
     "SELECT player_name, score, played_on, play_seconds, verified, id, level, replay FROM scores"
@@ -244,10 +247,10 @@ ScoreStore::Version ScoreStore::CurrentVersion() {
 ScoreList ScoreStore::List(const ListQuery& query, Day today) {
   const SqlValue values[] = {std::int64_t{query.Level}, std::int64_t{kScoresPerPage + 1},
                              std::int64_t{std::int64_t{query.Page - 1} * kScoresPerPage},
-                             std::int64_t{query.VerifiedOnly}, FirstDayOf(query.Within, today)};
-  const bool allTime = query.Within == Period::All;
+                             FirstDayOf(query.Within, today)};
+  const bool since = query.Within != Period::All;
   const auto rows = WithConnection([&](SqlConnection& connection) {
-    return connection.Run(allTime ? kListAllTime : kListSince, std::span(values, allTime ? 4 : 5));
+    return connection.Run(kList[query.VerifiedOnly][since], std::span(values, since ? 4 : 3));
   });
   ScoreList list;
   list.HasNextPage = rows.size() > kScoresPerPage;

@@ -98,31 +98,44 @@ TEST_P(ScoreStoreTest, ListsFiftyAPageAndRanksAcrossPages) {
   }
 }
 
-TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayed) {
+TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayedInEachView) {
   auto store = Open();
   struct Played {
     const char* date;
     const char* name;
+    bool verified;
   };
-  const Played played[] = {{"2026-07-01", "tomorrow"}, {"2026-06-30", "today"}, {"2026-06-29", "yesterday"},
-                           {"2026-06-24", "6 days ago"}, {"2026-06-23", "7 days ago"},
-                           {"2026-06-01", "29 days ago"}, {"2026-05-31", "30 days ago"},
-                           {"2025-06-30", "a year ago"}};
+  const Played played[] = {{"2026-07-01", "tomorrow", true},     {"2026-06-30", "today", false},
+                           {"2026-06-29", "yesterday", true},    {"2026-06-24", "6 days ago", false},
+                           {"2026-06-23", "7 days ago", true},   {"2026-06-01", "29 days ago", true},
+                           {"2026-05-31", "30 days ago", false}, {"2025-06-30", "a year ago", true}};
   int score = 1000;
-  for (const auto& p : played) ASSERT_TRUE(store->Add(SampleUpload(p.name, score--, 900, 1, p.date)));
+  for (const auto& p : played) {
+    Upload upload = SampleUpload(p.name, score--, 900, 1, p.date);
+    upload.Verified = p.verified;
+    ASSERT_TRUE(store->Add(upload));
+  }
 
   struct Case {
     Period period;
-    std::vector<std::string> names;
+    std::vector<std::string> all, verified;
   };
   const Case cases[] = {
-      {Period::Day, {"tomorrow", "today"}},
-      {Period::Week, {"tomorrow", "today", "yesterday", "6 days ago"}},
-      {Period::Month, {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago"}},
+      {Period::Day, {"tomorrow", "today"}, {"tomorrow"}},
+      {Period::Week, {"tomorrow", "today", "yesterday", "6 days ago"}, {"tomorrow", "yesterday"}},
+      {Period::Month,
+       {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago"},
+       {"tomorrow", "yesterday", "7 days ago", "29 days ago"}},
       {Period::All,
-       {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago", "30 days ago", "a year ago"}}};
-  for (const auto& c : cases)
-    EXPECT_EQ(Names(store->List({1, c.period, 1}, today_)), c.names) << static_cast<int>(c.period);
+       {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago", "30 days ago", "a year ago"},
+       {"tomorrow", "yesterday", "7 days ago", "29 days ago", "a year ago"}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Names(store->List({1, c.period, 1, false}, today_)), c.all) << static_cast<int>(c.period);
+    const ScoreList verified = store->List({1, c.period, 1, true}, today_);
+    EXPECT_EQ(Names(verified), c.verified) << static_cast<int>(c.period);
+    EXPECT_EQ(verified.Rows.back().Rank, static_cast<int>(c.verified.size())) << "ranked within the view";
+  }
+  EXPECT_TRUE(store->List({2, Period::Week, 1, true}, today_).Rows.empty()) << "another level";
 }
 
 TEST_P(ScoreStoreTest, ReopeningKeepsTheScoresAndTheSchema) {
