@@ -202,9 +202,11 @@ void ScoreStore::Migrate(SqlConnection& connection) {
                        ", newer than this server knows; run a newer pomavert-scores");
     for (int step = version; step < static_cast<int>(kSchemaSteps.size()); ++step) {
       for (const auto& statement : kSchemaSteps[step]) {
-        if (statement != kCountChanges) connection.Run(WithIdColumn(statement, dialect.IdColumn));
-        else
+        if (statement == kCountChanges) {
           for (const auto& own : dialect.CountChanges) connection.Run(own);
+        } else {
+          connection.Run(WithIdColumn(statement, dialect.IdColumn));
+        }
       }
       const SqlValue next[] = {std::int64_t{step + 1}};
       connection.Run("INSERT INTO schema_version (version) VALUES ($1)", next);
