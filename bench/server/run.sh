@@ -63,7 +63,7 @@ stored() {
 # verified LABEL URL: uploads with replays; the two uncounted seconds send
 # other uploads than the counted run, so that every counted one is new.
 verified() {
-  local before after
+  local before
   before="$(stored "$2")"
   UPLOADS="$work/uploads.bin" SKIP=0 wrk -t2 -c16 -d2s --timeout 5s -s "$here/verified-upload.lua" "$2" >/dev/null
   UPLOADS="$work/uploads.bin" SKIP=$warmups NOWARMUP=1 measure "$1" "$2" "$here/verified-upload.lua"
