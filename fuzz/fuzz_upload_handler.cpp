@@ -12,6 +12,8 @@
 #include "common/UploadProtocol.h"
 #include "fuzz/FuzzFolder.h"
 #include "game/Playback.h"
+#include "platform/Crc32.h"
+#include "platform/LittleEndian.h"
 #include "server/ListVersion.h"
 #include "server/ReplayCheck.h"
 #include "server/Service.h"
@@ -64,7 +66,8 @@ SqlRow Newest(Server& server) {
 }  // namespace
 
 // Input: the query up to the first newline, one byte choosing the body's
-// type, the body.
+// type (and with its top bit, a checksum that fits the body, so that changes
+// inside a replay reach the event reader and the playback), the body.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t newline = input.find('\n');
@@ -73,9 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.Method = "POST";
   request.Target = std::string(kUploadPath) + "?" + std::string(input.substr(0, newline));
   request.Peer = "192.0.2.7";
-  const auto type = static_cast<unsigned char>(input[newline + 1]) % std::size(kContentTypes);
+  const auto choice = static_cast<unsigned char>(input[newline + 1]);
+  const auto type = (choice & 0x7F) % std::size(kContentTypes);
   if (*kContentTypes[type]) request.Headers.push_back({"Content-Type", kContentTypes[type]});
   request.Body = input.substr(newline + 2);
+  if ((choice & 0x80) && request.Body.size() >= 4) {
+    const std::span body(reinterpret_cast<std::uint8_t*>(request.Body.data()), request.Body.size());
+    WriteU32LE(body, body.size() - 4, Crc32(body.first(body.size() - 4)));
+  }
 
   Server& server = TheServer();
   if (request.Body.size() > server.service.BodyLimit(request)) return 0;  // 413 before the body is read
@@ -102,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (newest.at(1) == "1") {
     Check(replay, "only a replay makes an entry verified");
-    const auto parsed = ParseReplay(std::span(data + newline + 2, size - newline - 2));
+    const auto parsed =
+        ParseReplay(std::span(reinterpret_cast<const std::uint8_t*>(request.Body.data()), request.Body.size()));
     Check(parsed && PlayBack(*parsed).state.Score == std::stoi(newest.at(2)), "the score is the replay's");
   }
   return 0;
