@@ -4,29 +4,35 @@
 
 namespace pomavert::server {
 
-ListVersion::ListVersion(ScoreStore::Version start, std::time_t now) : version_(start), changed_(now) {}
+ListVersion::ListVersion(ScoreStore::Version start, std::time_t now)
+    : version_(start), lastWatched_(start.Changes), changed_(now) {}
 
-// The tag is the count read and our uploads since: a look that began before
-// our latest upload committed and ended after it still changes the tag, and
-// none ever comes back (the count only grows), so no copy made from older
-// lists can match a newer tag.
+void ListVersion::Take(ScoreStore::Version version, std::time_t now) {
+  version_ = version;
+  changed_ = now;
+}
+
 void ListVersion::Seen(ScoreStore::Version version, std::time_t now) {
   std::lock_guard<std::mutex> guard(lock_);
-  if (version == version_) return;
-  version_ = version;
-  ownSince_ = 0;
-  changed_ = now;
+  if (version.Changes > version_.Changes) Take(version, now);
 }
 
-void ListVersion::Added(std::time_t now) {
+void ListVersion::Watched(ScoreStore::Version version, std::time_t now) {
   std::lock_guard<std::mutex> guard(lock_);
-  ++ownSince_;
-  changed_ = now;
+  if (version.Changes < lastWatched_) {
+    ++replaced_;
+    Take(version, now);
+  } else if (version.Changes > version_.Changes) {
+    Take(version, now);
+  }
+  lastWatched_ = version.Changes;
 }
 
+// The count only grows while the database is the same one, so no tag comes
+// back and no copy made from older lists can match a newer tag.
 std::string ListVersion::ETag(Day day) const {
   std::lock_guard<std::mutex> guard(lock_);
-  return "\"" + std::to_string(version_.Changes) + "-" + std::to_string(ownSince_) + "-" + FormatIsoDate(day) +
+  return "\"" + std::to_string(version_.Changes) + "-" + std::to_string(replaced_) + "-" + FormatIsoDate(day) +
          "\"";
 }
 
@@ -41,7 +47,7 @@ ListVersionWatcher::ListVersionWatcher(ScoreStore& store, ListVersion& version)
         while (!wake_.wait_for(guard, std::chrono::seconds(1), [this] { return stopping_; })) {
           guard.unlock();
           try {
-            version.Seen(store.CurrentVersion(), std::time(nullptr));
+            version.Watched(store.CurrentVersion(), std::time(nullptr));
           } catch (const StoreError&) {
             // the lists answer 503 meanwhile; the next look may succeed
           }

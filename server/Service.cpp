@@ -243,12 +243,23 @@ HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::strin
       return Text(403, "Not stored: this name or address may not upload here.");
     }
     const auto added = TimedStoreCall([&] { return store_.Insert(*played.Accepted); });
-    if (added) lists_.Added(std::time(nullptr));
+    if (added) SeeNewVersion();
     metrics_.CountUpload(added ? "stored" : "duplicate");
     return Text(200, added ? "Stored." : "Stored already.");
   } catch (const StoreError& error) {
     metrics_.CountUpload("store_unavailable");
     return StoreUnavailable(error);
+  }
+}
+
+// Read right after our own upload: the lists change their tag at once,
+// and the watcher's next look finds the same count rather than changing the
+// tag a second time.
+void ScoreService::SeeNewVersion() {
+  try {
+    lists_.Seen(TimedStoreCall([&] { return store_.CurrentVersion(); }), std::time(nullptr));
+  } catch (const StoreError&) {
+    // stored all the same; the watcher's next look brings the new count
   }
 }
 

@@ -51,6 +51,7 @@ class ScoreService : public HttpRoutes {
  private:
   HttpAnswer Route(const HttpRequest& request, const std::string& client, std::string_view& route);
   HttpAnswer TakeUpload(const HttpRequest& request, const std::string& client);
+  void SeeNewVersion();
   template <class Render>
   HttpAnswer ShowList(const HttpRequest& request, const char* type, const PageTexts* page, Render render);
   std::shared_ptr<const ScoreList> ReadList(const ListQuery& query, const std::string& version, Day today);

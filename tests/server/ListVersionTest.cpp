@@ -14,7 +14,7 @@ using namespace server;
 
 const Day kToday = Day(std::chrono::year(2026) / 6 / 30);
 
-TEST(ListVersion, TheTagChangesWithEveryChangeAndNeverComesBack) {
+TEST(ListVersion, TheTagChangesWithEveryChangeOnceAndNeverComesBack) {
   ListVersion version({10}, 1000);
   std::vector<std::string> tags = {version.ETag(kToday)};
   const auto changed = [&](const char* what) {
@@ -22,23 +22,29 @@ TEST(ListVersion, TheTagChangesWithEveryChangeAndNeverComesBack) {
     EXPECT_EQ(std::find(tags.begin(), tags.end(), tag), tags.end()) << what << ": " << tag;
     tags.push_back(tag);
   };
-  version.Seen({10}, 1001);
-  EXPECT_EQ(version.ETag(kToday), tags.back()) << "nothing changed";
-  EXPECT_EQ(version.LastChanged(), 1000);
+  const auto same = [&](const char* what) { EXPECT_EQ(version.ETag(kToday), tags.back()) << what; };
 
-  version.Added(1002);
-  changed("our upload");
+  version.Watched({10}, 1001);
+  same("nothing changed");
+  EXPECT_EQ(version.LastChanged(), 1000);
+  version.Seen({11}, 1002);
+  changed("our upload, read right after it");
   EXPECT_EQ(version.LastChanged(), 1002);
-  // The watcher's look began before that upload committed.
-  version.Seen({10}, 1003);
-  EXPECT_EQ(version.ETag(kToday), tags.back()) << "our upload seemed undone";
-  // It is counted in the database now, and another server's beside it.
-  version.Seen({12}, 1004);
-  changed("another server's upload");
-  version.Added(1005);
-  changed("our next upload");
-  version.Seen({13}, 1006);
-  changed("the database caught up");
+  version.Watched({10}, 1003);
+  same("a look that began before our upload");
+  version.Watched({11}, 1004);
+  same("the watcher finding our own upload");
+  version.Seen({11}, 1005);
+  version.Watched({13}, 1006);
+  changed("another server's uploads");
+  version.Seen({12}, 1007);
+  same("a read that began before the watcher's");
+  // A backup restored under the running server: its count is lower, and
+  // may even equal one seen before.
+  version.Watched({10}, 1008);
+  changed("the database replaced");
+  version.Watched({11}, 1009);
+  changed("a change after the restore");
   EXPECT_NE(version.ETag(kToday + std::chrono::days(1)), version.ETag(kToday)) << "the periods moved";
 }
 
