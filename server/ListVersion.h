@@ -16,25 +16,37 @@ namespace pomavert::server {
 // What the lists are made from now, known without asking the database, so
 // that a browser or a proxy whose copy of a list is still good gets a 304
 // for free. Our own uploads count at once; those through other servers on
-// the same database when the watcher next looks (once a second).
+// the same database, and removals, when the watcher next looks (once a
+// second).
 class ListVersion {
  public:
   explicit ListVersion(ScoreStore::Version start, std::time_t now);
 
-  void Seen(ScoreStore::Version version, std::time_t now);  // read from the database
-  void Added(std::int64_t id, std::time_t now);              // stored by this server
+  // The database's count, read at any moment: the lists are at least that
+  // new. A read that began before another one ended may bring a smaller
+  // count, which changes nothing.
+  void Seen(ScoreStore::Version version, std::time_t now);
+  // The watcher's reads, one after the other: a count below its last one
+  // means the database was replaced (a backup restored), and is then the
+  // truth.
+  void Watched(ScoreStore::Version version, std::time_t now);
 
   // The entity tag of any list on `day` (the periods move with the date).
   std::string ETag(Day day) const;
   std::time_t LastChanged() const;
 
  private:
+  void Take(ScoreStore::Version version, std::time_t now);  // lock held
+
   mutable std::mutex lock_;
   ScoreStore::Version version_;
+  std::int64_t lastWatched_;
+  std::int64_t replaced_ = 0;  // times the count went back; keeps every tag new
   std::time_t changed_;
 };
 
-// Reads the store's version into `version` once a second until destroyed.
+// Reads the store's version into `version` once a second until destroyed:
+// one read of sixteen rows, however many entries there are.
 class ListVersionWatcher {
  public:
   ListVersionWatcher(ScoreStore& store, ListVersion& version);

@@ -81,7 +81,15 @@ class PostgresDatabase : public SqlDatabase {
   std::string connection_;
   // The lock's number is the server's own; any process migrating takes it.
   SqlDialect dialect_{"id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY",
-                      {"BEGIN", "SELECT pg_advisory_xact_lock(7062026)"}};
+                      {"BEGIN", "SELECT pg_advisory_xact_lock(7062026)"},
+                      {"CREATE FUNCTION count_list_change() RETURNS trigger LANGUAGE plpgsql AS $body$"
+                       " BEGIN"
+                       " UPDATE list_changes SET changes = changes + 1"
+                       " WHERE slot = (CASE WHEN TG_OP = 'DELETE' THEN OLD.id ELSE NEW.id END) % 16;"
+                       " RETURN NULL;"
+                       " END $body$",
+                       "CREATE TRIGGER scores_changed AFTER INSERT OR UPDATE OR DELETE ON scores"
+                       " FOR EACH ROW EXECUTE FUNCTION count_list_change()"}};
 };
 
 }  // namespace

@@ -9,6 +9,10 @@
 namespace pomavert::server {
 namespace {
 
+// Stands in a step of the schema for the database's own way of counting
+// changes (see SqlDialect).
+const std::string kCountChanges = "{count changes}";
+
 // Each step of the schema, in order; a database records how many it has had.
 // "{id}" stands for the database's own row number column.
 const std::vector<std::vector<std::string>> kSchemaSteps = {
@@ -34,6 +38,18 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
         "ALTER TABLE scores ADD COLUMN replay_sha256 TEXT",
         "CREATE UNIQUE INDEX scores_replay ON scores (replay_sha256)",
         "CREATE INDEX scores_verified_ranked ON scores (level, verified, score DESC, play_seconds, id)",
+    },
+    {
+        // A count of every change to the entries, kept by the database
+        // itself so that an upload through any server and a removal by the
+        // operator alike move it. Sixteen counters, summed, so that uploads
+        // committing at once on PostgreSQL seldom wait for the same row.
+        "CREATE TABLE list_changes (slot INTEGER PRIMARY KEY, changes BIGINT NOT NULL)",
+        "INSERT INTO list_changes (slot, changes) VALUES (0, 0), (1, 0), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0),"
+        " (7, 0), (8, 0), (9, 0), (10, 0), (11, 0), (12, 0), (13, 0), (14, 0), (15, 0)",
+        kCountChanges,
+        // The verified view of a period takes its days' entries by date.
+        "CREATE INDEX scores_verified_played_on ON scores (level, verified, played_on)",
     },
 };
 
@@ -80,18 +96,19 @@ const std::string kInsert =
     " ON CONFLICT DO NOTHING"
     " RETURNING id";
 
-// All time walks the ranking index; a period takes the days' entries first.
-// $4 is 1 for the verified entries only, 0 for all.
-const std::string kListAllTime =
-    "SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
-    " WHERE level = $1 AND verified >= $4"
-    " ORDER BY score DESC, play_seconds, id"
-    " LIMIT $2 OFFSET $3";
-const std::string kListSince =
-    "SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
-    " WHERE level = $1 AND verified >= $4 AND played_on >= $5"
-    " ORDER BY score DESC, play_seconds, id"
-    " LIMIT $2 OFFSET $3";
+// All time walks a ranking index; a period takes the days' entries by date
+// and ranks only those. The verified view names its value rather than
+// comparing, so that its own ranking index gives the order.
+std::string ListSql(bool verifiedOnly, bool since) {
+  return std::string("SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
+                     " WHERE level = $1") +
+         (verifiedOnly ? " AND verified = 1" : "") + (since ? " AND played_on >= $4" : "") +
+         " ORDER BY score DESC, play_seconds, id LIMIT $2 OFFSET $3";
+}
+
+// By [verified only][within a period].
+const std::string kList[2][2] = {{ListSql(false, false), ListSql(false, true)},
+                                 {ListSql(true, false), ListSql(true, true)}};
 
 const std::string kReplayOf =
     "SELECT player_name, score, played_on, play_seconds, verified, id, level, replay FROM scores"
@@ -184,7 +201,13 @@ void ScoreStore::Migrate(SqlConnection& connection) {
       throw StoreError("the database has schema version " + std::to_string(version) +
                        ", newer than this server knows; run a newer pomavert-scores");
     for (int step = version; step < static_cast<int>(kSchemaSteps.size()); ++step) {
-      for (const auto& statement : kSchemaSteps[step]) connection.Run(WithIdColumn(statement, dialect.IdColumn));
+      for (const auto& statement : kSchemaSteps[step]) {
+        if (statement == kCountChanges) {
+          for (const auto& own : dialect.CountChanges) connection.Run(own);
+        } else {
+          connection.Run(WithIdColumn(statement, dialect.IdColumn));
+        }
+      }
       const SqlValue next[] = {std::int64_t{step + 1}};
       connection.Run("INSERT INTO schema_version (version) VALUES ($1)", next);
     }
@@ -218,18 +241,18 @@ std::optional<std::int64_t> ScoreStore::Insert(const Upload& upload) {
 
 ScoreStore::Version ScoreStore::CurrentVersion() {
   const auto rows = WithConnection([](SqlConnection& connection) {
-    return connection.Run("SELECT COALESCE(MAX(id), 0), COUNT(*) FROM scores");
+    return connection.Run("SELECT COALESCE(SUM(changes), 0) FROM list_changes");
   });
-  return {std::stoll(rows.at(0).at(0)), std::stoll(rows.at(0).at(1))};
+  return {std::stoll(rows.at(0).at(0))};
 }
 
 ScoreList ScoreStore::List(const ListQuery& query, Day today) {
   const SqlValue values[] = {std::int64_t{query.Level}, std::int64_t{kScoresPerPage + 1},
                              std::int64_t{std::int64_t{query.Page - 1} * kScoresPerPage},
-                             std::int64_t{query.VerifiedOnly}, FirstDayOf(query.Within, today)};
-  const bool allTime = query.Within == Period::All;
+                             FirstDayOf(query.Within, today)};
+  const bool since = query.Within != Period::All;
   const auto rows = WithConnection([&](SqlConnection& connection) {
-    return connection.Run(allTime ? kListAllTime : kListSince, std::span(values, allTime ? 4 : 5));
+    return connection.Run(kList[query.VerifiedOnly][since], std::span(values, since ? 4 : 3));
   });
   ScoreList list;
   list.HasNextPage = rows.size() > kScoresPerPage;

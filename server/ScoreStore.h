@@ -55,10 +55,11 @@ class ScoreStore {
   // The same, with the new entry's row number; nothing when it was stored already.
   std::optional<std::int64_t> Insert(const Upload& upload);
 
-  // Changes whenever an entry is added: the highest row number and the
-  // number of entries (rows may commit out of the order of their numbers).
+  // Grows by one with every entry added, removed or changed, by any server
+  // or by hand; read from a table of sixteen rows, never by counting the
+  // entries.
   struct Version {
-    std::int64_t LatestId = 0, Entries = 0;
+    std::int64_t Changes = 0;
     bool operator==(const Version&) const = default;
   };
   Version CurrentVersion();

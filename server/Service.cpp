@@ -243,12 +243,23 @@ HttpAnswer ScoreService::TakeUpload(const HttpRequest& request, const std::strin
       return Text(403, "Not stored: this name or address may not upload here.");
     }
     const auto added = TimedStoreCall([&] { return store_.Insert(*played.Accepted); });
-    if (added) lists_.Added(*added, std::time(nullptr));
+    if (added) SeeNewVersion();
     metrics_.CountUpload(added ? "stored" : "duplicate");
     return Text(200, added ? "Stored." : "Stored already.");
   } catch (const StoreError& error) {
     metrics_.CountUpload("store_unavailable");
     return StoreUnavailable(error);
+  }
+}
+
+// Read right after our own upload: the lists change their tag at once,
+// and the watcher's next look finds the same count rather than changing the
+// tag a second time.
+void ScoreService::SeeNewVersion() {
+  try {
+    lists_.Seen(TimedStoreCall([&] { return store_.CurrentVersion(); }), std::time(nullptr));
+  } catch (const StoreError&) {
+    // stored all the same; the watcher's next look brings the new count
   }
 }
 
@@ -258,8 +269,10 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
   if (!check.Accepted) return Text(400, page ? ListRefusal(check, *page) : "No such list: " + check.Reason + ".");
   const Day today = TodayUtc();
   // Taken before the list is read: an upload in between makes the next
-  // question fetch again rather than keep a copy that misses it.
-  const std::string tag = page ? InLanguage(lists_.ETag(today), *page) : lists_.ETag(today);
+  // question fetch again rather than keep a copy that misses it. The lists
+  // read are the same in every language, and kept under the version alone.
+  const std::string version = lists_.ETag(today);
+  const std::string tag = page ? InLanguage(version, *page) : version;
   HttpAnswer answer;
   answer.Set("Cache-Control", "no-cache");
   answer.Set("ETag", tag);
@@ -269,13 +282,20 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
     return answer;
   }
   try {
-    const ScoreList list = TimedStoreCall([&] { return store_.List(*check.Accepted, today); });
-    answer.Body = render(*check.Accepted, list);
+    answer.Body = render(*check.Accepted, *ReadList(*check.Accepted, version, today));
     answer.ContentType = type;
     return answer;
   } catch (const StoreError& error) {
     return StoreUnavailable(error, page ? *page : English());
   }
+}
+
+std::shared_ptr<const ScoreList> ScoreService::ReadList(const ListQuery& query, const std::string& version,
+                                                         Day today) {
+  if (auto kept = pages_.Find(version, query)) return kept;
+  auto list = std::make_shared<const ScoreList>(TimedStoreCall([&] { return store_.List(query, today); }));
+  pages_.Keep(version, query, list);
+  return list;
 }
 
 std::optional<StoredReplay> ScoreService::FindReplay(std::string_view id) {

@@ -6,6 +6,7 @@
 
 #include "server/AddressRange.h"
 #include "server/HttpServer.h"
+#include "server/ListCache.h"
 #include "server/ListVersion.h"
 #include "server/Metrics.h"
 #include "server/PageTexts.h"
@@ -50,8 +51,10 @@ class ScoreService : public HttpRoutes {
  private:
   HttpAnswer Route(const HttpRequest& request, const std::string& client, std::string_view& route);
   HttpAnswer TakeUpload(const HttpRequest& request, const std::string& client);
+  void SeeNewVersion();
   template <class Render>
   HttpAnswer ShowList(const HttpRequest& request, const char* type, const PageTexts* page, Render render);
+  std::shared_ptr<const ScoreList> ReadList(const ListQuery& query, const std::string& version, Day today);
   HttpAnswer Health();
   std::optional<StoredReplay> FindReplay(std::string_view id);
   static std::string_view IdField(const HttpRequest& request);
@@ -65,6 +68,7 @@ class ScoreService : public HttpRoutes {
   UploadAllowance& uploads_;
   Metrics& metrics_;
   ListVersion& lists_;
+  ListCache pages_;
   ServiceSettings settings_;
 };
 

@@ -38,6 +38,9 @@ struct SqlDialect {
   std::string IdColumn;       // an ever-growing row number, the primary key
   // Begin a transaction that only one process at a time may run.
   std::vector<std::string> BeginMigration;
+  // Triggers that add one to list_changes (the row `id % 16`) for every
+  // entry inserted, updated or deleted.
+  std::vector<std::string> CountChanges;
 };
 
 class SqlDatabase {

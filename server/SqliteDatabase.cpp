@@ -10,6 +10,13 @@
 namespace pomavert::server {
 namespace {
 
+// A trigger adding one to list_changes for every entry that `what` touches;
+// `row` names the entry (NEW, or OLD for a deletion).
+std::string CountOn(const std::string& what, const std::string& row) {
+  return "CREATE TRIGGER scores_counted_" + what + " AFTER " + what + " ON scores BEGIN"
+         " UPDATE list_changes SET changes = changes + 1 WHERE slot = " + row + ".id % 16; END";
+}
+
 class SqliteConnection : public SqlConnection {
  public:
   SqliteConnection(const std::string& file, std::mutex& writes) : writes_(writes) {
@@ -95,7 +102,9 @@ class SqliteDatabase : public SqlDatabase {
  private:
   std::string file_;
   std::mutex writes_;
-  SqlDialect dialect_{"id INTEGER PRIMARY KEY", {"BEGIN IMMEDIATE"}};
+  SqlDialect dialect_{"id INTEGER PRIMARY KEY",
+                      {"BEGIN IMMEDIATE"},
+                      {CountOn("insert", "NEW"), CountOn("update", "NEW"), CountOn("delete", "OLD")}};
 };
 
 }  // namespace

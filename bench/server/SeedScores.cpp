@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: The Pomavert developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fills a score database with N uploads spread over the six levels, as the
-// list page benchmark needs: scores_seed DATABASE N
+// Fills a score database with N uploads spread over the six levels and the
+// last 400 days, every other one marked as proven by its replay (the replay
+// itself is left out: the lists need only the mark), as the list page
+// benchmark needs: scores_seed DATABASE N
 #include <cstdio>
 #include <random>
 #include <string>
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     upload.Date = FormatIsoDate(TodayUtc() - std::chrono::days(i % 400));
     upload.PlaySeconds = std::uniform_int_distribution<int>(30, 20'000)(random);
     upload.Address = "seed@example.org";
+    upload.Verified = i % 2 == 0;
     store.Add(upload);
   }
   // PostgreSQL's autovacuum would gather the planner's statistics soon; the

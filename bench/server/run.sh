@@ -4,7 +4,8 @@
 # The score server under wrk: list pages and uploads a second with p50/p99
 # latency, on SQLite and on PostgreSQL, at 16 and 64 connections, each beside
 # the same HTTP layer answering a fixed text; then the same while slowhttptest
-# holds 500 slow connections. Needs wrk and slowhttptest.
+# holds 500 slow connections; and uploads that bring the replays of real
+# games, each checked by playing it through. Needs wrk and slowhttptest.
 #   bench/server/run.sh [BUILD_DIR] [SECONDS] [ENTRIES]
 # OLD=path/to/an-older/pomavert-scores adds its rows beside (the server as it
 # was on cpp-httplib, for one).
@@ -35,13 +36,14 @@ start() {
 }
 
 # measure LABEL URL [wrk script]: one row of the table, 16 connections
-# (CONNECTIONS=1 measure ... for one client at a time). Two seconds of the
+# (CONNECTIONS=1 measure ... for one client at a time; NOWARMUP=1 when the
+# caller has warmed the server up itself). Two seconds of the
 # same load go first and are not counted: a fresh server opens its database
 # connections on the first requests (PostgreSQL's p99 over those two seconds
 # was 815 ms), and the table is of a server that has been up a while.
 measure() {
   local out
-  wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d2s --timeout 5s ${3:+-s "$3"} "$2" >/dev/null
+  [ -n "${NOWARMUP:-}" ] || wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d2s --timeout 5s ${3:+-s "$3"} "$2" >/dev/null
   out="$(wrk -t"$(( ${CONNECTIONS:-16} > 1 ? 2 : 1 ))" -c"${CONNECTIONS:-16}" -d"${seconds}s" --timeout 5s --latency \
     ${3:+-s "$3"} "$2")"
   local rate p50 p99 errors
@@ -50,6 +52,22 @@ measure() {
   p99="$(awk '$1 == "99%" {print $2}' <<<"$out")"
   errors="$(grep -E 'Non-2xx|Socket errors' <<<"$out" | tr '\n' ' ' || true)"
   printf '| %s | %s | %s | %s | %s | %s |\n' "$1" "${CONNECTIONS:-16}" "$rate" "$p50" "$p99" "${errors:-none}"
+}
+
+# stored URL: the uploads the server at URL stored and found stored already,
+# from its metrics.
+stored() {
+  curl -s "$1/metrics" | awk -F'[{}" ]+' '/^pomavert_uploads_total/ {printf "%s %s ", $3, $4}'
+}
+
+# verified LABEL URL: uploads with replays; the two uncounted seconds send
+# other uploads than the counted run, so that every counted one is new.
+verified() {
+  local before
+  before="$(stored "$2")"
+  UPLOADS="$work/uploads.bin" SKIP=0 wrk -t2 -c16 -d2s --timeout 5s -s "$here/verified-upload.lua" "$2" >/dev/null
+  UPLOADS="$work/uploads.bin" SKIP=$warmups NOWARMUP=1 measure "$1" "$2" "$here/verified-upload.lua"
+  echo "  (server's upload counts before: ${before:-none}; after: $(stored "$2"))"
 }
 
 # attacked LABEL URL [wrk script]: measure while slowhttptest holds 500 slow
@@ -71,7 +89,12 @@ as_postgres "$pgbin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w \
   -o "-c listen_addresses='' -k $work -p $port -c max_connections=100" start >/dev/null
 postgres="postgresql:///postgres?host=$work&port=$port&user=postgres"
 
-echo "Seeding $entries entries into each store..."
+echo "Writing uploads with replays..."
+# The two uncounted seconds take at most $warmups, the counted run the rest.
+warmups=20000
+"$build/bench/server/scores_replay_uploads" "$work/uploads.bin" $((warmups + 10000 * seconds))
+
+echo "Seeding $entries entries into each store (every other one verified)..."
 "$build/bench/server/scores_seed" "sqlite:$work/scores.sqlite" "$entries"
 PGOPTIONS="-c synchronous_commit=off" "$build/bench/server/scores_seed" "$postgres" "$entries"
 
@@ -99,6 +122,8 @@ for c in 16 64; do
   measure "fixed text (list address)" "$fixed$list"
   measure "list page, SQLite" "$sqlite$list"
   measure "list page, PostgreSQL" "$pg$list"
+  measure "list page, all entries, SQLite" "$sqlite$list&show=all"
+  measure "list page, all entries, PostgreSQL" "$pg$list&show=all"
   for period in month week day; do
     measure "list page $period, SQLite" "$sqlite$list&period=$period"
     measure "list page $period, PostgreSQL" "$pg$list&period=$period"
@@ -114,6 +139,8 @@ measure "fixed text (upload)" "$fixed" "$here/upload.lua"
 measure "upload, SQLite" "$sqlite" "$here/upload.lua"
 measure "upload, PostgreSQL" "$pg" "$here/upload.lua"
 [ -n "${OLD:-}" ] && measure "old: upload, SQLite" "$oldsqlite" "$here/upload.lua"
+verified "verified upload, SQLite" "$sqlite"
+verified "verified upload, PostgreSQL" "$pg"
 attacked "fixed text" "$fixed$list"
 attacked "list page, SQLite" "$sqlite$list"
 attacked "list page, PostgreSQL" "$pg$list"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 #include "Backends.h"
 #include "Http.h"
@@ -78,6 +79,40 @@ TEST_P(AdminTest, FindsRemovesAndBansWhileTheServerRuns) {
   EXPECT_EQ(Post(server.Port(), UploadTarget(WithAddress(GameFields("Cy", 300), "cheat%40example.org"))).status, 403);
   EXPECT_EQ(Post(server.Port(), UploadTarget(GameFields("Cy", 300))).status, 200);
   EXPECT_EQ(Admin(database_, "frobnicate").status, 2);
+}
+
+// The ETag a list page came with, asked for again: the raw answer.
+std::string Revalidate(int port, const std::string& target, const std::string& tag) {
+  return RawExchange(port, "GET " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nIf-None-Match: " + tag +
+                               "\r\n\r\n");
+}
+
+std::string TagOf(const std::string& raw) {
+  const auto at = raw.find("\r\nETag: ");
+  return at == std::string::npos ? std::string() : raw.substr(at + 8, raw.find("\r\n", at + 8) - at - 8);
+}
+
+TEST_P(AdminTest, ARemovalMakesEveryCopyOfTheListsStale) {
+  ServerProcess server(database_, folder_ / "access.log");
+  for (const auto& [name, score] : {std::pair{"Ann", 100}, {"Bea", 150}})
+    ASSERT_EQ(Post(server.Port(), UploadTarget(GameFields(name, score))).status, 200);
+  const std::string target = "/api/v1/scores?level=1&show=all";
+  const std::string tag = TagOf(RawExchange(server.Port(), "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_FALSE(tag.empty());
+  ASSERT_EQ(StatusOf(Revalidate(server.Port(), target, tag)), 304);
+
+  const Outcome recent = Admin(database_, "recent name Bea");
+  ASSERT_EQ(Admin(database_, "remove " + recent.output.substr(0, recent.output.find('\t'))).status, 0);
+  // The server learns of it at its next look at the database, once a second.
+  std::string fresh;
+  for (int tries = 0; tries < 40 && StatusOf(fresh) != 200; ++tries) {
+    if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    fresh = Revalidate(server.Port(), target, tag);
+  }
+  ASSERT_EQ(StatusOf(fresh), 200) << "the removal left the old copy good";
+  EXPECT_NE(TagOf(fresh), tag);
+  EXPECT_EQ(fresh.find("Bea"), std::string::npos) << fresh;
+  EXPECT_NE(fresh.find("Ann"), std::string::npos) << fresh;
 }
 
 POMAVERT_ON_BOTH_DATABASES(AdminTest);

@@ -98,44 +98,57 @@ TEST_P(ScoreStoreTest, ListsFiftyAPageAndRanksAcrossPages) {
   }
 }
 
-TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayed) {
+TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayedInEachView) {
   auto store = Open();
   struct Played {
     const char* date;
     const char* name;
+    bool verified;
   };
-  const Played played[] = {{"2026-07-01", "tomorrow"}, {"2026-06-30", "today"}, {"2026-06-29", "yesterday"},
-                           {"2026-06-24", "6 days ago"}, {"2026-06-23", "7 days ago"},
-                           {"2026-06-01", "29 days ago"}, {"2026-05-31", "30 days ago"},
-                           {"2025-06-30", "a year ago"}};
+  const Played played[] = {{"2026-07-01", "tomorrow", true},     {"2026-06-30", "today", false},
+                           {"2026-06-29", "yesterday", true},    {"2026-06-24", "6 days ago", false},
+                           {"2026-06-23", "7 days ago", true},   {"2026-06-01", "29 days ago", true},
+                           {"2026-05-31", "30 days ago", false}, {"2025-06-30", "a year ago", true}};
   int score = 1000;
-  for (const auto& p : played) ASSERT_TRUE(store->Add(SampleUpload(p.name, score--, 900, 1, p.date)));
+  for (const auto& p : played) {
+    Upload upload = SampleUpload(p.name, score--, 900, 1, p.date);
+    upload.Verified = p.verified;
+    ASSERT_TRUE(store->Add(upload));
+  }
 
   struct Case {
     Period period;
-    std::vector<std::string> names;
+    std::vector<std::string> all, verified;
   };
   const Case cases[] = {
-      {Period::Day, {"tomorrow", "today"}},
-      {Period::Week, {"tomorrow", "today", "yesterday", "6 days ago"}},
-      {Period::Month, {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago"}},
+      {Period::Day, {"tomorrow", "today"}, {"tomorrow"}},
+      {Period::Week, {"tomorrow", "today", "yesterday", "6 days ago"}, {"tomorrow", "yesterday"}},
+      {Period::Month,
+       {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago"},
+       {"tomorrow", "yesterday", "7 days ago", "29 days ago"}},
       {Period::All,
-       {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago", "30 days ago", "a year ago"}}};
-  for (const auto& c : cases)
-    EXPECT_EQ(Names(store->List({1, c.period, 1}, today_)), c.names) << static_cast<int>(c.period);
+       {"tomorrow", "today", "yesterday", "6 days ago", "7 days ago", "29 days ago", "30 days ago", "a year ago"},
+       {"tomorrow", "yesterday", "7 days ago", "29 days ago", "a year ago"}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Names(store->List({1, c.period, 1, false}, today_)), c.all) << static_cast<int>(c.period);
+    const ScoreList verified = store->List({1, c.period, 1, true}, today_);
+    EXPECT_EQ(Names(verified), c.verified) << static_cast<int>(c.period);
+    EXPECT_EQ(verified.Rows.back().Rank, static_cast<int>(c.verified.size())) << "ranked within the view";
+  }
+  EXPECT_TRUE(store->List({2, Period::Week, 1, true}, today_).Rows.empty()) << "another level";
 }
 
 TEST_P(ScoreStoreTest, ReopeningKeepsTheScoresAndTheSchema) {
   Open()->Add(SampleUpload("kept"));
   auto again = Open();
-  EXPECT_EQ(again->SchemaVersion(), 2);
+  EXPECT_EQ(again->SchemaVersion(), 3);
   EXPECT_EQ(Names(again->List({1, Period::All, 1}, today_)), std::vector<std::string>{"kept"});
   EXPECT_TRUE(again->Answers());
 }
 
 TEST_P(ScoreStoreTest, RefusesADatabaseOfANewerServer) {
   Open();
-  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (3)");
+  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (4)");
   EXPECT_THROW(Open(), StoreError);
 }
 
@@ -154,7 +167,7 @@ TEST_P(ScoreStoreTest, ADatabaseFromBeforeReplaysKeepsItsScoresAsUnverified) {
                     " VALUES (1, 'before', 700, '2026-01-02', 60, 'a@example.org', '2026-01-02T10:00:00Z')");
   }
   auto store = Open();
-  EXPECT_EQ(store->SchemaVersion(), 2);
+  EXPECT_EQ(store->SchemaVersion(), 3);
   const ScoreList all = store->List({1, Period::All, 1, false}, today_);
   ASSERT_EQ(Names(all), std::vector<std::string>{"before"});
   EXPECT_FALSE(all.Rows[0].Verified);
@@ -184,6 +197,30 @@ TEST_P(ScoreStoreTest, OneReplayIsOneEntryAndComesBackByteForByte) {
   const ScoreList verified = store->List({1, Period::All, 1, true}, today_);
   ASSERT_EQ(Names(verified), std::vector<std::string>{"first"});
   EXPECT_EQ(verified.Rows[0].Rank, 1);
+}
+
+TEST_P(ScoreStoreTest, TheVersionGrowsWithEveryChangeByAnyoneAndOnlyThen) {
+  auto store = Open();
+  ScoreStore::Version last = store->CurrentVersion();
+  const auto grew = [&](const char* what) {
+    const ScoreStore::Version now = store->CurrentVersion();
+    EXPECT_GT(now.Changes, last.Changes) << what;
+    last = now;
+  };
+  const auto id = store->Insert(SampleUpload("Ann"));
+  ASSERT_TRUE(id);
+  grew("an upload");
+  EXPECT_FALSE(store->Insert(SampleUpload("Ann")));
+  store->List({1, Period::All, 1}, today_);
+  EXPECT_EQ(store->CurrentVersion(), last) << "a duplicate or a read changed it";
+  // Seventeen more go round every counter and past.
+  for (int i = 0; i < 17; ++i) ASSERT_TRUE(Open()->Add(SampleUpload("B" + std::to_string(i))));
+  EXPECT_EQ(store->CurrentVersion().Changes, last.Changes + 17) << "another server's uploads";
+  last = store->CurrentVersion();
+  ASSERT_TRUE(store->Remove(*id));
+  grew("the operator's removal");
+  OpenDatabase(location_)->Connect()->Run("UPDATE scores SET player_name = 'Cy' WHERE player_name = 'B3'");
+  grew("a change by hand");
 }
 
 TEST_P(ScoreStoreTest, AnAllowanceRefillsWithTimeButNeverPastItsBurst) {
