@@ -78,17 +78,33 @@ TEST_P(LoadAndCrashTest, TwoThousandUploadsFromSixteenClientsAreEachStoredOnce) 
   }
 }
 
+std::size_t Count(const std::vector<std::string>& stored, std::mutex& lock) {
+  std::lock_guard guard(lock);
+  return stored.size();
+}
+
+// Waits, ten seconds at most, until an upload beyond the first `count` has been answered.
+void WaitForMoreThan(const std::vector<std::string>& stored, std::mutex& lock, std::size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Count(stored, lock) <= count && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 TEST_P(LoadAndCrashTest, EveryAnsweredUploadSurvivesFiftyKills) {
   std::mt19937 random(20261217);
   std::vector<std::string> stored;
   std::mutex lock;
   for (int run = 0; run < 50; ++run) {
+    const std::size_t storedBefore = Count(stored, lock);
     ServerProcess server(location_, folder_ / "access.log");
     std::atomic<bool> stop = false;
     std::vector<std::thread> clients;
     for (int c = 0; c < 2; ++c)
       clients.emplace_back(UploadStream, server.Port(), "k" + std::to_string(run) + "-" + std::to_string(c) + "-",
                            100'000, std::cref(stop), std::ref(stored), std::ref(lock));
+    // The kill falls at a random moment after the first answer of this run,
+    // so that a slow start on a busy machine still leaves uploads to check.
+    WaitForMoreThan(stored, lock, storedBefore);
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 60)(random)));
     EXPECT_EQ(server.Stop(SIGKILL), 128 + SIGKILL);
     stop = true;
