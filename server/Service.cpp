@@ -305,10 +305,11 @@ std::optional<StoredReplay> ScoreService::FindReplay(std::string_view id) {
   return TimedStoreCall([&] { return store_.ReplayOf(number); });
 }
 
-std::string_view ScoreService::IdField(const HttpRequest& request) {
+// A copy: the fields it is read from end with this call.
+std::string ScoreService::IdField(const HttpRequest& request) {
   const QueryFields fields = ReadQueryFields(request.Query());
   const std::string* id = fields.Error.empty() ? fields.Find("id") : nullptr;
-  return id ? std::string_view(*id) : std::string_view();
+  return id ? *id : std::string();
 }
 
 HttpAnswer ScoreService::ShowReplay(std::string_view id) {

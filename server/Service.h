@@ -57,7 +57,7 @@ class ScoreService : public HttpRoutes {
   std::shared_ptr<const ScoreList> ReadList(const ListQuery& query, const std::string& version, Day today);
   HttpAnswer Health();
   std::optional<StoredReplay> FindReplay(std::string_view id);
-  static std::string_view IdField(const HttpRequest& request);
+  static std::string IdField(const HttpRequest& request);
   HttpAnswer ShowReplay(std::string_view id);
   HttpAnswer ShowReplayPage(const HttpRequest& request, const PageTexts& texts);
   HttpAnswer ReplayFile(const HttpRequest& request);
