@@ -39,9 +39,9 @@ set(POMAVERT_INSTALL_ASSETS Image/mainball1.bmp Image/mainball1@2x.bmp help.html
 foreach(code 1 2 3 4 5 6 7 8 11 12 13 14 15 16 17 18 20 21)
   list(APPEND POMAVERT_INSTALL_ASSETS Image/ball${code}.bmp Image/ball${code}@2x.bmp)
 endforeach()
-# The help page in each language it is written in besides English (the
-# generator's kHelpLanguages).
-foreach(language de fr es it pt_BR pl ru uk zh_CN ja)
+# The help page in each language the game speaks besides English (the
+# generator's kHelpLanguages, which must list the same).
+foreach(language IN LISTS POMAVERT_LANGUAGES)
   list(APPEND POMAVERT_INSTALL_ASSETS help_${language}.html)
 endforeach()
 
