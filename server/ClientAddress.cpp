@@ -2,14 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/ClientAddress.h"
 
+#include "server/HttpExchange.h"
+
 namespace pomavert::server {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 bool IsAddress(std::string_view text) { return AddressRange::Read(text).has_value() && text.find('/') == text.npos; }
 
@@ -20,7 +16,7 @@ std::string ClientAddress(std::string_view peer, std::string_view forwardedFor,
   std::string_view client = peer;
   while (AnyContains(trustedProxies, client) && !forwardedFor.empty()) {
     const auto comma = forwardedFor.rfind(',');
-    const std::string_view hop = Trimmed(comma == forwardedFor.npos ? forwardedFor : forwardedFor.substr(comma + 1));
+    const std::string_view hop = WithoutBlanks(comma == forwardedFor.npos ? forwardedFor : forwardedFor.substr(comma + 1));
     forwardedFor = comma == forwardedFor.npos ? std::string_view() : forwardedFor.substr(0, comma);
     if (!IsAddress(hop)) break;  // garbage is not a client: the last proxy stands for it
     client = hop;

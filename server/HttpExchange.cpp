@@ -16,6 +16,12 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string_view WithoutBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
 std::string_view HttpRequest::Path() const {
   const std::string_view target = Target;
   return target.substr(0, target.find('?'));

@@ -51,6 +51,10 @@ struct HttpRequest {
   std::string JoinedHeader(std::string_view name) const;
 };
 
+// A piece of a header value without the spaces and tabs around it, as the
+// lists inside headers (X-Forwarded-For, Accept-Language) allow them.
+std::string_view WithoutBlanks(std::string_view text);
+
 struct HttpAnswer {
   int Status = 200;
   std::string ContentType = "text/plain; charset=utf-8";

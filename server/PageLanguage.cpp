@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "server/HttpExchange.h"
 #include "server/languages/Languages.h"
 
 namespace pomavert::server {
@@ -15,12 +16,6 @@ const std::array<const PageTexts*, 11> kLanguages = {
     &kEnglishPages, &kGermanPages,  &kFrenchPages,    &kSpanishPages,           &kItalianPages,  &kBrazilianPortuguesePages,
     &kPolishPages,  &kRussianPages, &kUkrainianPages, &kSimplifiedChinesePages, &kJapanesePages,
 };
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -70,10 +65,10 @@ std::optional<int> Weight(std::string_view parameters) {
   int weight = 1000;
   while (!parameters.empty()) {
     const auto semicolon = parameters.find(';');
-    const std::string_view parameter = Trimmed(parameters.substr(0, semicolon));
+    const std::string_view parameter = WithoutBlanks(parameters.substr(0, semicolon));
     parameters = semicolon == std::string_view::npos ? std::string_view() : parameters.substr(semicolon + 1);
     if (parameter.size() < 2 || (parameter[0] != 'q' && parameter[0] != 'Q') || parameter[1] != '=') continue;
-    const auto read = Thousandths(Trimmed(parameter.substr(2)));
+    const auto read = Thousandths(WithoutBlanks(parameter.substr(2)));
     if (!read) return std::nullopt;
     weight = *read;
   }
@@ -115,7 +110,7 @@ const PageTexts& ChoosePageTexts(std::string_view acceptLanguage) {
     const std::string_view item = acceptLanguage.substr(0, comma);
     acceptLanguage = comma == std::string_view::npos ? std::string_view() : acceptLanguage.substr(comma + 1);
     const auto semicolon = item.find(';');
-    const std::string_view range = Trimmed(item.substr(0, semicolon));
+    const std::string_view range = WithoutBlanks(item.substr(0, semicolon));
     const auto weight = Weight(semicolon == std::string_view::npos ? std::string_view() : item.substr(semicolon + 1));
     if (!weight || *weight <= chosenWeight || !IsLanguageRange(range)) continue;
     if (const PageTexts* texts = Serving(Lower(range))) {
