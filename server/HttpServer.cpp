@@ -244,10 +244,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
     });
   }
 
-  // The routes may wait on the database: a worker answers, and the answer
-  // comes back to this connection's strand to be written.
+  // What needs no waiting is answered here; the rest may wait on the
+  // database: a worker answers, and the answer comes back to this
+  // connection's strand to be written.
   void Dispatch() {
     stream_.expires_never();
+    std::optional<HttpAnswer> atOnce;
+    try {
+      atOnce = shared_.routes.AnswerAtOnce(request_);
+    } catch (...) {
+      atOnce = Refusal(500, "The server failed to answer this request.");
+    }
+    if (atOnce) return Write(std::move(*atOnce), KeepAlive());
     asio::post(shared_.workers, [self = shared_from_this()] {
       HttpAnswer answer;
       try {
@@ -256,10 +264,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
         answer = Refusal(500, "The server failed to answer this request.");
       }
       asio::post(self->stream_.get_executor(), [self, answer = std::move(answer)]() mutable {
-        self->Write(std::move(answer), self->parser_->get().keep_alive() && !self->shared_.stopping);
+        self->Write(std::move(answer), self->KeepAlive());
       });
     });
   }
+
+  bool KeepAlive() const { return parser_->get().keep_alive() && !shared_.stopping; }
 
   void Refuse(int status, std::string text) {
     HttpAnswer answer = Refusal(status, std::move(text));

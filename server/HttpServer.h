@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/HttpExchange.h"
@@ -19,6 +20,11 @@ class HttpRoutes {
   // Answers one request. Runs on a worker thread and may wait on the
   // database; no connection waits for it but its own.
   virtual HttpAnswer Answer(const HttpRequest& request) = 0;
+  // Answers a request that needs nothing to wait for (a page kept in
+  // memory, a 304) on the network thread, sparing it the trip to a worker
+  // and back; nothing when it must wait for the database, and then Answer
+  // gets it. Never blocks.
+  virtual std::optional<HttpAnswer> AnswerAtOnce(const HttpRequest& request) = 0;
   // The server refuses a request itself, without reaching the routes (its
   // head broke a limit or was not HTTP); `head` holds what could be read
   // and the answer may still gain headers.

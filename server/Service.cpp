@@ -126,21 +126,28 @@ std::size_t ScoreService::BodyLimit(const HttpRequest& head) const {
   return CarriesReplay(head) ? kMaxReplayBytes : kUploadFormBytes;
 }
 
-HttpAnswer ScoreService::Answer(const HttpRequest& request) {
+HttpAnswer ScoreService::Answer(const HttpRequest& request) { return *Serve(request, Waiting::Allowed); }
+
+std::optional<HttpAnswer> ScoreService::AnswerAtOnce(const HttpRequest& request) {
+  return Serve(request, Waiting::Not);
+}
+
+std::optional<HttpAnswer> ScoreService::Serve(const HttpRequest& request, Waiting waiting) {
   const auto started = Clock::now();
   const std::string client =
       ClientAddress(request.Peer, request.JoinedHeader("X-Forwarded-For"), settings_.TrustedProxies);
   std::string_view route = "other";
-  HttpAnswer answer;
+  std::optional<HttpAnswer> answer;
   try {
-    answer = Route(request, client, route);
+    answer = Route(request, client, route, waiting);
   } catch (const std::exception&) {
     answer = Text(500, "The server failed to answer this request.");
   }
-  AddSafetyHeaders(answer);
+  if (!answer) return std::nullopt;  // for a worker to answer
+  AddSafetyHeaders(*answer);
   const auto took = Clock::now() - started;
-  metrics_.CountRequest(route, answer.Status, Seconds(took));
-  Log(client, request, answer, took);
+  metrics_.CountRequest(route, answer->Status, Seconds(took));
+  Log(client, request, *answer, took);
   return answer;
 }
 
@@ -156,48 +163,53 @@ void ScoreService::ConnectionCut(Cut why) { metrics_.CountCut(CutReason(why)); }
 
 void ScoreService::ConnectionsOpen(std::size_t count) { metrics_.SetOpenConnections(count); }
 
-HttpAnswer ScoreService::Route(const HttpRequest& request, const std::string& client, std::string_view& route) {
+// The routes that ask the database answer only where they may wait for it.
+std::optional<HttpAnswer> ScoreService::Route(const HttpRequest& request, const std::string& client,
+                                              std::string_view& route, Waiting waiting) {
   const std::string_view path = request.Path();
   const bool get = request.Method == "GET" || request.Method == "HEAD";
-  HttpAnswer answer;
+  const bool mayWait = waiting == Waiting::Allowed;
+  std::optional<HttpAnswer> answer;
   if (request.Method == "POST" && path == kUploadPath) {
     route = "upload";
-    answer = TakeUpload(request, client);
+    if (mayWait) answer = TakeUpload(request, client);
   } else if (get && path == "/pomavert/toplist.asp") {
     route = "list_page";
     const PageTexts& texts = ChoosePageTexts(request.JoinedHeader("Accept-Language"));
-    answer = ShowList(request, "text/html; charset=utf-8", &texts,
+    answer = ShowList(request, "text/html; charset=utf-8", &texts, waiting,
                       [&texts](const ListQuery& query, const ScoreList& list) { return RenderListPage(query, list, texts); });
-    answer.Set("Vary", "Accept-Language");
+    if (answer) answer->Set("Vary", "Accept-Language");
   } else if (get && path == "/api/v1/scores") {
     route = "list_json";
-    answer = ShowList(request, "application/json", nullptr, RenderScoresJson);
+    answer = ShowList(request, "application/json", nullptr, waiting, RenderScoresJson);
   } else if (get && path.starts_with("/api/v1/replays/")) {
     route = "replay_json";
-    answer = ShowReplay(path.substr(16));
+    if (mayWait) answer = ShowReplay(path.substr(16));
   } else if (get && path == "/pomavert/replay.asp") {
     route = "replay_page";
-    answer = ShowReplayPage(request, ChoosePageTexts(request.JoinedHeader("Accept-Language")));
-    answer.Set("Vary", "Accept-Language");
+    if (mayWait) answer = ShowReplayPage(request, ChoosePageTexts(request.JoinedHeader("Accept-Language")));
+    if (answer) answer->Set("Vary", "Accept-Language");
   } else if (get && path == "/pomavert/replay.js") {
     route = "replay_page";
-    answer.Body = ReplayScript();
-    answer.ContentType = "text/javascript; charset=utf-8";
-    answer.Set("Cache-Control", "max-age=3600");
+    answer.emplace();
+    answer->Body = ReplayScript();
+    answer->ContentType = "text/javascript; charset=utf-8";
+    answer->Set("Cache-Control", "max-age=3600");
   } else if (get && path == "/pomavert/replay.pomavert-replay") {
     route = "replay_file";
-    answer = ReplayFile(request);
+    if (mayWait) answer = ReplayFile(request);
   } else if (get && path == "/healthz") {
     route = "health";
-    answer = Health();
+    if (mayWait) answer = Health();
   } else if (get && path == "/metrics" && AnyContains(settings_.MetricsFrom, client)) {
     route = "metrics";
-    answer.Body = metrics_.Render();
-    answer.ContentType = "text/plain; version=0.0.4; charset=utf-8";
+    answer.emplace();
+    answer->Body = metrics_.Render();
+    answer->ContentType = "text/plain; version=0.0.4; charset=utf-8";
   } else {
     answer = Text(404, "Not found.");
   }
-  answer.HeadOnly = request.Method == "HEAD";
+  if (answer) answer->HeadOnly = request.Method == "HEAD";
   return answer;
 }
 
@@ -264,7 +276,8 @@ void ScoreService::SeeNewVersion() {
 }
 
 template <class Render>
-HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, const PageTexts* page, Render render) {
+std::optional<HttpAnswer> ScoreService::ShowList(const HttpRequest& request, const char* type, const PageTexts* page,
+                                                 Waiting waiting, Render render) {
   const ListRequestCheck check = ReadListQuery(ReadQueryFields(request.Query()));
   if (!check.Accepted) return Text(400, page ? ListRefusal(check, *page) : "No such list: " + check.Reason + ".");
   const Day today = TodayUtc();
@@ -282,7 +295,9 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
     return answer;
   }
   try {
-    answer.Body = render(*check.Accepted, *ReadList(*check.Accepted, version, today));
+    const auto body = DrawList(*check.Accepted, version, today, page ? page->Tag : "json", waiting, render);
+    if (!body) return std::nullopt;
+    answer.Body = *body;
     answer.ContentType = type;
     return answer;
   } catch (const StoreError& error) {
@@ -290,12 +305,21 @@ HttpAnswer ScoreService::ShowList(const HttpRequest& request, const char* type, 
   }
 }
 
-std::shared_ptr<const ScoreList> ScoreService::ReadList(const ListQuery& query, const std::string& version,
-                                                         Day today) {
-  if (auto kept = pages_.Find(version, query)) return kept;
-  auto list = std::make_shared<const ScoreList>(TimedStoreCall([&] { return store_.List(query, today); }));
-  pages_.Keep(version, query, list);
-  return list;
+// From memory when this list was read, or even drawn in this form, since
+// the lists last changed; else read, if it may wait for the database.
+template <class Render>
+std::shared_ptr<const std::string> ScoreService::DrawList(const ListQuery& query, const std::string& version, Day today,
+                                                          std::string_view form, Waiting waiting, Render render) {
+  ListCache::Kept kept = pages_.Find(version, query, form);
+  if (kept.Body) return kept.Body;
+  if (!kept.List) {
+    if (waiting == Waiting::Not) return nullptr;
+    kept.List = std::make_shared<const ScoreList>(TimedStoreCall([&] { return store_.List(query, today); }));
+    pages_.KeepList(version, query, kept.List);
+  }
+  auto body = std::make_shared<const std::string>(render(query, *kept.List));
+  pages_.KeepBody(version, query, form, body);
+  return body;
 }
 
 std::optional<StoredReplay> ScoreService::FindReplay(std::string_view id) {

@@ -43,18 +43,25 @@ class ScoreService : public HttpRoutes {
 
   std::size_t BodyLimit(const HttpRequest& head) const override;
   HttpAnswer Answer(const HttpRequest& request) override;
+  std::optional<HttpAnswer> AnswerAtOnce(const HttpRequest& request) override;
   void Refused(const HttpRequest& head, HttpAnswer& answer) override;
   bool Uncapped(const std::string& peer) const override;
   void ConnectionCut(Cut why) override;
   void ConnectionsOpen(std::size_t count) override;
 
  private:
-  HttpAnswer Route(const HttpRequest& request, const std::string& client, std::string_view& route);
+  enum class Waiting { Allowed, Not };  // for the database
+  std::optional<HttpAnswer> Serve(const HttpRequest& request, Waiting waiting);
+  std::optional<HttpAnswer> Route(const HttpRequest& request, const std::string& client, std::string_view& route,
+                                  Waiting waiting);
   HttpAnswer TakeUpload(const HttpRequest& request, const std::string& client);
   void SeeNewVersion();
   template <class Render>
-  HttpAnswer ShowList(const HttpRequest& request, const char* type, const PageTexts* page, Render render);
-  std::shared_ptr<const ScoreList> ReadList(const ListQuery& query, const std::string& version, Day today);
+  std::optional<HttpAnswer> ShowList(const HttpRequest& request, const char* type, const PageTexts* page,
+                                     Waiting waiting, Render render);
+  template <class Render>
+  std::shared_ptr<const std::string> DrawList(const ListQuery& query, const std::string& version, Day today,
+                                              std::string_view form, Waiting waiting, Render render);
   HttpAnswer Health();
   std::optional<StoredReplay> FindReplay(std::string_view id);
   static std::string IdField(const HttpRequest& request);

@@ -3,8 +3,11 @@
 // pomavert-scores' own HTTP layer with its default limits (but for the
 // per-address cap, lifted as in the benchmark's servers), answering every
 // request with a fixed text: the floor that storage and rendering are
-// measured against.
+// measured against. It answers on the network thread, as the score server
+// answers a list it holds in memory; with --on-workers, every request takes
+// the trip to a worker and back, as the score server's database work does.
 #include <cstdio>
+#include <cstring>
 
 #include "server/HttpServer.h"
 
@@ -14,22 +17,30 @@ namespace {
 
 class FixedText : public HttpRoutes {
  public:
+  explicit FixedText(bool onWorkers) : onWorkers_(onWorkers) {}
   std::size_t BodyLimit(const HttpRequest&) const override { return 1024; }
   HttpAnswer Answer(const HttpRequest&) override {
     HttpAnswer answer;
     answer.Body = "Stored.\n";
     return answer;
   }
+  std::optional<HttpAnswer> AnswerAtOnce(const HttpRequest& request) override {
+    if (onWorkers_) return std::nullopt;
+    return Answer(request);
+  }
   void Refused(const HttpRequest&, HttpAnswer&) override {}
   bool Uncapped(const std::string&) const override { return false; }
   void ConnectionCut(Cut) override {}
   void ConnectionsOpen(std::size_t) override {}
+
+ private:
+  bool onWorkers_;
 };
 
 }  // namespace
 
-int main() {
-  FixedText routes;
+int main(int argc, char** argv) {
+  FixedText routes(argc > 1 && std::strcmp(argv[1], "--on-workers") == 0);
   HttpLimits limits;
   limits.ConnectionsPerAddress = 100'000;  // wrk and the attacker all come from 127.0.0.1
   HttpServer http(routes, limits, 16);

@@ -8,7 +8,9 @@
 # games, each checked by playing it through. Needs wrk and slowhttptest.
 #   bench/server/run.sh [BUILD_DIR] [SECONDS] [ENTRIES]
 # OLD=path/to/an-older/pomavert-scores adds its rows beside (the server as it
-# was on cpp-httplib, for one).
+# was on cpp-httplib, for one), on stores of its own filled by OLDSEED
+# (default: the scores_seed built beside it), since an older server refuses
+# a newer schema.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(realpath "${1:-build/bench}")"
@@ -97,18 +99,26 @@ warmups=20000
 echo "Seeding $entries entries into each store (every other one verified)..."
 "$build/bench/server/scores_seed" "sqlite:$work/scores.sqlite" "$entries"
 PGOPTIONS="-c synchronous_commit=off" "$build/bench/server/scores_seed" "$postgres" "$entries"
+if [ -n "${OLD:-}" ]; then
+  oldseed="${OLDSEED:-$(dirname "$OLD")/../bench/server/scores_seed}"
+  as_postgres "$pgbin/psql" -q -h "$work" -p "$port" -U postgres -c "CREATE DATABASE old" postgres
+  oldpostgres="postgresql:///old?host=$work&port=$port&user=postgres"
+  "$oldseed" "sqlite:$work/old.sqlite" "$entries"
+  PGOPTIONS="-c synchronous_commit=off" "$oldseed" "$oldpostgres" "$entries"
+fi
 
 # The attacker and wrk come from the same address: the per-address cap is
 # lifted so the slow connections all reach the server.
 open=(--uploads-per-minute 0 --connections-per-address 100000)
 start fixed "$build/bench/server/scores_fixed_text_server"; fixed="$url"
+start fixedworkers "$build/bench/server/scores_fixed_text_server" --on-workers; fixedworkers="$url"
 start sqlite "$build/server/pomavert-scores" --db "sqlite:$work/scores.sqlite" --listen 127.0.0.1:0 "${open[@]}"
 sqlite="$url"
 start postgres "$build/server/pomavert-scores" --db "$postgres" --listen 127.0.0.1:0 "${open[@]}"; pg="$url"
 if [ -n "${OLD:-}" ]; then
   start oldfixed "$build/bench/server/scores_fixed_text_server_httplib"; oldfixed="$url"
-  start oldsqlite "$OLD" --db "sqlite:$work/scores.sqlite" --listen 127.0.0.1:0 --uploads-per-minute 0; oldsqlite="$url"
-  start oldpostgres "$OLD" --db "$postgres" --listen 127.0.0.1:0 --uploads-per-minute 0; oldpg="$url"
+  start oldsqlite "$OLD" --db "sqlite:$work/old.sqlite" --listen 127.0.0.1:0 --uploads-per-minute 0; oldsqlite="$url"
+  start oldpostgres "$OLD" --db "$oldpostgres" --listen 127.0.0.1:0 --uploads-per-minute 0; oldpg="$url"
 fi
 
 echo
@@ -120,6 +130,7 @@ list="/pomavert/toplist.asp?level=1"
 for c in 16 64; do
   export CONNECTIONS=$c
   measure "fixed text (list address)" "$fixed$list"
+  measure "fixed text, through a worker" "$fixedworkers$list"
   measure "list page, SQLite" "$sqlite$list"
   measure "list page, PostgreSQL" "$pg$list"
   measure "list page, all entries, SQLite" "$sqlite$list&show=all"
@@ -141,13 +152,16 @@ measure "upload, PostgreSQL" "$pg" "$here/upload.lua"
 [ -n "${OLD:-}" ] && measure "old: upload, SQLite" "$oldsqlite" "$here/upload.lua"
 verified "verified upload, SQLite" "$sqlite"
 verified "verified upload, PostgreSQL" "$pg"
-attacked "fixed text" "$fixed$list"
-attacked "list page, SQLite" "$sqlite$list"
-attacked "list page, PostgreSQL" "$pg$list"
-attacked "upload, SQLite" "$sqlite" "$here/upload.lua"
-if [ -n "${OLD:-}" ]; then
-  attacked "old: fixed text, cpp-httplib" "$oldfixed$list"
-  attacked "old: list page, SQLite" "$oldsqlite$list"
-fi
+for c in 16 64; do
+  export CONNECTIONS=$c
+  attacked "fixed text" "$fixed$list"
+  attacked "list page, SQLite" "$sqlite$list"
+  attacked "list page, PostgreSQL" "$pg$list"
+  attacked "upload, SQLite" "$sqlite" "$here/upload.lua"
+  if [ -n "${OLD:-}" ]; then
+    attacked "old: fixed text, cpp-httplib" "$oldfixed$list"
+    attacked "old: list page, SQLite" "$oldsqlite$list"
+  fi
+done
 echo
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

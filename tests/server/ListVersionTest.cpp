@@ -53,21 +53,42 @@ TEST(ListCache, GivesAPageBackOnlyUnderTheVersionItWasReadAt) {
   const ListQuery week{1, Period::Week, 1, true};
   auto list = std::make_shared<ScoreList>();
   list->Rows.push_back({1, "Ann", 100, "2026-06-30", 60, true, 7});
-  cache.Keep("\"1-0-2026-06-30\"", week, list);
-  ASSERT_EQ(cache.Find("\"1-0-2026-06-30\"", week), list);
+  cache.KeepList("\"1-0-2026-06-30\"", week, list);
+  ASSERT_EQ(cache.Find("\"1-0-2026-06-30\"", week, "en").List, list);
   for (const ListQuery& other : {ListQuery{2, Period::Week, 1, true}, ListQuery{1, Period::Month, 1, true},
                                  ListQuery{1, Period::Week, 2, true}, ListQuery{1, Period::Week, 1, false}})
-    EXPECT_EQ(cache.Find("\"1-0-2026-06-30\"", other), nullptr) << other.Level << " " << other.Page;
-  EXPECT_EQ(cache.Find("\"1-1-2026-06-30\"", week), nullptr);
+    EXPECT_EQ(cache.Find("\"1-0-2026-06-30\"", other, "en").List, nullptr) << other.Level << " " << other.Page;
+  EXPECT_EQ(cache.Find("\"1-1-2026-06-30\"", week, "en").List, nullptr);
 
   // A new version forgets the old pages; past so many pages, no more are kept.
-  cache.Keep("\"1-1-2026-06-30\"", {1, Period::All, 1, true}, std::make_shared<ScoreList>());
-  EXPECT_EQ(cache.Find("\"1-0-2026-06-30\"", week), nullptr);
+  cache.KeepList("\"1-1-2026-06-30\"", {1, Period::All, 1, true}, std::make_shared<ScoreList>());
+  EXPECT_EQ(cache.Find("\"1-0-2026-06-30\"", week, "en").List, nullptr);
   for (int page = 1; page <= static_cast<int>(ListCache::kMaxPages) + 10; ++page)
-    cache.Keep("\"2-0-2026-06-30\"", {1, Period::All, page, false}, list);
-  EXPECT_EQ(cache.Find("\"2-0-2026-06-30\"", {1, Period::All, 1, false}), list);
-  EXPECT_EQ(cache.Find("\"2-0-2026-06-30\"", {1, Period::All, static_cast<int>(ListCache::kMaxPages) + 5, false}),
+    cache.KeepList("\"2-0-2026-06-30\"", {1, Period::All, page, false}, list);
+  EXPECT_EQ(cache.Find("\"2-0-2026-06-30\"", {1, Period::All, 1, false}, "en").List, list);
+  EXPECT_EQ(cache.Find("\"2-0-2026-06-30\"", {1, Period::All, static_cast<int>(ListCache::kMaxPages) + 5, false}, "en").List,
             nullptr);
+}
+
+// A drawn answer comes back only in the form it was drawn in, and only while
+// its list is kept under the same version.
+TEST(ListCache, KeepsEachFormOfAnAnswerWithItsList) {
+  ListCache cache;
+  const std::string version = "\"1-0-2026-06-30\"", newer = "\"2-0-2026-06-30\"";
+  const ListQuery all{1, Period::All, 1, true};
+  const auto german = std::make_shared<const std::string>("<html lang=\"de\">");
+  cache.KeepBody(version, all, "de", german);
+  EXPECT_EQ(cache.Find(version, all, "de").Body, nullptr) << "no list kept, so no answer drawn from it";
+
+  cache.KeepList(version, all, std::make_shared<ScoreList>());
+  cache.KeepBody(version, all, "de", german);
+  cache.KeepBody(newer, all, "json", std::make_shared<const std::string>("[]"));
+  EXPECT_EQ(cache.Find(version, all, "de").Body, german);
+  for (const char* other : {"fr", "json", "d"}) EXPECT_EQ(cache.Find(version, all, other).Body, nullptr) << other;
+  EXPECT_NE(cache.Find(version, all, "fr").List, nullptr) << "the list serves every form";
+
+  cache.KeepList(newer, all, std::make_shared<ScoreList>());
+  EXPECT_EQ(cache.Find(newer, all, "de").Body, nullptr) << "the old version's answers went with it";
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_P(LoadAndCrashTest, EveryAnsweredUploadSurvivesFiftyKills) {
     for (auto& client : clients) client.join();
   }
 
-  ASSERT_GT(stored.size(), 50u);
+  ASSERT_GE(stored.size(), 50u) << "every run answers an upload before its kill";
   const auto listed = ListedNames(location_);
   for (const auto& name : stored) EXPECT_EQ(listed.count(name), 1u) << name;
   if (GetParam() == Backend::SQLite) {
