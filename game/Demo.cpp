@@ -13,6 +13,7 @@
 
 #include "game/AutoPlay.h"
 #include "game/GameSetUp.h"
+#include "game/RecordedPlay.h"
 #include "game/ReplayFile.h"
 #include "game/ReplayRecorder.h"
 #include "game/TextBoard.h"
@@ -74,33 +75,33 @@ int main(int argc, char** argv) {
 
   RulesState state;
   state.Level = PlayableLevel(options.level);
-  const Moment start = Now();
-  random.BeginNewGame(state.Level, start);
-  SetUpNewGame(state, random, start);
-  FinishSetUp(state, random);
-  std::printf("Pomavert, level %d. Digits are balls, letters fixed balls, + and x bombs, # the blocked cell.\n\n",
-              state.Level);
-  PrintState(state);
-
-  int move = 0;
-  Cell from = 0, to = 0;
-  std::uint32_t ms = 0;
-  while (!state.GameOver && PickRandomMove(state.Board, state, picker, from, to)) {
-    const int scoreBefore = state.Score;
-    const int steps = state.PathLength - 1;
-    // A second and a bit per move, as if someone played.
-    ms += 1000 + 40 * static_cast<std::uint32_t>(steps);
-    random.Moved(from, to, ms);
-    PlayTurn(state, random, from, to);
-    std::printf("Move %d: %s -> %s, %d step%s", ++move, CellName(from).c_str(), CellName(to).c_str(), steps,
+  int steps = 0, scoreBefore = 0;
+  RecordedPlayer player;
+  player.ChooseMove = [&](RulesState& s, Cell& from, Cell& to) {
+    if (!PickRandomMove(s.Board, s, picker, from, to)) return false;
+    steps = s.PathLength - 1;
+    scoreBefore = s.Score;
+    return true;
+  };
+  // A second and a bit per move, as if someone played.
+  player.ThinkingTime = [&](int, const RulesState&) { return 1000 + 40 * static_cast<std::uint32_t>(steps); };
+  player.EndingMs = 0;
+  const auto print = [&](const RulesState& s, int moves, Cell from, Cell to) {
+    if (moves == 0) {
+      std::printf("Pomavert, level %d. Digits are balls, letters fixed balls, + and x bombs, # the blocked cell.\n\n",
+                  s.Level);
+      PrintState(s);
+      return;
+    }
+    std::printf("Move %d: %s -> %s, %d step%s", moves, CellName(from).c_str(), CellName(to).c_str(), steps,
                 steps == 1 ? "" : "s");
-    if (state.Score > scoreBefore) std::printf(", +%d points", state.Score - scoreBefore);
+    if (s.Score > scoreBefore) std::printf(", +%d points", s.Score - scoreBefore);
     std::printf("\n");
-    PrintState(state);
+    PrintState(s);
     if (options.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
-  }
-  std::printf("Game over! %d moves, score %d.\n", move, state.Score);
-  if (state.GameOver) random.Ended(ms);
+  };
+  const RecordedPlay play = PlayRecordedGame(state, random, Now(), player, nullptr, print);
+  std::printf("Game over! %d moves, score %d.\n", play.Moves, state.Score);
   if (!options.record.empty()) {
     std::error_code error;
     if (!WriteReplayFile(options.record, random.Recording(), &error)) {

@@ -8,6 +8,7 @@
 #include "game/GameSetUp.h"
 #include "game/Lines.h"
 #include "game/PathSearch.h"
+#include "game/RecordedPlay.h"
 #include "game/ReplayRecorder.h"
 
 namespace pomavert {
@@ -74,16 +75,11 @@ Replay PlayGreedyGame(std::uint32_t seed, int level, int maxMoves, Moment start)
   ReplayRecorder recorder(seeds);
   RulesState state;
   state.Level = static_cast<std::int16_t>(level);
-  recorder.BeginNewGame(level, start);
-  SetUpNewGame(state, recorder, start);
-  FinishSetUp(state, recorder);
-  Cell from = 0, to = 0;
-  std::uint32_t ms = 0;
-  for (int k = 1; k <= maxMoves && !state.GameOver && GreedyMove(state, from, to); ++k) {
-    recorder.Moved(from, to, ms += 1500);
-    PlayTurn(state, recorder, from, to);
-  }
-  if (state.GameOver) recorder.Ended(ms + 400);
+  RecordedPlayer player;
+  player.ChooseMove = GreedyMove;
+  player.ThinkingTime = [](int, const RulesState&) { return 1500u; };
+  player.MaxMoves = maxMoves;
+  PlayRecordedGame(state, recorder, start, player);
   return recorder.Recording();
 }
 

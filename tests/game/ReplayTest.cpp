@@ -11,6 +11,7 @@
 #include "game/GameSetUp.h"
 #include "game/Playback.h"
 #include "game/ReplayFile.h"
+#include "game/RecordedPlay.h"
 #include "game/ReplayRecorder.h"
 #include "platform/Crc32.h"
 #include "platform/LittleEndian.h"
@@ -44,20 +45,13 @@ RecordedGame RecordRandomGame(int level, ClockSeededRandom& seeds, RandomSource&
   ReplayRecorder recorder(seeds);
   GameState state;
   state.Level = static_cast<std::int16_t>(level);
-  const Moment start = Now();
-  recorder.BeginNewGame(level, start);
-  SetUpNewGame(state, recorder, start);
-  FinishSetUp(state, recorder);
-  game.snapshots.push_back(SnapshotOf(state));
-  Cell from = 0, to = 0;
-  std::uint32_t ms = 0;
-  for (int move = 0; move < maxMoves && !state.GameOver && PickRandomMove(state.Board, state, picker, from, to); ++move) {
-    ms += 700 + 13 * static_cast<std::uint32_t>(move % 50);
-    recorder.Moved(from, to, ms);
-    PlayTurn(state, recorder, from, to);
-    game.snapshots.push_back(SnapshotOf(state));
-  }
-  if (state.GameOver) recorder.Ended(ms + 5);
+  RecordedPlayer player;
+  player.ChooseMove = [&](RulesState& s, Cell& from, Cell& to) { return PickRandomMove(s.Board, s, picker, from, to); };
+  player.ThinkingTime = [](int move, const RulesState&) { return 700 + 13 * static_cast<std::uint32_t>(move % 50); };
+  player.MaxMoves = maxMoves;
+  player.EndingMs = 5;
+  PlayRecordedGame(state, recorder, Now(), player, nullptr,
+                   [&](const RulesState&, int, Cell, Cell) { game.snapshots.push_back(SnapshotOf(state)); });
   game.replay = recorder.Recording();
   return game;
 }

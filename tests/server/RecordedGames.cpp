@@ -8,6 +8,7 @@
 #include "game/GameSetUp.h"
 #include "common/PlayTime.h"
 #include "game/ReplayFile.h"
+#include "game/RecordedPlay.h"
 #include "game/ReplayRecorder.h"
 #include "platform/FormEncoding.h"
 #include "server/Dates.h"
@@ -22,31 +23,18 @@ RecordedGame RecordGame(int level, std::uint64_t seed, const SavedGame* fromBoar
   ReplayRecorder recorder(seeds);
   GameState state;
   state.Level = static_cast<std::int16_t>(level);
+  RecordedPlayer player;
+  player.ChooseMove = [&](RulesState& s, Cell& from, Cell& to) { return PickRandomMove(s.Board, s, picker, from, to); };
+  player.ThinkingTime = [](int move, const RulesState&) { return 900 + 37 * static_cast<std::uint32_t>(move % 20); };
   // Started long enough ago for every move to have been made by now.
-  const Moment start = Now() - std::chrono::hours(2);
-  if (fromBoard) {
-    recorder.BeginFromBoard(level, *fromBoard, start);
-    RestoreGame(state, *fromBoard, start);
-  } else {
-    recorder.BeginNewGame(level, start);
-    SetUpNewGame(state, recorder, start);
-  }
-  FinishSetUp(state, recorder);
+  const RecordedPlay play = PlayRecordedGame(state, recorder, Now() - std::chrono::hours(2), player, fromBoard);
   RecordedGame game;
-  Cell from = 0, to = 0;
-  std::uint32_t ms = 0;
-  while (!state.GameOver && PickRandomMove(state.Board, state, picker, from, to)) {
-    ms += 900 + 37 * static_cast<std::uint32_t>(game.moves % 20);
-    recorder.Moved(from, to, ms);
-    PlayTurn(state, recorder, from, to);
-    ++game.moves;
-  }
-  recorder.Ended(ms + 400);
+  game.moves = play.Moves;
   game.replay = recorder.Recording();
   const Bytes bytes = SerializeReplay(game.replay);
   game.bytes.assign(bytes.begin(), bytes.end());
   game.score = state.Score;
-  game.seconds = static_cast<int>((ms + 400) / 1000);
+  game.seconds = static_cast<int>((play.LastMoveMs + player.EndingMs) / 1000);
   return game;
 }
 
