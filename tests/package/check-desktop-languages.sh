@@ -3,24 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry and the software-centre description in every language the
 # game speaks, in the formats' own translated fields, and both still valid.
-#   check-desktop-languages.sh DESKTOP_FILE METAINFO_FILE [TRANSLATIONS_FOLDER]
+#   check-desktop-languages.sh DESKTOP_FILE METAINFO_FILE LANGUAGE...
+# The languages are the build's list of the game's translations.
 set -euo pipefail
 desktop=$1
 metainfo=$2
-translations=${3:-}
-languages=(de fr es it pt_BR pl ru uk zh_CN ja)
+shift 2
+languages=("$@")
 fail=0
 problem() { echo "PROBLEM: $*" >&2; fail=1; }
-
-# A language the game has a translation for and these files lack.
-if [ -n "$translations" ] && [ -d "$translations" ]; then
-  for ts in "$translations"/pomavert_*.ts; do
-    [ -e "$ts" ] || continue
-    language=$(basename "$ts" .ts)
-    language=${language#pomavert_}
-    [[ " ${languages[*]} " == *" $language "* ]] || problem "the game speaks $language; the desktop files do not"
-  done
-fi
+[ ${#languages[@]} -gt 0 ] || problem "no languages given"
 
 desktop-file-validate "$desktop" || problem "desktop entry"
 appstreamcli validate --no-net --pedantic "$metainfo" || problem "metainfo"
