@@ -15,7 +15,9 @@
 
 #include "Backends.h"
 #include "Http.h"
+#include "RecordedGames.h"
 #include "ServerProcess.h"
+#include "game/ReplayFile.h"
 
 extern char** environ;
 
@@ -89,6 +91,16 @@ class Nginx {
   pid_t pid_ = -1;
 };
 
+// The status curl printed for the command.
+int CurlStatus(const std::string& command) {
+  FILE* curl = ::popen(command.c_str(), "r");
+  if (!curl) return 0;
+  char status[8] = {};
+  std::fgets(status, sizeof status, curl);
+  ::pclose(curl);
+  return std::atoi(status);
+}
+
 // A player's upload over TLS through nginx from `from`, with curl; the
 // status nginx passed on.
 int UploadThrough(int port, const std::string& from, int score, const std::string& forgedFor = "") {
@@ -96,12 +108,16 @@ int UploadThrough(int port, const std::string& from, int score, const std::strin
                               (forgedFor.empty() ? "" : " -H 'X-Forwarded-For: " + forgedFor + "'") +
                               " -X POST 'https://127.0.0.1:" + std::to_string(port) +
                               UploadTarget(GameFields("Ann", score)) + "'";
-  FILE* curl = ::popen(command.c_str(), "r");
-  if (!curl) return 0;
-  char status[8] = {};
-  std::fgets(status, sizeof status, curl);
-  ::pclose(curl);
-  return std::atoi(status);
+  return CurlStatus(command);
+}
+
+// An upload as the game sends one with its replay, the body read from
+// `replayFile`.
+int ReplayUploadThrough(int port, const std::string& from, const std::string& target,
+                        const std::filesystem::path& replayFile) {
+  return CurlStatus("curl -sk -o /dev/null -w '%{http_code}' --max-time 10 --interface " + from + " -H 'Content-Type: " +
+                    std::string(kReplayUploadType) + "' --data-binary @" + replayFile.string() +
+                    " 'https://127.0.0.1:" + std::to_string(port) + target + "'");
 }
 
 TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
@@ -135,6 +151,20 @@ TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
   EXPECT_EQ(logs.find("203.0.113.9"), std::string::npos) << logs;
   EXPECT_NE(ReadText(folder / "a.log").find("\"POST"), std::string::npos) << "nginx used one server only";
   EXPECT_NE(ReadText(folder / "b.log").find("\"POST"), std::string::npos) << "nginx used one server only";
+
+  // The game's replay comes through to be checked; so does a body as large
+  // as the server takes (a long game's replay), which the server itself
+  // judges, here as no replay at all.
+  const RecordedGame game = RecordGame(1, 24);
+  WriteText(folder / "game.pomavert-replay", game.bytes);
+  EXPECT_EQ(ReplayUploadThrough(port, "127.0.0.5", UploadTarget(FieldsOf(game, "Proven")), folder / "game.pomavert-replay"),
+            200);
+  WriteText(folder / "large.pomavert-replay", std::string(kMaxReplayBytes - 100, 'x'));
+  EXPECT_EQ(ReplayUploadThrough(port, "127.0.0.6", UploadTarget(GameFields("Large", 5)), folder / "large.pomavert-replay"),
+            400)
+      << "a 413 is nginx's: it keeps long games' replays from the server";
+  EXPECT_NE(Get(a.Port(), "/api/v1/scores?level=1").body.find("\"Proven\""), std::string::npos)
+      << "listed as verified";
 }
 
 }  // namespace
