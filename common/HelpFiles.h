@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "common/Languages.h"
+
 namespace pomavert {
 
-// The languages the help page is written in besides English, as Qt names
-// their locales. The generator writes one page for each; the game opens the
+// The languages the help page is written in besides English: every one the
+// game speaks. The generator writes one page for each; the game opens the
 // player's.
-inline constexpr std::array<std::string_view, 10> kHelpLanguages = {"de", "fr",    "es", "it", "pt_BR",
-                                                                     "pl", "ru", "uk", "zh_CN", "ja"};
+inline constexpr const auto& kHelpLanguages = kGameLanguages;
 
 // "help.html" for English (an empty language), "help_de.html" for German.
 inline std::string HelpFileName(std::string_view language) {
