@@ -29,10 +29,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kUploadFormBytes = 1024;
 
 bool CarriesReplay(const HttpRequest& request) {
-  std::string_view type = request.Header("Content-Type");
-  type = type.substr(0, type.find(';'));
-  while (!type.empty() && type.back() == ' ') type.remove_suffix(1);
-  return type == kReplayContentType;
+  const std::string_view type = request.Header("Content-Type");
+  return WithoutBlanks(type.substr(0, type.find(';'))) == kReplayContentType;
 }
 
 HttpAnswer Text(int status, const std::string& text) {
@@ -85,9 +83,7 @@ std::string HttpDate(std::time_t when) {
 bool EntityTagMatches(std::string_view header, std::string_view tag) {
   while (!header.empty()) {
     const auto comma = header.find(',');
-    std::string_view candidate = header.substr(0, comma);
-    while (!candidate.empty() && candidate.front() == ' ') candidate.remove_prefix(1);
-    while (!candidate.empty() && candidate.back() == ' ') candidate.remove_suffix(1);
+    std::string_view candidate = WithoutBlanks(header.substr(0, comma));
     if (candidate.starts_with("W/")) candidate.remove_prefix(2);
     if (candidate == "*" || candidate == tag) return true;
     if (comma == std::string_view::npos) break;
