@@ -249,24 +249,24 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // connection's strand to be written.
   void Dispatch() {
     stream_.expires_never();
-    std::optional<HttpAnswer> atOnce;
-    try {
-      atOnce = shared_.routes.AnswerAtOnce(request_);
-    } catch (...) {
-      atOnce = Refusal(500, "The server failed to answer this request.");
-    }
+    auto atOnce = Guarded([this] { return shared_.routes.AnswerAtOnce(request_); });
     if (atOnce) return Write(std::move(*atOnce), KeepAlive());
     asio::post(shared_.workers, [self = shared_from_this()] {
-      HttpAnswer answer;
-      try {
-        answer = self->shared_.routes.Answer(self->request_);
-      } catch (...) {
-        answer = Refusal(500, "The server failed to answer this request.");
-      }
+      HttpAnswer answer = Guarded([&self] { return self->shared_.routes.Answer(self->request_); });
       asio::post(self->stream_.get_executor(), [self, answer = std::move(answer)]() mutable {
         self->Write(std::move(answer), self->KeepAlive());
       });
     });
+  }
+
+  // What the routes answer, or a 500 when they fail.
+  template <class Ask>
+  static auto Guarded(Ask ask) -> decltype(ask()) {
+    try {
+      return ask();
+    } catch (...) {
+      return Refusal(500, "The server failed to answer this request.");
+    }
   }
 
   bool KeepAlive() const { return parser_->get().keep_alive() && !shared_.stopping; }
