@@ -28,8 +28,6 @@ HttpRequest Request(const std::string& method, const std::string& target, std::v
   return request;
 }
 
-std::string Target(const Fields& upload) { return UploadTarget(upload); }
-
 std::string HeaderOf(const HttpAnswer& answer, const std::string& name) {
   for (const HttpHeader& header : answer.Headers)
     if (header.Name == name) return header.Value;
@@ -45,7 +43,7 @@ class AnswerAtOnceTest : public ::testing::Test {
         service_(store_, allowance_, metrics_, lists_, {}) {}
 
   HttpAnswer Upload(const std::string& name, int score) {
-    return service_.Answer(Request("POST", Target(GameFields(name, score))));
+    return service_.Answer(Request("POST", UploadTarget(GameFields(name, score))));
   }
 
   TempFolder folder_;
@@ -93,7 +91,7 @@ TEST_F(AnswerAtOnceTest, ListsReadSinceTheLastChangeAreAnsweredWithoutTheDatabas
 TEST_F(AnswerAtOnceTest, WhatAsksTheDatabaseWaitsForAWorker) {
   ASSERT_EQ(Upload("Ann", 100).Status, 200);
   for (const HttpRequest& request :
-       {Request("POST", Target(GameFields("Bob", 200))), Request("GET", "/healthz"),
+       {Request("POST", UploadTarget(GameFields("Bob", 200))), Request("GET", "/healthz"),
         Request("GET", "/api/v1/replays/1"), Request("GET", "/pomavert/replay.asp?id=1"),
         Request("GET", "/pomavert/replay.pomavert-replay?id=1")})
     EXPECT_FALSE(service_.AnswerAtOnce(request)) << request.Method << " " << request.Target;

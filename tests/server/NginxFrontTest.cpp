@@ -91,8 +91,11 @@ class Nginx {
   pid_t pid_ = -1;
 };
 
-// The status curl printed for the command.
-int CurlStatus(const std::string& command) {
+// A request with curl from the address `from` (its other arguments as the
+// shell reads them); the status it came back with.
+int CurlStatus(const std::string& from, const std::string& arguments) {
+  const std::string command =
+      "curl -sk -o /dev/null -w '%{http_code}' --max-time 10 --interface " + from + " " + arguments;
   FILE* curl = ::popen(command.c_str(), "r");
   if (!curl) return 0;
   char status[8] = {};
@@ -104,20 +107,17 @@ int CurlStatus(const std::string& command) {
 // A player's upload over TLS through nginx from `from`, with curl; the
 // status nginx passed on.
 int UploadThrough(int port, const std::string& from, int score, const std::string& forgedFor = "") {
-  const std::string command = "curl -sk -o /dev/null -w '%{http_code}' --max-time 10 --interface " + from +
-                              (forgedFor.empty() ? "" : " -H 'X-Forwarded-For: " + forgedFor + "'") +
-                              " -X POST 'https://127.0.0.1:" + std::to_string(port) +
-                              UploadTarget(GameFields("Ann", score)) + "'";
-  return CurlStatus(command);
+  return CurlStatus(from, (forgedFor.empty() ? "" : "-H 'X-Forwarded-For: " + forgedFor + "' ") +
+                              "-X POST 'https://127.0.0.1:" + std::to_string(port) +
+                              UploadTarget(GameFields("Ann", score)) + "'");
 }
 
 // An upload as the game sends one with its replay, the body read from
 // `replayFile`.
 int ReplayUploadThrough(int port, const std::string& from, const std::string& target,
                         const std::filesystem::path& replayFile) {
-  return CurlStatus("curl -sk -o /dev/null -w '%{http_code}' --max-time 10 --interface " + from + " -H 'Content-Type: " +
-                    std::string(kReplayUploadType) + "' --data-binary @" + replayFile.string() +
-                    " 'https://127.0.0.1:" + std::to_string(port) + target + "'");
+  return CurlStatus(from, "-H 'Content-Type: " + std::string(kReplayUploadType) + "' --data-binary @" +
+                              replayFile.string() + " 'https://127.0.0.1:" + std::to_string(port) + target + "'");
 }
 
 TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
