@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "game/AutoPlay.h"
-#include "game/GameSetUp.h"
 #include "game/RecordedPlay.h"
 #include "game/ReplayFile.h"
 #include "game/ReplayRecorder.h"

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "game/AutoPlay.h"
-#include "game/GameSetUp.h"
 #include "game/Lines.h"
 #include "game/PathSearch.h"
 #include "game/RecordedPlay.h"

@@ -5,7 +5,6 @@
 #include <httplib.h>
 
 #include "game/AutoPlay.h"
-#include "game/GameSetUp.h"
 #include "common/PlayTime.h"
 #include "game/ReplayFile.h"
 #include "game/RecordedPlay.h"
