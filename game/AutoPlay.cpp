@@ -61,15 +61,14 @@ bool PlayTurn(RulesState& state, RandomSource& random, Cell from, Cell to, const
 int PlayRandomGame(RulesState& state, RandomSource& random, Moment now, const TurnObserver& observe) {
   SetUpNewGame(state, random, now);
   FinishSetUp(state, random);
+  PlayArrivalsWithoutMove(state, random, observe);
   int moves = 0;
   Cell from = 0, to = 0;
-  while (!state.GameOver) {
-    if (!PickRandomMove(state.Board, state, random, from, to)) {
-      state.GameOver = true;
-      break;
-    }
+  // Once the arrivals are over a ball can move, or the game is over.
+  while (!state.GameOver && PickRandomMove(state.Board, state, random, from, to)) {
     ++moves;
     PlayTurn(state, random, from, to, observe);
+    PlayArrivalsWithoutMove(state, random, observe);
   }
   return moves;
 }

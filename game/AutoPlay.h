@@ -19,11 +19,13 @@ bool PickRandomMove(const BoardGrid& board, RuleWork& work, RandomSource& random
 // Plays the move whose Path was just found: the ball goes to `to`, then a bomb
 // blasts, or lines are scored and removed, or three new balls arrive and their
 // lines are removed. Returns false when the game has ended (GameOver is set).
+// The turn ends there: whether the coming balls then arrive without a move
+// is ArrivalWithoutMoveDue's to say, and PlayArrivalsWithoutMove's to play.
 bool PlayTurn(RulesState& state, RandomSource& random, Cell from, Cell to,
               const TurnObserver& observe = {});
 
-// A new game played by random legal moves until it ends. Returns the number of
-// moves made. A game in which no ball can move any more ends there as well.
+// A new game played by random legal moves until it ends, the arrivals
+// without a move included. Returns the number of moves made.
 int PlayRandomGame(RulesState& state, RandomSource& random, Moment now,
                    const TurnObserver& observe = {});
 

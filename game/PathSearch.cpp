@@ -67,4 +67,16 @@ bool FindPath(const BoardGrid& board, RuleWork& work, Cell start, Cell target) {
   return true;
 }
 
+bool HasLegalMove(const BoardGrid& board) {
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      const CellCode c = board(x, y);
+      if (!((c >= 1 && c <= 8) || IsBomb(c))) continue;
+      for (const Step s : kWaveOrder)
+        if (OnBoard(x + s.dx, y + s.dy) && board(x + s.dx, y + s.dy) == Empty) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace pomavert

@@ -12,4 +12,9 @@ namespace pomavert {
 // returns true; otherwise changes nothing and returns false.
 bool FindPath(const BoardGrid& board, RuleWork& work, Cell start, Cell target);
 
+// Whether some ball can move: a colour ball or a bomb with an empty cell
+// beside it (a walk begins with such a step). Fixed balls and the blocked
+// cell never move.
+bool HasLegalMove(const BoardGrid& board);
+
 }  // namespace pomavert

@@ -74,12 +74,24 @@ PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe) {
     return true;
   };
 
+  // The arrivals without a move that follow a set-up or a turn, each where
+  // its mark stands; false when their draws disagree.
+  auto arrivals = [&]() -> bool {
+    while (ArrivalWithoutMoveDue(state) && random.NextEvent() < events.size() &&
+           events[random.NextEvent()].kind == ReplayEvent::Kind::Arrival) {
+      random.Skip();
+      PlayArrivalWithoutMove(state, random);
+      if (drawsDisagree()) return false;
+    }
+    return true;
+  };
+
   if (replay.restoredFrom)
     RestoreGame(state, *replay.restoredFrom, start);
   else
     SetUpNewGame(state, random, start);
   FinishSetUp(state, random);
-  if (drawsDisagree()) return result;
+  if (drawsDisagree() || !arrivals()) return result;
   if (observe) observe(state, 0);
 
   while (random.NextEvent() < events.size()) {
@@ -99,16 +111,23 @@ PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe) {
         random.Skip();
         // A continued game draws its coming three anew, as the restore does.
         FinishSetUp(state, random);
-        if (drawsDisagree()) return result;
+        if (drawsDisagree() || !arrivals()) return result;
         break;
+      case ReplayEvent::Kind::Arrival:
+        // Those that were due have been played after their turn.
+        if (state.GameOver) return fault(i, "the game is already over");
+        return fault(i, "the coming balls arrive without a move, but a ball can move");
       case ReplayEvent::Kind::Move: {
         if (state.GameOver) return fault(i, "a move after the game is over");
+        if (ArrivalWithoutMoveDue(state))
+          return fault(i, "move " + std::to_string(result.moves + 1) +
+                              ": no ball can move, the coming balls were to arrive first");
         const std::string why = WhyMoveIsIllegal(state.Board, state, e.from, e.to);
         if (!why.empty()) return fault(i, "move " + std::to_string(result.moves + 1) + ": " + why);
         random.Skip();
         ++result.moves;
         PlayTurn(state, random, e.from, e.to);
-        if (drawsDisagree()) return result;
+        if (drawsDisagree() || !arrivals()) return result;
         if (observe) observe(state, result.moves);
         break;
       }

@@ -35,8 +35,10 @@ using PlaybackObserver = std::function<void(const RulesState& state, int move)>;
 
 // Plays a replay through the turn functions that the player's clicks use:
 // the set-up, each move with its walk, lines, blasts and new balls, the
-// random draws taken from the recorded seeds. Stops at the first event that
-// the game, as it stands, could not have had.
+// random draws taken from the recorded seeds, the arrivals without a move
+// where their marks stand. Stops at the first event that the game, as it
+// stands, could not have had. The observer sees a turn with the arrivals
+// without a move that followed it.
 PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe = {});
 
 // Why the player could not move the ball on `from` to `to`; empty when the

@@ -19,12 +19,18 @@ RecordedPlay PlayRecordedGame(RulesState& state, ReplayRecorder& recorder, Momen
   FinishSetUp(state, recorder);
 
   RecordedPlay play;
+  // An arrival without a move is recorded at the time of the turn it follows.
+  const TurnObserver markArrivals = [&](const RulesState&, TurnStep step) {
+    if (step == TurnStep::NoMoveLeft) recorder.ArrivedWithoutMove(play.LastMoveMs);
+  };
+  PlayArrivalsWithoutMove(state, recorder, markArrivals);
   Cell from = 0, to = 0;
   if (watch) watch(state, 0, from, to);
   while (play.Moves < player.MaxMoves && !state.GameOver && player.ChooseMove(state, from, to)) {
     play.LastMoveMs += player.ThinkingTime(play.Moves, state);
     recorder.Moved(from, to, play.LastMoveMs);
     PlayTurn(state, recorder, from, to);
+    PlayArrivalsWithoutMove(state, recorder, markArrivals);
     ++play.Moves;
     if (watch) watch(state, play.Moves, from, to);
   }

@@ -33,9 +33,10 @@ struct RecordedPlay {
 // Sets up a new game of `state.Level` begun at `start` (or one restored from
 // `fromBoard`), then plays it with `player` until it ends, the player finds
 // no move or has made all it may. Every draw and move goes to `recorder`, as
-// a player's game does, and so does the end of a game that ended.
-// `watch` sees the game as set up (no moves, no cells) and after each turn
-// (the moves made so far, the last one's cells).
+// a player's game does, and so do the arrivals without a move and the end
+// of a game that ended. `watch` sees the game as set up (no moves, no cells)
+// and after each turn with the arrivals that followed it (the moves made so
+// far, the last one's cells).
 using RecordedPlayWatcher = std::function<void(const RulesState& state, int moves, Cell from, Cell to)>;
 RecordedPlay PlayRecordedGame(RulesState& state, ReplayRecorder& recorder, Moment start, const RecordedPlayer& player,
                               const SavedGame* fromBoard = nullptr, const RecordedPlayWatcher& watch = {});

@@ -20,6 +20,7 @@ struct ReplayEvent {
     Move,    // the player moved the ball on `from` to `to`
     End,     // the game was over
     Resume,  // the game was saved, and continued in a later run
+    Arrival,  // no ball could move: the coming balls arrived without a move
   };
   Kind kind = Kind::Reseed;
   std::uint32_t seed = 0;
@@ -33,6 +34,7 @@ struct ReplayEvent {
   static ReplayEvent Moved(Cell from, Cell to, std::uint32_t ms) { return {Kind::Move, 0, from, to, ms}; }
   static ReplayEvent Ended(std::uint32_t ms) { return {Kind::End, 0, 0, 0, ms}; }
   static ReplayEvent Resumed(std::uint32_t ms) { return {Kind::Resume, 0, 0, 0, ms}; }
+  static ReplayEvent ArrivedWithoutMove(std::uint32_t ms) { return {Kind::Arrival, 0, 0, 0, ms}; }
   bool operator==(const ReplayEvent&) const = default;
 };
 

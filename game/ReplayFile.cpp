@@ -17,7 +17,7 @@ constexpr std::size_t kChecksumSize = 4;
 constexpr std::uint8_t kNewGame = 0, kRestoredBoard = 1;
 // Event tags in the low bits of an event's first number.
 constexpr std::uint64_t kMoveTag = 0b01, kMarkTag = 0b11;
-constexpr std::uint64_t kEndMark = 0, kResumeMark = 1;
+constexpr std::uint64_t kEndMark = 0, kResumeMark = 1, kArrivalMark = 2;
 // The longest number an event holds: a 32-bit time or seed with its tag bits.
 constexpr int kMaxNumberBytes = 6;
 // The start of a game lies between 1970 and 2200: the game's clock holds no
@@ -91,9 +91,12 @@ class EventReader {
       if (!IsBoardCell(event.from) || !IsBoardCell(event.to)) return Fail("a move leaves the board");
       return true;
     }
-    const std::uint64_t mark = (v >> 2) & 0b11;
-    if (mark != kEndMark && mark != kResumeMark) return Fail("an unknown event");
-    event.kind = mark == kEndMark ? ReplayEvent::Kind::End : ReplayEvent::Kind::Resume;
+    switch ((v >> 2) & 0b11) {
+      case kEndMark: event.kind = ReplayEvent::Kind::End; break;
+      case kResumeMark: event.kind = ReplayEvent::Kind::Resume; break;
+      case kArrivalMark: event.kind = ReplayEvent::Kind::Arrival; break;
+      default: return Fail("an unknown event");
+    }
     return Time(v >> 4, event.ms);
   }
 
@@ -178,11 +181,9 @@ Bytes SerializeReplay(const Replay& replay) {
         out.push_back(e.from);
         out.push_back(e.to);
         break;
-      case ReplayEvent::Kind::End:
-      case ReplayEvent::Kind::Resume:
-        PutNumber(out, (elapsed(e.ms) << 2 | (e.kind == ReplayEvent::Kind::End ? kEndMark : kResumeMark)) << 2 |
-                           kMarkTag);
-        break;
+      case ReplayEvent::Kind::End: PutNumber(out, (elapsed(e.ms) << 2 | kEndMark) << 2 | kMarkTag); break;
+      case ReplayEvent::Kind::Resume: PutNumber(out, (elapsed(e.ms) << 2 | kResumeMark) << 2 | kMarkTag); break;
+      case ReplayEvent::Kind::Arrival: PutNumber(out, (elapsed(e.ms) << 2 | kArrivalMark) << 2 | kMarkTag); break;
     }
   }
   const std::uint32_t crc = Crc32(out);

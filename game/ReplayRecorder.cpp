@@ -32,6 +32,8 @@ void ReplayRecorder::Moved(Cell from, Cell to, std::uint32_t ms) { Add(ReplayEve
 
 void ReplayRecorder::Ended(std::uint32_t ms) { Add(ReplayEvent::Ended(ms)); }
 
+void ReplayRecorder::ArrivedWithoutMove(std::uint32_t ms) { Add(ReplayEvent::ArrivedWithoutMove(ms)); }
+
 // The game's clock may seem to step back by less than a second when a saved
 // game is continued (its time is kept in whole seconds): an event never
 // comes before the one it follows.

@@ -29,6 +29,8 @@ class ReplayRecorder final : public RandomSource {
 
   void Moved(Cell from, Cell to, std::uint32_t ms);
   void Ended(std::uint32_t ms);
+  // No ball can move and the coming balls arrive: call before their draws.
+  void ArrivedWithoutMove(std::uint32_t ms);
   // Nothing is recorded until the next game begins (while a replay is watched).
   void Pause() { recording_ = false; }
 

@@ -4,6 +4,7 @@
 
 #include "game/Lines.h"
 #include "game/NextBalls.h"
+#include "game/PathSearch.h"
 
 namespace pomavert {
 namespace {
@@ -59,11 +60,19 @@ WalkEnd EndWalk(RulesState& state, RandomSource& random) {
     AddLineScore(state, state);
     return WalkEnd::Lines;
   }
+  return BringComingBalls(state, random);
+}
+
+WalkEnd BringComingBalls(RulesState& state, RandomSource& random) {
   if (!PlaceNewBalls(state, state, random)) {
     state.GameOver = true;
     return WalkEnd::GameOver;
   }
   return WalkEnd::NewBalls;
+}
+
+bool ArrivalWithoutMoveDue(const RulesState& state) {
+  return !state.GameOver && !state.CheckingNewBalls && !state.BombMoved && !HasLegalMove(state.Board);
 }
 
 void EndBlast(RulesState& state) {
@@ -126,6 +135,19 @@ void FinishTurn(RulesState& state, RandomSource& random, TurnPhase phase, const 
     case TurnPhase::Over:
       break;
   }
+}
+
+void PlayArrivalWithoutMove(RulesState& state, RandomSource& random, const TurnObserver& observe) {
+  Notify(observe, state, TurnStep::NoMoveLeft);
+  if (BringComingBalls(state, random) == WalkEnd::GameOver) return;
+  Notify(observe, state, TurnStep::BallsPlaced);
+  FinishArrival(state, random, observe);
+}
+
+int PlayArrivalsWithoutMove(RulesState& state, RandomSource& random, const TurnObserver& observe) {
+  int arrivals = 0;
+  for (; ArrivalWithoutMoveDue(state); ++arrivals) PlayArrivalWithoutMove(state, random, observe);
+  return arrivals;
 }
 
 }  // namespace pomavert

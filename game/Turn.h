@@ -36,6 +36,19 @@ enum class WalkEnd {
 };
 WalkEnd EndWalk(RulesState& state, RandomSource& random);
 
+// The coming balls are placed, as after a move that made no line: NewBalls
+// (they stand on NewCells, their lines wait for CheckNewBalls) or GameOver
+// (two or fewer cells free: nothing is drawn and GameOver is set).
+WalkEnd BringComingBalls(RulesState& state, RandomSource& random);
+
+// Whether the game, its turn at rest or just laid out, has no ball that can
+// move while it is not over: the coming balls then arrive without a move,
+// exactly as after a move that made no line, and again for as long as no
+// ball can move, until one can or the board is full. The one exception to
+// "a move, then the balls". A full board not yet over counts too: its
+// arrival ends the game.
+bool ArrivalWithoutMoveDue(const RulesState& state);
+
 // The end of a blast: the bomb and its neighbours leave the board.
 void EndBlast(RulesState& state);
 
@@ -59,13 +72,29 @@ NewBallsCheck CheckNewBalls(RulesState& state, RandomSource& random);
 void AbandonTurn(TurnFlags& turn);
 
 // The steps of a turn played at once, for whoever watches them.
-enum class TurnStep { Moved, Blasted, LinesRemoved, BallsPlaced, NewLinesRemoved, NextBallsChosen };
+// NoMoveLeft comes before an arrival without a move draws anything, so that
+// a recording holds its mark before its seeds.
+enum class TurnStep { Moved, Blasted, LinesRemoved, BallsPlaced, NewLinesRemoved, NextBallsChosen, NoMoveLeft };
 using TurnObserver = std::function<void(const RulesState&, TurnStep)>;
 
 // Plays the rest of a turn at once from `phase`, leaving the state its
 // animated steps would have left: the walk ends, the blast or the removal is
 // over, the new balls have their lines checked and the coming three are
 // chosen, or the game is over. Waiting, Selected and Over have nothing to finish.
+// The arrivals without a move that may follow are not part of it: see
+// PlayArrivalsWithoutMove.
 void FinishTurn(RulesState& state, RandomSource& random, TurnPhase phase, const TurnObserver& observe = {});
+
+// One arrival without a move played at once; call it only when
+// ArrivalWithoutMoveDue. `observe` sees NoMoveLeft, then the steps of the
+// arrival. It reseeds as a move without a line does: once to place the
+// balls (not when two or fewer cells are free: the game is over), then once
+// to choose the next three (not when the board is then full).
+void PlayArrivalWithoutMove(RulesState& state, RandomSource& random, const TurnObserver& observe = {});
+
+// Every arrival without a move due, one after the other, for whoever plays
+// turns at once: call it after the set-up, after a continued game's new
+// coming three and after each turn. Returns how many arrived.
+int PlayArrivalsWithoutMove(RulesState& state, RandomSource& random, const TurnObserver& observe = {});
 
 }  // namespace pomavert

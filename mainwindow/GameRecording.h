@@ -30,6 +30,7 @@ class GameRecording {
   void RestoredGame(int level, const SavedGame& saved, Moment now);
 
   void Moved(Cell from, Cell to, std::uint32_t ms) { recorder_.Moved(from, to, ms); }
+  void ArrivedWithoutMove(std::uint32_t ms) { recorder_.ArrivedWithoutMove(ms); }
   // The game is over: its replay becomes the last finished game's.
   bool Ended(std::uint32_t ms, std::error_code* error = nullptr);
   // Nothing more is recorded until the next game (a replay is watched).

@@ -72,12 +72,14 @@ bool ReplayWatcher::Advance() {
     const ReplayEvent& e = events[next_++];
     switch (e.kind) {
       case ReplayEvent::Kind::Reseed:  // taken by the turn's draws
+      case ReplayEvent::Kind::Arrival:  // the turn brings them itself
       case ReplayEvent::Kind::End:
         break;
       case ReplayEvent::Kind::Resume:
         // The game was continued in a later run, which drew its coming three anew.
         FinishSetUp(state_, seeds_);
         view_.DrawNextBalls();
+        turn_.ComeToRest();
         return true;
       case ReplayEvent::Kind::Move:
         lastMs_ = e.ms;

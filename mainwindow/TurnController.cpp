@@ -55,7 +55,7 @@ void TurnController::BeginGame(const std::optional<SavedGame>& saved) {
   view_.DrawBoard();
   FinishSetUp(state_, random_);
   view_.DrawNextBalls();
-  PublishLock();
+  ComeToRest();
 }
 
 TurnPhase TurnController::Phase() const {
@@ -150,7 +150,7 @@ void TurnController::WalkTick() {
 }
 
 void TurnController::ShowWalkEnd() {
-  switch (EndWalk(state_, random_)) {
+  switch (const WalkEnd end = EndWalk(state_, random_)) {
     case WalkEnd::Blast:
       counters_.AnimFrame = 0;
       timers_.Start(TurnTimer::Disappear, kBlastInterval);
@@ -159,14 +159,30 @@ void TurnController::ShowWalkEnd() {
       StartLineRemoval(state_.Board[state_.CurrentCell]);
       break;
     case WalkEnd::NewBalls:
-      counters_.NewBallIndex = 1;
-      timers_.Start(TurnTimer::NewThree, kNewThreeInterval);
-      PlaySound(kSoundArrival);
-      break;
     case WalkEnd::GameOver:
-      StopAtGameOver();
+      StartArrival(end);
       break;
   }
+}
+
+void TurnController::StartArrival(WalkEnd placed) {
+  if (placed == WalkEnd::GameOver) {
+    StopAtGameOver();
+    return;
+  }
+  counters_.NewBallIndex = 1;
+  timers_.Start(TurnTimer::NewThree, kNewThreeInterval);
+  PlaySound(kSoundArrival);
+  PublishLock();
+}
+
+void TurnController::ComeToRest() {
+  if (!ArrivalWithoutMoveDue(state_)) {
+    PublishLock();
+    return;
+  }
+  Send(events_.arrivedWithoutMove);
+  StartArrival(BringComingBalls(state_, random_));
 }
 
 void TurnController::StartLineRemoval(CellCode stripCode) {
@@ -196,7 +212,7 @@ void TurnController::EndBlastAnimation() {
   RepaintBlastCells(state_, view_);
   EndBlast(state_);
   timers_.Stop(TurnTimer::Disappear);
-  PublishLock();
+  ComeToRest();
 }
 
 void TurnController::EndLineAnimation() {
@@ -227,7 +243,7 @@ void TurnController::WhenRemovalIsOver() {
   if (state_.CheckingNewBalls)
     ContinueArrival();
   else
-    PublishLock();
+    ComeToRest();
 }
 
 void TurnController::NewBallTick() {
@@ -247,7 +263,7 @@ void TurnController::ContinueArrival() {
       StartLineRemoval(state_.Board[state_.CurrentCell]);
       break;
     case NewBallsCheck::NextBalls:
-      PublishLock();
+      ComeToRest();
       view_.DrawNextBalls();
       break;
     case NewBallsCheck::GameOver:
@@ -268,6 +284,9 @@ TurnPhase TurnController::FinishTurnNow() {
   if (!IsTurnUnderWay(phase)) return phase;
   timers_.StopAll();
   FinishTurn(state_, random_, phase);
+  PlayArrivalsWithoutMove(state_, random_, [this](const RulesState&, TurnStep step) {
+    if (step == TurnStep::NoMoveLeft) Send(events_.arrivedWithoutMove);
+  });
   view_.DrawBoard();
   Send(events_.scoreChanged, static_cast<int>(state_.Score));
   view_.DrawNextBalls();

@@ -49,6 +49,10 @@ enum class MouseButton { Left, Right, Middle };
 //   Arriving  every new ball checked, room left        Waiting (next balls in the preview)
 //   Arriving  every new ball checked, board full       Over
 //   any       BeginGame                                Waiting
+//
+// Wherever a turn comes to Waiting, and after BeginGame, a board on which no
+// ball can move does not wait: the coming balls arrive as after a move
+// without a line (Arriving), or the game is Over when they have no room.
 class TurnController {
  public:
   using ClockFunction = std::function<Moment()>;
@@ -82,6 +86,10 @@ class TurnController {
   // gameEnded: the caller sees Over in the phase it returns.
   TurnPhase FinishTurnNow();
 
+  // The turn has come to rest, or the coming three were drawn anew: the
+  // board opens, unless no ball can move and the coming balls arrive.
+  void ComeToRest();
+
 
   TurnView& View() { return view_; }
 
@@ -90,6 +98,7 @@ class TurnController {
   void CancelSelection();
   void StartWalk();
   void ShowWalkEnd();
+  void StartArrival(WalkEnd placed);
   void StartLineRemoval(CellCode stripCode);
   void EndBlastAnimation();
   void EndLineAnimation();

@@ -27,6 +27,10 @@ struct TurnEvents {
   // before the turn draws anything, so that a recording holds the move
   // before the turn's seeds.
   std::function<void(Cell from, Cell to)> ballMoved;
+  // No ball can move: the coming balls arrive without a move. Sent before
+  // the arrival draws anything, so that a recording holds it before its
+  // seeds.
+  std::function<void()> arrivedWithoutMove;
 };
 
 }  // namespace pomavert

@@ -48,6 +48,7 @@ bool frmMain::WatchReplay(const Replay& replay, std::string* reason) {
   events.boardLockChanged = nullptr;  // the board takes no clicks while a replay plays
   events.gameEnded = nullptr;         // nor does a replay's end write a high score
   events.ballMoved = nullptr;         // nor is it recorded
+  events.arrivedWithoutMove = nullptr;
   watcher_ = std::make_unique<ReplayWatcher>(replay, state_, *painter_, std::move(events), timers_);
   picMain->setEnabled(false);
   cursor_->Hide();

@@ -149,6 +149,7 @@ TurnEvents frmMain::TurnEventsOfWindow() {
   events.boardLockChanged = [this](bool locked) { picMain->setEnabled(!locked); };
   events.gameEnded = [this] { EndTheGame(); };
   events.ballMoved = [this](Cell from, Cell to) { recording_->Moved(from, to, GameMilliseconds(state_, Now())); };
+  events.arrivedWithoutMove = [this] { recording_->ArrivedWithoutMove(GameMilliseconds(state_, Now())); };
   return events;
 }
 

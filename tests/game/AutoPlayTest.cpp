@@ -7,6 +7,7 @@
 #include "BoardText.h"
 #include "game/AutoPlay.h"
 #include "game/GameSetUp.h"
+#include "game/TextBoard.h"
 
 namespace pomavert {
 namespace {
@@ -67,13 +68,16 @@ TEST(RandomPlay, TwoThousandGamesKeepEveryRule) {
     SetUpNewGame(state, random, Now());
     FinishSetUp(state, random);
     referee.CheckBoard(state);
+    PlayArrivalsWithoutMove(state, random, observe);
 
     Cell from = 0, to = 0;
     while (!state.GameOver && !HasFatalFailure()) {
-      if (!PickRandomMove(state.Board, state, random, from, to)) break;  // no ball can move
+      // The arrivals without a move leave no game at rest without a move.
+      ASSERT_TRUE(PickRandomMove(state.Board, state, random, from, to)) << FormatBoard(state.Board);
       referee.CheckPath(state, from, to);
       ++moves;
       PlayTurn(state, random, from, to, observe);
+      PlayArrivalsWithoutMove(state, random, observe);
     }
     endedFull += state.GameOver && state.FreeCells <= 2;
   }
@@ -85,7 +89,8 @@ TEST(RandomPlay, TwoThousandGamesKeepEveryRule) {
     EXPECT_GT(referee.steps[step], 0) << "step kind " << static_cast<int>(step) << " never happened";
     RecordProperty("step" + std::to_string(static_cast<int>(step)), std::to_string(referee.steps[step]));
   }
-  EXPECT_GT(endedFull, 1000);
+  // Every game ends because its board filled, none stuck on a board without a move.
+  EXPECT_EQ(endedFull, 2000);
   RecordProperty("moves", std::to_string(moves));
   RecordProperty("endedFull", std::to_string(endedFull));
 }

@@ -149,5 +149,37 @@ TEST(FindPath, LongSerpentineWalkFitsWhole) {
   ExpectWalkable(state, 11, 99);
 }
 
+// A move exists when some ball that moves has an empty cell beside it; a
+// diagonal gap, a fixed ball or the blocked cell next to free cells is none.
+TEST(HasLegalMove, FindsABallThatCanStepIntoAFreeCell) {
+  struct Case {
+    const char* what;
+    Rows rows;
+    bool move;
+  };
+  const Case cases[] = {
+      {"an empty board", {".........", ".........", ".........", ".........", ".........", ".........",
+                          ".........", ".........", "........."}, false},
+      {"only fixed balls and the blocked cell", {"A.......B", ".........", "....#....", ".........", ".........",
+                                                 ".........", ".........", ".........", "C.......D"}, false},
+      {"a ball walled in by fixed balls and the blocked cell", {"1A.......", "#........", ".........", ".........",
+                                                                 ".........", ".........", ".........", ".........",
+                                                                 "........."}, false},
+      {"a bomb walled in, free cells only diagonal to it", {"A.A......", "+A.......", "A........", ".........",
+                                                             ".........", ".........", ".........", ".........",
+                                                             "........."}, false},
+      {"a full board", {"123456712", "345671234", "567123456", "712345671", "234567123", "456712345",
+                        "671234567", "123456712", "345671234"}, false},
+      {"one ball on an empty board", {".........", ".........", ".........", ".........", "....3....",
+                                      ".........", ".........", ".........", "........."}, true},
+      {"a bomb beside a free cell", {"A.A......", "+........", "A........", ".........", ".........", ".........",
+                                     ".........", ".........", "........."}, true},
+      {"one free cell beside a ball in a full board", {"123456712", "345671234", "567123456", "712345671",
+                                                       "2345.7123", "456712345", "671234567", "123456712",
+                                                       "345671234"}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HasLegalMove(test::ParseBoard(c.rows)), c.move) << c.what;
+}
+
 }  // namespace
 }  // namespace pomavert

@@ -56,6 +56,8 @@ RecordedGame RecordRandomGame(int level, ClockSeededRandom& seeds, RandomSource&
   return game;
 }
 
+int CountBalls(const BoardGrid& board) { return 81 - test::CountEmpty(board); }
+
 std::vector<Snapshot> PlayedSnapshots(const Replay& replay, PlaybackResult* out = nullptr) {
   std::vector<Snapshot> seen;
   PlaybackResult result = PlayBack(replay, [&](const RulesState& s, int) { seen.push_back(SnapshotOf(s)); });
@@ -174,6 +176,11 @@ const Rows kWalled{
     ". . . . . . . 4 .",
 };
 
+const Rows kOnlyFixed{
+    "A . . . . . . . B", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "C . . . . . . . D",
+};
+
 TEST(Playback, RefusesTheFirstMoveTheGameCouldNotHaveHad) {
   const auto move = [](Cell from, Cell to) { return ReplayEvent::Moved(from, to, 10); };
   struct Case {
@@ -193,6 +200,12 @@ TEST(Playback, RefusesTheFirstMoveTheGameCouldNotHaveHad) {
       {"a seed too few", FromBoard(kWalled, {move(89, 55)}), 2, "holds no seed"},
       {"a seed the game never drew", FromBoard(kWalled, {ReplayEvent::Reseeded(5)}), 1, "never made"},
       {"an end before the game is over", FromBoard(kWalled, {ReplayEvent::Ended(5)}), 1, "not over"},
+      {"balls arriving without a move where a ball can move", FromBoard(kWalled, {ReplayEvent::ArrivedWithoutMove(5)}),
+       1, "a ball can move"},
+      {"a move where no ball can move", FromBoard(kOnlyFixed, {move(11, 12)}), 1, "no ball can move"},
+      {"an arrival without its seeds", FromBoard(kOnlyFixed, {ReplayEvent::ArrivedWithoutMove(0)}), 2,
+       "holds no seed"},
+      {"an end where the balls were to arrive", FromBoard(kOnlyFixed, {ReplayEvent::Ended(5)}), 1, "not over"},
   };
   for (const Case& c : cases) {
     const PlaybackResult result = PlayBack(c.replay);
@@ -273,6 +286,37 @@ TEST(ReplayFile, WritesAndReadsEveryKindOfEvent) {
   EXPECT_EQ(bytes.size(), 15u + 87u + 4u + 1u + 4u + 5u + 1u + 2u);
 }
 
+// The coming balls arriving without a move are mark 2, which readers made
+// before it refuse as an unknown event rather than misread; every other
+// event keeps its bytes.
+TEST(ReplayFile, AnArrivalWithoutAMoveIsMarkTwoAndPlaysBack) {
+  Replay replay = FromBoard(kOnlyFixed, {ReplayEvent::ArrivedWithoutMove(0), ReplayEvent::Reseeded(2),
+                                         ReplayEvent::Reseeded(3), ReplayEvent::Moved(51, 52, 900)});
+  // The ball on (5, 1) after the arrival: found by playing the arrival.
+  const PlaybackResult arrived = PlayBack(FromBoard(kOnlyFixed, {ReplayEvent::ArrivedWithoutMove(0),
+                                                                  ReplayEvent::Reseeded(2), ReplayEvent::Reseeded(3)}));
+  ASSERT_FALSE(arrived.fault) << arrived.fault->reason;
+  Cell from = 0, to = 0;
+  ClockSeededRandom picker;
+  picker.Pin(1);
+  RulesState state = arrived.state;
+  ASSERT_TRUE(PickRandomMove(state.Board, state, picker, from, to));
+  replay.events.back() = ReplayEvent::Moved(from, to, 900);
+  // A move of a ball that lies alone makes no line: the balls come, and the next three.
+  replay.events.push_back(ReplayEvent::Reseeded(4));
+  replay.events.push_back(ReplayEvent::Reseeded(5));
+
+  const Bytes bytes = SerializeReplay(replay);
+  EXPECT_EQ(bytes[15 + 87 + 1], 0x0B);  // after the seed of the coming three
+  const auto read = ParseReplay(bytes);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, replay);
+  const PlaybackResult result = PlayBack(*read);
+  ASSERT_FALSE(result.fault) << result.fault->reason << " at event " << result.fault->event;
+  EXPECT_EQ(result.moves, 1);
+  EXPECT_EQ(CountBalls(arrived.state.Board), 4 + 3);
+}
+
 TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithTheReason) {
   const Bytes good = SerializeReplay(SmallReplay());
   const std::size_t events = 15 + 87;
@@ -308,7 +352,7 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithTheReason) {
       {"a move cut short", withEvents({0x01, 11}), "move is cut short"},
       {"a move off the board", withEvents({0x01, 11, 100}), "leaves the board"},
       {"a move to column 0", withEvents({0x01, 11, 5}), "leaves the board"},
-      {"an unknown mark", withEvents({0x0B}), "unknown event"},
+      {"an unknown mark", withEvents({0x0F}), "unknown event"},
       {"a number never ending", withEvents({0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}), "too long"},
       {"a number cut short", withEvents({0x80}), "cut short"},
       {"a seed over 32 bits", withEvents({0x80, 0x80, 0x80, 0x80, 0x40}), "seed is out of range"},

@@ -218,7 +218,7 @@ TEST_F(TurnTest, ClicksWhileTheBoardIsLockedAreDropped) {
 
 TEST_F(TurnTest, LineRemovalCountsUpFromFrame14AndUnlocksOneTickAfterTheScore) {
   Start({"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
-         ".........", "........."});
+         ".........", "........2"});
   const auto freeBefore = state.FreeCells;
   Move(5, 2, 5, 1);
   for (int i = 0; i < 6; ++i) timers.Step(controller);
@@ -295,7 +295,7 @@ TEST_F(TurnTest, LineRemovalCountsUpFromFrame14AndUnlocksOneTickAfterTheScore) {
 
 TEST_F(TurnTest, ScoreAtItsCeilingStillWaitsForTheRemovalBeforeUnlocking) {
   Start({"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
-         ".........", "........."},
+         ".........", "........2"},
         32765);
   Move(5, 2, 5, 1);
   while (timers.AnyRunning()) {
@@ -558,6 +558,67 @@ TEST_F(ArrivalTest, TwoFreeCellsEndTheGameBeforeAnyBallArrives) {
 
 // ---------------------------------------------------------------- whole turns
 
+// ---------------------------------------------------------------- no move left
+
+TEST_F(ArrivalTest, ALineThatEmptiesTheBoardBringsTheComingBallsOnceItsCountUpIsOver) {
+  Start({"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
+         ".........", "........."});
+  state.NextBalls = {0, 2, 3, 4};
+  random.Feed({CellDraw(5, 5), CellDraw(6, 6), CellDraw(7, 7), 0});
+  Move(5, 2, 5, 1);
+
+  // Tick by tick: the phase, and what the tick drew or told.
+  std::vector<TurnPhase> phases{controller.Phase()};
+  std::vector<Drawn::Kind> told;
+  while (timers.AnyRunning()) {
+    const std::size_t before = view.log.size();
+    timers.Step(controller);
+    for (std::size_t i = before; i < view.log.size(); ++i)
+      if (view.log[i].kind == Drawn::NoMove || (view.log[i].kind == Drawn::Score && view.log[i].a == 10) ||
+          (view.log[i].kind == Drawn::Ball && !told.empty()))  // not the walk's frames
+        told.push_back(view.log[i].kind);
+    if (controller.Phase() != phases.back()) phases.push_back(controller.Phase());
+    if (timers.AnyRunning()) {
+      ASSERT_FALSE(view.boardEnabled) << "the board opened at " << timers.Now() << " ms";
+    }
+    ASSERT_LT(timers.Now(), 10000);
+  }
+
+  EXPECT_EQ(phases, (std::vector<TurnPhase>{TurnPhase::Moving, TurnPhase::Removing, TurnPhase::Arriving,
+                                            TurnPhase::Waiting}));
+  // The count-up reaches 10, then no ball can move, then the three balls come one per tick.
+  EXPECT_EQ(told, (std::vector<Drawn::Kind>{Drawn::Score, Drawn::NoMove, Drawn::Ball, Drawn::Ball, Drawn::Ball}));
+  EXPECT_EQ(view.Sounds(), (std::vector<std::string>{"5.wav", "2.wav"}));
+  EXPECT_EQ(state.Board(5, 5), 2);
+  EXPECT_EQ(state.Board(6, 6), 3);
+  EXPECT_EQ(state.Board(7, 7), 4);
+  EXPECT_EQ(state.FreeCells, 78);
+  EXPECT_EQ(state.Score, 10);
+  EXPECT_EQ(state.NextBalls, (std::array<CellCode, 4>{0, 1, 1, 1}));
+  EXPECT_EQ(view.Of(Drawn::Next).size(), 1u);
+  EXPECT_TRUE(view.boardEnabled);
+  EXPECT_TRUE(view.Of(Drawn::End).empty());
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
+}
+
+TEST_F(ArrivalTest, ARestoredBoardOfFixedBallsGetsTheComingBallsBeforeItTakesAClick) {
+  // The coming three (all of colour 1), then the cells they land on.
+  random.Feed({0, 0, 0, CellDraw(5, 5), CellDraw(6, 6), CellDraw(7, 7), 0});
+  controller.BeginGame(SavedGameWithBoard({"A...B....", ".........", ".........", ".........", ".........",
+                                           ".........", ".........", ".........", "C.......D"}));
+  EXPECT_EQ(controller.Phase(), TurnPhase::Arriving);
+  EXPECT_FALSE(view.boardEnabled);
+  ASSERT_EQ(view.Of(Drawn::NoMove).size(), 1u);
+  Click(1, 1);  // dropped while the balls arrive
+  EXPECT_FALSE(state.BallSelected);
+  timers.RunTurn(controller);
+  EXPECT_EQ(controller.Phase(), TurnPhase::Waiting);
+  EXPECT_TRUE(view.boardEnabled);
+  for (const auto& [x, y] : {std::pair{5, 5}, {6, 6}, {7, 7}}) EXPECT_EQ(state.Board(x, y), 1) << x << "," << y;
+  EXPECT_EQ(state.FreeCells, 81 - 4 - 3);
+  EXPECT_EQ(view.Of(Drawn::NoMove).size(), 1u);
+}
+
 // One move from a board of its own, with the coming balls and the draws
 // that place them.
 struct TurnCase {
@@ -634,11 +695,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TurnCase{"a line",
                  {"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
-                  ".........", "........."},
+                  ".........", "........2"},
                  {0, 1, 1, 1},
                  {},
                  {5, 2, 5, 1},
                  {TurnPhase::Moving, TurnPhase::Removing, TurnPhase::Waiting}},
+        TurnCase{"a line that empties the board",
+                 {"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
+                  ".........", "........."},
+                 {0, 2, 3, 4},
+                 {CellDraw(5, 5), CellDraw(6, 6), CellDraw(7, 7), 0},
+                 {5, 2, 5, 1},
+                 {TurnPhase::Moving, TurnPhase::Removing, TurnPhase::Arriving, TurnPhase::Waiting}},
+        TurnCase{"a blast that leaves only a fixed ball",
+                 {".........", ".........", ".........", "....3....", "...1.2...", "....+....", ".........",
+                  ".........", "........A"},
+                 {0, 2, 3, 4},
+                 {CellDraw(1, 1), CellDraw(2, 2), CellDraw(3, 3), 0},
+                 {5, 6, 5, 5},
+                 {TurnPhase::Moving, TurnPhase::Blasting, TurnPhase::Arriving, TurnPhase::Waiting}},
         TurnCase{"a blast",
                  {".........", ".........", ".........", "....3....", "++++.2...", "....+....", ".........",
                   ".........", "........."},
@@ -678,7 +753,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TurnTest, FinishingNowEndsARemovalUnderWay) {
   Start({"1111.....", "....1....", ".........", ".........", ".........", ".........", ".........",
-         ".........", "........."});
+         ".........", "........2"});
   const auto freeBefore = state.FreeCells;
   Move(5, 2, 5, 1);
   for (int i = 0; i < 6 + 5; ++i) timers.Step(controller);
@@ -691,7 +766,7 @@ TEST_F(TurnTest, FinishingNowEndsARemovalUnderWay) {
 
 TEST_F(TurnTest, FinishingNowEndsABlastUnderWay) {
   Start({".........", ".........", ".........", "....3....", "...1.2...", "....+....", ".........",
-         ".........", "........."});
+         ".........", "........2"});
   Move(5, 6, 5, 5);
   for (int i = 0; i < 6 + 2; ++i) timers.Step(controller);
   EXPECT_EQ(controller.FinishTurnNow(), TurnPhase::Waiting);
@@ -699,7 +774,7 @@ TEST_F(TurnTest, FinishingNowEndsABlastUnderWay) {
   EXPECT_EQ(state.Board(4, 5), 0);
   EXPECT_EQ(state.Board(5, 4), 0);
   EXPECT_FALSE(state.BombMoved);
-  EXPECT_EQ(state.FreeCells, 81);
+  EXPECT_EQ(state.FreeCells, 80);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace test {
 
 // One call the controller made on the view, or one event it sent.
 struct Drawn {
-  enum Kind { Repaint, Ball, Disappear, Blast, Strip, Board, Next, ClearScore, Score, Lock, Sound, End };
+  enum Kind { Repaint, Ball, Disappear, Blast, Strip, Board, Next, ClearScore, Score, Lock, Sound, End, NoMove };
   Kind kind;
   int a = 0, b = 0, c = 0, d = 0;
   std::string text;
@@ -49,6 +49,7 @@ class RecordingView : public TurnView {
       Add(Drawn::Lock, !locked);
     };
     events.gameEnded = [this] { Add(Drawn::End); };
+    events.arrivedWithoutMove = [this] { Add(Drawn::NoMove); };
     return events;
   }
 
