@@ -275,8 +275,10 @@ TEST_F(TopListReplays, CtrlSSavesTheChosenRowsReplayWhereThePlayerSays) {
   QTest::keyClick(&failing, Qt::Key_Down);
   QTest::keyClick(&failing, Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(shown[0].Text.startsWith("The replay could not be saved in " + target + "/missing/x.pomavert-replay"))
+  EXPECT_TRUE(shown[0].Text.startsWith("The replay could not be saved: "))
       << shown[0].Text.toStdString();
+  EXPECT_TRUE(shown[0].Text.endsWith("\n" + target + "/missing/x.pomavert-replay"))
+      << "the file on a line of its own: " << shown[0].Text.toStdString();
 }
 
 }  // namespace
