@@ -16,8 +16,9 @@
 namespace pomavert::layout {
 
 // What the skin shows: words on a glossy plate, the close cross, the
-// minimise bar, or a plain light plate the level button writes its digit on.
-enum class ButtonLook { Action, Close, Minimise, Level };
+// minimise bar, a plain light plate its button writes on (a level's digit, a
+// replay's speed), or a replay control's symbol on the glossy plate.
+enum class ButtonLook { Action, Close, Minimise, Level, Pause, Play, Step, ToEnd, Stop };
 // The ground around the button, toward which the skin's rounded rim is blended.
 enum class ButtonGround { Main, Panel, Title };
 
@@ -64,6 +65,13 @@ inline constexpr ButtonRow kButtonTable[] = {
     {"frmTopList", "cmdClear", kNotInArray, "frmTopList", 296, 32, 78, 26, QT_TRANSLATE_NOOP("Buttons", "Clear"), ButtonLook::Action, ButtonGround::Panel},
     {"frmTopList", "cmdUpLoad", kNotInArray, "frmTopList", 296, 60, 78, 26, QT_TRANSLATE_NOOP("Buttons", "Upload"), ButtonLook::Action, ButtonGround::Panel},
     {"frmTopList", "cmdColse", kNotInArray, "frmTopList", 360, 4, 22, 18, "", ButtonLook::Close, ButtonGround::Title},
+    {"frmMain", "cmdReplay", 0, "ReplayStrip", 0, 0, 36, 30, "", ButtonLook::Pause, ButtonGround::Main},
+    {"frmMain", "cmdReplay", 1, "ReplayStrip", 39, 0, 36, 30, "", ButtonLook::Step, ButtonGround::Main},
+    {"frmMain", "cmdReplay", 2, "ReplayStrip", 78, 0, 36, 30, "", ButtonLook::Level, ButtonGround::Main},
+    {"frmMain", "cmdReplay", 3, "ReplayStrip", 0, 33, 36, 30, "", ButtonLook::Level, ButtonGround::Main},
+    {"frmMain", "cmdReplay", 4, "ReplayStrip", 39, 33, 36, 30, "", ButtonLook::ToEnd, ButtonGround::Main},
+    {"frmMain", "cmdReplay", 5, "ReplayStrip", 78, 33, 36, 30, "", ButtonLook::Stop, ButtonGround::Main},
+    {"frmMain", "cmdReplay", 6, "ReplayStrip", 0, 0, 36, 30, "", ButtonLook::Play, ButtonGround::Main},
 };
 // clang-format on
 

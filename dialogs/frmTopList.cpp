@@ -12,6 +12,7 @@
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/MessageTexts.h"
+#include "dialogs/ReplayTexts.h"
 #include "game/ReplayFile.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -213,11 +214,14 @@ void frmTopList::ChooseRow(int row) {
 std::optional<Replay> frmTopList::RowReplay(int row) {
   if (row < 0 || row >= kEntriesPerLevel) return std::nullopt;
   const TopRecord& record = list_.Records[kEntriesPerLevel * ShownPage + row];
-  std::string reason;
-  std::optional<Replay> replay = ReadRecordReplay(services_.files, ShownPage + 1, record, &reason);
-  if (!replay)
-    services_.messages.Show(this, {QCoreApplication::translate("frmTopList", "This record has no replay to watch: %1.")
-                                       .arg(QString::fromStdString(reason))});
+  ReplayReadFault fault;
+  std::optional<Replay> replay = ReadRecordReplay(services_.files, ShownPage + 1, record, &fault);
+  if (replay) return replay;
+  if (fault.kind == ReplayReadFault::Kind::Unreadable && fault.error == std::errc::no_such_file_or_directory)
+    services_.messages.Show(this, {QCoreApplication::translate("frmTopList", "This record has no replay to watch.")});
+  else
+    services_.messages.Show(
+        this, {UnwatchableReplayText(ReplayFaultText(fault), RecordReplayPath(services_.files, ShownPage + 1, record))});
   return replay;
 }
 
@@ -235,8 +239,7 @@ void frmTopList::SaveRow(int row) {
   if (!file.endsWith(kReplaySuffix)) file += kReplaySuffix;
   std::error_code error;
   if (!WriteReplayFile(file.toStdString(), *replay, &error))
-    services_.messages.Show(this, {QCoreApplication::translate("frmTopList", "The replay could not be saved in %1.")
-                                         .arg(QString::fromStdString(FileAndReason(file.toStdString(), error)))});
+    services_.messages.Show(this, {ReplayNotSavedText(file.toStdString(), error)});
 }
 
 void frmTopList::OfferRowMenu(int row, const QPoint& where) {

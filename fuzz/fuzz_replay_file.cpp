@@ -17,10 +17,12 @@ using fuzzing::Check;
 namespace {
 
 void ReadAndPlay(std::span<const std::uint8_t> bytes) {
-  std::string reason;
-  const auto replay = ParseReplay(bytes, &reason);
+  ReplayReadFault fault;
+  const auto replay = ParseReplay(bytes, &fault);
   if (!replay) {
-    Check(!reason.empty(), "a refusal says why");
+    // Bytes in hand are always read: a refusal names what is wrong in them.
+    Check(fault.kind != ReplayReadFault::Kind::Unreadable, "a refusal says why");
+    Check(fault.byte <= bytes.size(), "a refusal points into the bytes");
     return;
   }
   Check(bytes.size() <= kMaxReplayBytes && replay->events.size() <= kMaxReplayEvents, "within the limits");
@@ -39,8 +41,7 @@ void ReadAndPlay(std::span<const std::uint8_t> bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
-  std::string reason;
-  const auto parsed = ParseReplay(bytes, &reason);
+  const auto parsed = ParseReplay(bytes);
   const auto read = ReadReplayFile(fuzzing::PutInput("game.pomavert-replay", data, size));
   Check(parsed.has_value() == read.has_value(), "the file and its bytes read alike");
   ReadAndPlay(bytes);

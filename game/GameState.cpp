@@ -4,8 +4,6 @@
 
 namespace pomavert {
 
-void FillLineScore(RuleWork& work) { work.LineScore = kLineScores; }
-
 std::int16_t CountFreeCells(const BoardGrid& board) {
   std::int16_t free = 0;
   for (int x = 1; x <= 9; ++x)

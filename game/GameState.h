@@ -73,7 +73,6 @@ struct RuleWork {
   // 2 (row), 3 (diagonal \), 4 (diagonal /).
   std::array<std::array<Cell, 9>, 5> LineCells{};
   std::array<std::uint8_t, 5> LineLength{};
-  std::array<std::int16_t, 10> LineScore = kLineScores;  // by line length 5..9
   std::array<Cell, 5> BlastCells{};                      // 1..BlastCount
   int BlastCount = 0;
   std::array<Cell, 4> NewCells{};  // 1..3, in placing order
@@ -129,9 +128,6 @@ struct HighScoreMirror {
 // The whole record, made by main() and held by the main window, which hands
 // each part to the code that uses it.
 struct GameState : RulesState, TurnCounters, SettingsMirror, MediaMirror, HighScoreMirror {};
-
-// Points of one line by its length, filled at start-up.
-void FillLineScore(RuleWork& work);
 
 // The empty cells of the board.
 std::int16_t CountFreeCells(const BoardGrid& board);

@@ -34,7 +34,7 @@ int LinesFound(const RuleWork& work) {
 int LinePoints(const RuleWork& work) {
   int sum = 0;
   for (int d = 1; d <= 4; ++d)
-    if (work.LineLength[d] >= 5) sum += work.LineScore[work.LineLength[d]];
+    if (work.LineLength[d] >= 5) sum += kLineScores[work.LineLength[d]];
   switch (LinesFound(work)) {
     case 1: return sum;
     case 2: return 3 * sum - 15;

@@ -43,16 +43,16 @@ class RecordedSeeds final : public RandomSource {
 
 }  // namespace
 
-std::string WhyMoveIsIllegal(const BoardGrid& board, RuleWork& work, Cell from, Cell to) {
+std::optional<IllegalMove> WhyMoveIsIllegal(const BoardGrid& board, RuleWork& work, Cell from, Cell to) {
   const CellCode ball = board[from];
-  if (from == to) return "the ball is moved onto itself";
-  if (ball == Empty) return "there is no ball on the starting cell";
-  if (ball == NoMoveCell) return "the blocked cell cannot move";
-  if (IsFixed(ball)) return "a fixed ball cannot move";
-  if (board[to] == NoMoveCell) return "the target is the blocked cell";
-  if (board[to] != Empty) return "the target cell is not empty";
-  if (!FindPath(board, work, from, to)) return "no path reaches the target";
-  return {};
+  if (from == to) return IllegalMove::OntoItself;
+  if (ball == Empty) return IllegalMove::NoBall;
+  if (ball == NoMoveCell) return IllegalMove::BlockedCell;
+  if (IsFixed(ball)) return IllegalMove::FixedBall;
+  if (board[to] == NoMoveCell) return IllegalMove::TargetBlocked;
+  if (board[to] != Empty) return IllegalMove::TargetTaken;
+  if (!FindPath(board, work, from, to)) return IllegalMove::NoPath;
+  return std::nullopt;
 }
 
 PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe) {
@@ -63,14 +63,15 @@ PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe) {
   state.Level = replay.level;
   const Moment start{std::chrono::seconds(replay.startedAt)};
 
-  auto fault = [&](std::size_t event, std::string reason) {
-    result.fault = PlaybackFault{event, result.moves, std::move(reason)};
+  using Kind = PlaybackFault::Kind;
+  auto fault = [&](std::size_t event, Kind kind, IllegalMove illegal = {}) {
+    result.fault = PlaybackFault{kind, event, result.moves, illegal};
     return result;
   };
   // A draw the game made that the replay does not hold.
   auto drawsDisagree = [&]() -> bool {
     if (!random.Missing()) return false;
-    fault(*random.Missing(), "the game drew at random here, but the replay holds no seed for it");
+    fault(*random.Missing(), Kind::SeedMissing);
     return true;
   };
 
@@ -97,17 +98,17 @@ PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe) {
   while (random.NextEvent() < events.size()) {
     const std::size_t i = random.NextEvent();
     const ReplayEvent& e = events[i];
-    if (result.ended) return fault(i, "the game is already over");
+    if (result.ended) return fault(i, Kind::PastTheEnd);
     switch (e.kind) {
       case ReplayEvent::Kind::Reseed:
-        return fault(i, "a seed for a draw that the game never made");
+        return fault(i, Kind::SeedNeverDrawn);
       case ReplayEvent::Kind::End:
-        if (!state.GameOver) return fault(i, "the replay ends a game that is not over");
+        if (!state.GameOver) return fault(i, Kind::EndTooEarly);
         random.Skip();
         result.ended = true;
         break;
       case ReplayEvent::Kind::Resume:
-        if (state.GameOver) return fault(i, "the game is already over");
+        if (state.GameOver) return fault(i, Kind::PastTheEnd);
         random.Skip();
         // A continued game draws its coming three anew, as the restore does.
         FinishSetUp(state, random);
@@ -115,15 +116,13 @@ PlaybackResult PlayBack(const Replay& replay, const PlaybackObserver& observe) {
         break;
       case ReplayEvent::Kind::Arrival:
         // Those that were due have been played after their turn.
-        if (state.GameOver) return fault(i, "the game is already over");
-        return fault(i, "the coming balls arrive without a move, but a ball can move");
+        if (state.GameOver) return fault(i, Kind::PastTheEnd);
+        return fault(i, Kind::ArrivalWhileBallCanMove);
       case ReplayEvent::Kind::Move: {
-        if (state.GameOver) return fault(i, "a move after the game is over");
-        if (ArrivalWithoutMoveDue(state))
-          return fault(i, "move " + std::to_string(result.moves + 1) +
-                              ": no ball can move, the coming balls were to arrive first");
-        const std::string why = WhyMoveIsIllegal(state.Board, state, e.from, e.to);
-        if (!why.empty()) return fault(i, "move " + std::to_string(result.moves + 1) + ": " + why);
+        if (state.GameOver) return fault(i, Kind::MoveAfterGameOver);
+        if (ArrivalWithoutMoveDue(state)) return fault(i, Kind::MoveWhereBallsWereToArrive);
+        if (const auto why = WhyMoveIsIllegal(state.Board, state, e.from, e.to))
+          return fault(i, Kind::IllegalMove, *why);
         random.Skip();
         ++result.moves;
         PlayTurn(state, random, e.from, e.to);

@@ -37,11 +37,12 @@ constexpr bool IsBoardCell(std::uint8_t c) { return OnBoard(CellX(c), CellY(c));
 // Reads the events between the header and the checksum.
 class EventReader {
  public:
-  EventReader(std::span<const std::uint8_t> bytes, std::string& reason) : bytes_(bytes), reason_(reason) {}
+  using Kind = ReplayReadFault::Kind;
+  EventReader(std::span<const std::uint8_t> bytes, ReplayReadFault& fault) : bytes_(bytes), fault_(fault) {}
 
   bool ReadAll(std::vector<ReplayEvent>& events) {
     while (at_ < bytes_.size()) {
-      if (events.size() >= kMaxReplayEvents) return Fail("more than 100000 events");
+      if (events.size() >= kMaxReplayEvents) return Fail(Kind::TooManyEvents);
       ReplayEvent event;
       if (!ReadEvent(event)) return false;
       events.push_back(event);
@@ -50,25 +51,25 @@ class EventReader {
   }
 
  private:
-  bool Fail(const char* why) {
-    reason_ = std::string(why) + " (at byte " + std::to_string(kHeaderSize + at_) + ")";
+  bool Fail(Kind kind) {
+    fault_ = {kind, at_};
     return false;
   }
 
   bool Number(std::uint64_t& v) {
     v = 0;
     for (int k = 0; k < kMaxNumberBytes; ++k) {
-      if (at_ >= bytes_.size()) return Fail("an event is cut short");
+      if (at_ >= bytes_.size()) return Fail(Kind::EventCutShort);
       const std::uint8_t b = bytes_[at_++];
       v |= static_cast<std::uint64_t>(b & 0x7F) << (7 * k);
       if (!(b & 0x80)) return true;
     }
-    return Fail("a number is too long");
+    return Fail(Kind::NumberTooLong);
   }
 
   bool Time(std::uint64_t delta, std::uint32_t& ms) {
     const std::uint64_t t = std::uint64_t{clock_} + delta;
-    if (t > UINT32_MAX) return Fail("the game's clock runs past seven weeks");
+    if (t > UINT32_MAX) return Fail(Kind::ClockOverrun);
     ms = clock_ = static_cast<std::uint32_t>(t);
     return true;
   }
@@ -77,7 +78,7 @@ class EventReader {
     std::uint64_t v = 0;
     if (!Number(v)) return false;
     if ((v & 1) == 0) {
-      if ((v >> 1) > UINT32_MAX) return Fail("a seed is out of range");
+      if ((v >> 1) > UINT32_MAX) return Fail(Kind::SeedOutOfRange);
       seed_ += static_cast<std::uint32_t>(v >> 1);  // wraps, as the writer's difference did
       event = ReplayEvent::Reseeded(seed_);
       return true;
@@ -85,67 +86,70 @@ class EventReader {
     if ((v & 0b11) == kMoveTag) {
       event.kind = ReplayEvent::Kind::Move;
       if (!Time(v >> 2, event.ms)) return false;
-      if (at_ + 2 > bytes_.size()) return Fail("a move is cut short");
+      if (at_ + 2 > bytes_.size()) return Fail(Kind::MoveCutShort);
       event.from = bytes_[at_++];
       event.to = bytes_[at_++];
-      if (!IsBoardCell(event.from) || !IsBoardCell(event.to)) return Fail("a move leaves the board");
+      if (!IsBoardCell(event.from) || !IsBoardCell(event.to)) return Fail(Kind::MoveOffTheBoard);
       return true;
     }
     switch ((v >> 2) & 0b11) {
       case kEndMark: event.kind = ReplayEvent::Kind::End; break;
       case kResumeMark: event.kind = ReplayEvent::Kind::Resume; break;
       case kArrivalMark: event.kind = ReplayEvent::Kind::Arrival; break;
-      default: return Fail("an unknown event");
+      default: return Fail(Kind::UnknownEvent);
     }
     return Time(v >> 4, event.ms);
   }
 
   std::span<const std::uint8_t> bytes_;
-  std::string& reason_;
+  ReplayReadFault& fault_;
   std::size_t at_ = 0;
   std::uint32_t seed_ = 0;
   std::uint32_t clock_ = 0;
 };
 
-std::optional<Replay> Refuse(std::string* reason, std::string why) {
-  if (reason) *reason = std::move(why);
+std::optional<Replay> Refuse(ReplayReadFault* fault, ReplayReadFault::Kind kind) {
+  if (fault) *fault = {kind};
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, std::string* reason) {
-  if (bytes.size() > kMaxReplayBytes) return Refuse(reason, "the file is larger than 64 KiB");
-  if (bytes.size() < kHeaderSize + kChecksumSize)
-    return Refuse(reason, bytes.size() >= kMagic.size() && std::equal(kMagic.begin(), kMagic.end(), bytes.begin())
-                              ? "the file is cut short"
-                              : "not a Pomavert replay");
-  if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) return Refuse(reason, "not a Pomavert replay");
-  if (bytes[kVersionAt] != kReplayVersion)
-    return Refuse(reason, "a replay of version " + std::to_string(bytes[kVersionAt]) +
-                              ", which this version of the game cannot play");
+std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, ReplayReadFault* fault) {
+  using Kind = ReplayReadFault::Kind;
+  const bool magic = bytes.size() >= kMagic.size() && std::equal(kMagic.begin(), kMagic.end(), bytes.begin());
+  if (bytes.size() > kMaxReplayBytes) return Refuse(fault, Kind::TooLarge);
+  if (!magic) return Refuse(fault, Kind::NotAReplay);
+  if (bytes.size() < kHeaderSize + kChecksumSize) return Refuse(fault, Kind::HeaderCutShort);
+  if (bytes[kVersionAt] != kReplayVersion) {
+    if (fault) *fault = {Kind::OtherVersion, 0, bytes[kVersionAt]};
+    return std::nullopt;
+  }
   const std::size_t bodyEnd = bytes.size() - kChecksumSize;
-  if (Crc32(bytes.first(bodyEnd)) != ReadU32LE(bytes, bodyEnd))
-    return Refuse(reason, "the checksum does not match: the file is damaged or cut short");
+  if (Crc32(bytes.first(bodyEnd)) != ReadU32LE(bytes, bodyEnd)) return Refuse(fault, Kind::Damaged);
 
   Replay replay;
   replay.level = bytes[kLevelAt];
-  if (!IsPlayableLevel(replay.level)) return Refuse(reason, "an unknown level");
+  if (!IsPlayableLevel(replay.level)) return Refuse(fault, Kind::UnknownLevel);
   replay.startedAt = static_cast<std::int64_t>(ReadU32LE(bytes, kStartedAtAt) |
                                                std::uint64_t{ReadU32LE(bytes, kStartedAtAt + 4)} << 32);
-  if (replay.startedAt < 0 || replay.startedAt > kLatestStart) return Refuse(reason, "an impossible start date");
+  if (replay.startedAt < 0 || replay.startedAt > kLatestStart) return Refuse(fault, Kind::ImpossibleStart);
   std::size_t at = kHeaderSize;
   if (bytes[kStartAt] == kRestoredBoard) {
-    if (at + kSavedGameSize > bodyEnd) return Refuse(reason, "the start board is cut short");
+    if (at + kSavedGameSize > bodyEnd) return Refuse(fault, Kind::StartBoardCutShort);
     replay.restoredFrom = ParseSavedGame(bytes.subspan(at, kSavedGameSize));
-    if (!replay.restoredFrom) return Refuse(reason, "the start board is not a game");
+    if (!replay.restoredFrom) return Refuse(fault, Kind::StartBoardNotAGame);
     at += kSavedGameSize;
   } else if (bytes[kStartAt] != kNewGame) {
-    return Refuse(reason, "an unknown kind of start");
+    return Refuse(fault, Kind::UnknownStart);
   }
-  std::string why;
-  EventReader events(bytes.subspan(at, bodyEnd - at), why);
-  if (!events.ReadAll(replay.events)) return Refuse(reason, why);
+  ReplayReadFault refused;
+  EventReader events(bytes.subspan(at, bodyEnd - at), refused);
+  if (!events.ReadAll(replay.events)) {
+    refused.byte += at;  // the reader counts from the first event
+    if (fault) *fault = refused;
+    return std::nullopt;
+  }
   return replay;
 }
 
@@ -192,12 +196,15 @@ Bytes SerializeReplay(const Replay& replay) {
   return out;
 }
 
-std::optional<Replay> ReadReplayFile(const std::filesystem::path& path, std::string* reason) {
+std::optional<Replay> ReadReplayFile(const std::filesystem::path& path, ReplayReadFault* fault) {
   std::error_code error;
   // One byte over the limit, so that a larger file is seen and refused.
   const auto bytes = ReadFileUpTo(path, kMaxReplayBytes + 1, &error);
-  if (!bytes) return Refuse(reason, FileAndReason(path, error));
-  return ParseReplay(*bytes, reason);
+  if (!bytes) {
+    if (fault) *fault = {ReplayReadFault::Kind::Unreadable, 0, 0, error};
+    return std::nullopt;
+  }
+  return ParseReplay(*bytes, fault);
 }
 
 bool WriteReplayFile(const std::filesystem::path& path, const Replay& replay, std::error_code* error) {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <string>
 #include <system_error>
 
 #include "game/Replay.h"
@@ -23,14 +22,44 @@ inline constexpr std::size_t kMaxReplayEvents = 100000;
 // The content type under which the game uploads a high score's replay.
 inline constexpr const char* kReplayUploadType = "application/vnd.pomavert.replay";
 
-// The replay in `bytes`, or nothing with the reason in `reason`: anything
-// damaged, cut short, too large or of another version is refused whole.
-std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, std::string* reason = nullptr);
+// Why a replay file was refused. Each reader of replays tells it in its own
+// words: the game to the player, the score server to the uploader.
+struct ReplayReadFault {
+  enum class Kind : std::uint8_t {
+    Unreadable,          // the file could not be read at all: `error` says why
+    TooLarge,            // larger than kMaxReplayBytes
+    NotAReplay,          // no replay's header
+    HeaderCutShort,
+    OtherVersion,        // `version` is the file's
+    Damaged,             // the checksum does not match: damaged or cut short
+    UnknownLevel,
+    ImpossibleStart,     // a start date the game's clock cannot hold
+    UnknownStart,        // neither a new game nor a board
+    StartBoardCutShort,
+    StartBoardNotAGame,
+    TooManyEvents,       // more than kMaxReplayEvents
+    EventCutShort,
+    NumberTooLong,
+    ClockOverrun,        // the game's clock runs past what 32 bits hold
+    SeedOutOfRange,
+    MoveCutShort,
+    MoveOffTheBoard,
+    UnknownEvent,
+  };
+  Kind kind = Kind::Unreadable;
+  std::size_t byte = 0;    // where in the file an event's fault lies
+  int version = 0;         // for OtherVersion
+  std::error_code error;   // for Unreadable
+};
+
+// The replay in `bytes`, or nothing with the fault: anything damaged, cut
+// short, too large or of another version is refused whole.
+std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, ReplayReadFault* fault = nullptr);
 // The bytes of a replay. The events' times must not go back (the recorder
 // keeps them so); a time that does is written as no time passing.
 Bytes SerializeReplay(const Replay& replay);
 
-std::optional<Replay> ReadReplayFile(const std::filesystem::path& path, std::string* reason = nullptr);
+std::optional<Replay> ReadReplayFile(const std::filesystem::path& path, ReplayReadFault* fault = nullptr);
 // Written through a scratch file and a rename; false, with the reason, when
 // it could not be.
 bool WriteReplayFile(const std::filesystem::path& path, const Replay& replay, std::error_code* error = nullptr);

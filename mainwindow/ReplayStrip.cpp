@@ -3,10 +3,9 @@
 #include "mainwindow/ReplayStrip.h"
 
 #include <QCoreApplication>
-#include <QFont>
 
-#include "assets/WindowLayout.h"
 #include "render/ButtonEx.h"
+#include "render/StoredButtons.h"
 
 namespace pomavert {
 namespace {
@@ -14,14 +13,13 @@ namespace {
 // Two rows of three over the place of New Game and Options (40, 180, 114 x 66).
 constexpr int kLeft = 40;
 constexpr int kTop = 180;
-constexpr int kButtonWidth = 36;
-constexpr int kButtonHeight = 30;
-constexpr int kGap = 3;
-constexpr ColorWord kFaceGrey = 0xCCCCCC;
+constexpr int kWidth = 114;
+constexpr int kHeight = 63;
 constexpr ColorWord kChosen = 255;  // red, as the high score window marks its level
 constexpr ColorWord kPlain = 0;
+// The play button's row in the button table, in the place of pause.
+constexpr int kPlayRow = 6;
 
-constexpr std::array<const char*, 6> kCaptions = {"||", ">|", "1x", "4x", ">>|", "[]"};
 constexpr std::array<const char*, 6> kTips = {
     QT_TRANSLATE_NOOP("ReplayStrip", "Pause (Space)"),      QT_TRANSLATE_NOOP("ReplayStrip", "Next move (Right)"),
     QT_TRANSLATE_NOOP("ReplayStrip", "Normal speed"),       QT_TRANSLATE_NOOP("ReplayStrip", "Four times as fast"),
@@ -29,32 +27,41 @@ constexpr std::array<const char*, 6> kTips = {
 
 QString Tip(const char* english) { return QCoreApplication::translate("ReplayStrip", english); }
 
+// A replay control: the skins of its row of the button table, with its
+// symbol or, for the speeds, its caption written on the plain plate.
+ButtonEx* MakeControl(QWidget* strip, int row, const QString& tip, const QString& caption = {}) {
+  return ButtonEx::MakeSetUp(strip, [&](ButtonEx& b) {
+    LoadStoredButton(b, "frmMain", "cmdReplay", row);
+    b.SetCaption(caption);
+    b.SetToolTipText(tip);
+    // The keyboard stays with the window, whose keys drive the replay.
+    b.setFocusPolicy(Qt::NoFocus);
+  });
+}
+
 }  // namespace
 
 ReplayStrip::ReplayStrip(QWidget* parent) : QWidget(parent) {
-  setGeometry(kLeft, kTop, 3 * kButtonWidth + 2 * kGap, 2 * kButtonHeight + kGap);
+  setGeometry(kLeft, kTop, kWidth, kHeight);
   for (int k = 0; k < 6; ++k) {
-    buttons_[k] = ButtonEx::MakeSetUp(this, [k](ButtonEx& b) {
-      QFont font("Arial");
-      font.setPixelSize(12);
-      font.setBold(true);
-      b.SetFont(font);
-      b.SetBackColor(kFaceGrey);
-      b.SetCaption(kCaptions[k]);
-      b.SetToolTipText(Tip(kTips[k]));
-    });
-    buttons_[k]->setGeometry((k % 3) * (kButtonWidth + kGap), (k / 3) * (kButtonHeight + kGap), kButtonWidth,
-                             kButtonHeight);
-    // The keyboard stays with the window, whose keys drive the replay.
-    buttons_[k]->setFocusPolicy(Qt::NoFocus);
+    const QString caption = k == Normal ? QStringLiteral("1\u00D7") : k == Fast ? QStringLiteral("4\u00D7") : QString();
+    buttons_[k] = MakeControl(this, k, Tip(kTips[k]), caption);
     connect(buttons_[k], &ButtonEx::Click, this, [this, k] { emit Pressed(k); });
   }
+  play_ = MakeControl(this, kPlayRow, Tip(QT_TRANSLATE_NOOP("ReplayStrip", "Play (Space)")));
+  play_->hide();
+  connect(play_, &ButtonEx::Click, this, [this] { emit Pressed(Pause); });
   ShowSpeed(1);
 }
 
+ButtonEx* ReplayStrip::Button(Control control) const {
+  return control == Pause && !play_->isHidden() ? play_ : buttons_[control];
+}
+
+// A paused replay shows play in the place of pause.
 void ReplayStrip::ShowPaused(bool paused) {
-  buttons_[Pause]->SetCaption(paused ? ">" : "||");
-  buttons_[Pause]->SetToolTipText(paused ? Tip(QT_TRANSLATE_NOOP("ReplayStrip", "Play (Space)")) : Tip(kTips[Pause]));
+  buttons_[Pause]->setVisible(!paused);
+  play_->setVisible(paused);
 }
 
 void ReplayStrip::ShowSpeed(int speed) {

@@ -18,7 +18,8 @@ class ReplayStrip : public QWidget {
   explicit ReplayStrip(QWidget* parent);
 
   enum Control { Pause, Step, Normal, Fast, ToEnd, Stop };
-  ButtonEx* Button(Control control) const { return buttons_[control]; }
+  // The button of a control; Pause's is the one of play while paused.
+  ButtonEx* Button(Control control) const;
   // The pause button shows what pressing it does next.
   void ShowPaused(bool paused);
   void ShowSpeed(int speed);
@@ -28,6 +29,7 @@ class ReplayStrip : public QWidget {
 
  private:
   std::array<ButtonEx*, 6> buttons_{};
+  ButtonEx* play_ = nullptr;  // in the place of pause while paused
 };
 
 }  // namespace pomavert

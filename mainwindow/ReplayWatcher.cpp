@@ -6,8 +6,6 @@
 
 #include "assets/WindowLayout.h"
 #include "game/GameSetUp.h"
-#include "game/Playback.h"
-#include "game/ReplayFile.h"
 
 namespace pomavert {
 
@@ -116,22 +114,17 @@ void ReplayWatcher::StepBack() {
 
 namespace pomavert {
 
-bool ReplayPlays(const Replay& replay, std::string* reason) {
-  const PlaybackResult result = PlayBack(replay);
-  if (!result.fault) return true;
-  if (reason) *reason = "it does not play as a game: " + result.fault->reason;
-  return false;
-}
-
-std::optional<Replay> ReadWatchableReplay(const std::filesystem::path& path, std::string* reason) {
-  std::string why;
-  std::optional<Replay> replay = ReadReplayFile(path, &why);
-  // A file that cannot be read names itself in its reason; it is named once.
-  const std::string named = path.string() + ": ";
-  if (why.starts_with(named)) why.erase(0, named.size());
-  if (replay && !ReplayPlays(*replay, &why)) replay.reset();
-  if (!replay && reason) *reason = "the replay " + path.string() + " cannot be watched: " + why;
-  return replay;
+std::optional<Replay> ReadWatchableReplay(const std::filesystem::path& path, UnwatchableReplay* fault) {
+  ReplayReadFault unreadable;
+  std::optional<Replay> replay = ReadReplayFile(path, &unreadable);
+  if (!replay) {
+    if (fault) *fault = unreadable;
+    return std::nullopt;
+  }
+  PlaybackResult played = PlayBack(*replay);
+  if (!played.fault) return replay;
+  if (fault) *fault = *played.fault;
+  return std::nullopt;
 }
 
 }  // namespace pomavert

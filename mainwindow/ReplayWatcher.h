@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <string>
+#include <variant>
 
+#include "game/Playback.h"
 #include "game/Replay.h"
+#include "game/ReplayFile.h"
 #include "mainwindow/TurnController.h"
 
 namespace pomavert {
@@ -56,7 +58,6 @@ class ReplayWatcher {
   std::uint32_t NextMoveDelay() const;
 
   TurnController& Turn() { return turn_; }
-  const Replay& Watched() const { return replay_; }
 
  private:
   void ClickCell(Cell cell);
@@ -76,11 +77,12 @@ class ReplayWatcher {
 
 namespace pomavert {
 
+// Why a replay cannot be watched: its file could not be read, or what it
+// holds does not play as a game.
+using UnwatchableReplay = std::variant<ReplayReadFault, PlaybackFault>;
+
 // The replay in `path` when it can be watched: read whole and played through
-// the rules to its last event; else nothing, with the reason in the
-// player's words.
-std::optional<Replay> ReadWatchableReplay(const std::filesystem::path& path, std::string* reason);
-// Whether `replay` plays through the rules to its last event.
-bool ReplayPlays(const Replay& replay, std::string* reason);
+// the rules to its last event; else nothing, with the fault.
+std::optional<Replay> ReadWatchableReplay(const std::filesystem::path& path, UnwatchableReplay* fault);
 
 }  // namespace pomavert

@@ -3,6 +3,10 @@
 #include "mainwindow/frmMain.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -16,6 +20,7 @@
 #include "common/HelpFiles.h"
 #include "common/Version.h"
 #include "dialogs/MessageTexts.h"
+#include "dialogs/ReplayTexts.h"
 #include "dialogs/EndGame.h"
 #include "dialogs/GameDialogs.h"
 #include "game/GameSetUp.h"
@@ -23,7 +28,7 @@
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/GameRecording.h"
 #include "mainwindow/OptionsPanel.h"
-#include "mainwindow/ReplayStrip.h"
+#include "mainwindow/ReplayViewer.h"
 #include "mainwindow/ReplayWatcher.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
@@ -90,8 +95,11 @@ frmMain::frmMain(GameState& state, Services services)
   painter_ = std::make_unique<TurnPainter>(state_, state_, pictures_);
   turn_ = std::make_unique<TurnController>(state_, state_, *painter_, TurnEventsOfWindow(), timers_,
                                            recording_->Random());
+  replays_ = std::make_unique<ReplayViewer>(ReplayViewer::Window{
+      this, &state_, painter_.get(), &timers_, turn_.get(), [this] { return TurnEventsOfWindow(); },
+      [this](bool replay) { ShowReplay(replay); }});
   // While a replay is watched the timers carry its turns, not the game's.
-  timers_.SetHandler([this](TurnTimer timer) { (watcher_ ? watcher_->Turn() : *turn_).Tick(timer); });
+  timers_.SetHandler([this](TurnTimer timer) { replays_->BoardTurn().Tick(timer); });
   music_ = std::make_unique<BackgroundMusic>(state_, *services_.music, [this](bool run) {
     if (run)
       timMusic->start(kMusicInterval);
@@ -130,10 +138,6 @@ void frmMain::BuildControls() {
   timMusic = new QTimer(this);
   timMusic->setTimerType(Qt::PreciseTimer);
 
-  strip_ = new ReplayStrip(this);
-  strip_->hide();
-  timReplay = new QTimer(this);
-  timReplay->setSingleShot(true);
   // A replay file dropped on the window is watched.
   setAcceptDrops(true);
 }
@@ -166,8 +170,6 @@ void frmMain::ConnectControls() {
   connect(picOption, &OptionsPanel::LinkRequested, this, &frmMain::OpenLink);
   connect(picOption, &OptionsPanel::TopListRequested, this, &frmMain::ShowTopList);
   connect(timMusic, &QTimer::timeout, this, [this] { music_->Advance(); });
-  connect(strip_, &ReplayStrip::Pressed, this, &frmMain::ReplayControl);
-  connect(timReplay, &QTimer::timeout, this, &frmMain::NextReplayMove);
 }
 
 // The keys of the main window. They arrive here from whatever has the
@@ -177,7 +179,7 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
   const bool boardInView = !picOption->isVisible();
   const bool control = event->modifiers() & Qt::ControlModifier;
   const int key = event->key();
-  if (watcher_ && !control && ReplayKey(key)) return;
+  if (!control && replays_->Key(key)) return;
   if (control && key == Qt::Key_N) {
     NewGame();
   } else if (control && (key == Qt::Key_Plus || key == Qt::Key_Equal)) {
@@ -277,7 +279,6 @@ bool frmMain::Load(QString* error) {
   state_.MusicTrack = 0;
   state_.BallSet = 1;
   LoadThresholds(state_);
-  FillLineScore(state_);
 
   ChooseZoom();
   installation_ = ReadInstallationSettings();
@@ -332,14 +333,14 @@ void frmMain::StartGame(StartMode mode) {
 }
 
 void frmMain::NewGame() {
-  if (watcher_) StopWatching();
+  replays_->Stop();
   picOption->hide();
   StartGame(StartMode::NewGame);
   PlayGameSound(state_, state_, kSoundNewGame);
 }
 
 void frmMain::OpenOptions() {
-  if (watcher_) StopWatching();
+  replays_->Stop();
   picOption->Open();
 }
 
@@ -442,10 +443,53 @@ void frmMain::RunEndGame() {
 void frmMain::ShowTopList() {
   std::optional<Replay> chosen = dialogs_->ShowTopList();
   if (!chosen) return;
-  std::string reason;
-  if (!WatchReplay(*chosen, &reason))
-    services_.messages.Show(this, {QCoreApplication::translate("frmMain", "This replay cannot be watched: %1.")
-                                       .arg(QString::fromStdString(reason))});
+  PlaybackFault fault;
+  if (!replays_->Watch(*chosen, &fault)) services_.messages.Show(this, {UnwatchableReplayText(ReplayFaultText(fault))});
+}
+
+// The board shows a replay: the game under way is finished and saved, so
+// that nothing of it hangs on the replay, and the board and the buttons are
+// not the player's. Back from it, the game that waited is drawn again.
+void frmMain::ShowReplay(bool replay) {
+  cmdNewGame->setVisible(!replay);
+  cmdGameSet->setVisible(!replay);
+  if (replay) {
+    picOption->hide();
+    turn_->FinishTurnNow();
+    SaveGameNow();
+    picMain->setEnabled(false);
+    cursor_->Hide();
+    return;
+  }
+  painter_->DrawBoard();
+  painter_->DrawNextBalls();
+  painter_->ClearScore();
+  // The game waited at rest, its whole score shown.
+  shownScore_ = state_.Score;
+  DrawScore(pictures_, static_cast<std::int16_t>(shownScore_));
+  picMain->setEnabled(!turn_->BoardLocked());
+  if (state_.BallSelected) timers_.Start(TurnTimer::BallJump, kBallJumpInterval);
+}
+
+bool frmMain::WatchReplayFile(const std::filesystem::path& path) {
+  UnwatchableReplay fault;
+  const std::optional<Replay> replay = ReadWatchableReplay(path, &fault);
+  if (replay) return replays_->Watch(*replay);
+  const QString reason = std::visit([](const auto& f) { return ReplayFaultText(f); }, fault);
+  services_.messages.Show(this, {UnwatchableReplayText(reason, path)});
+  return false;
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  WatchReplayFile(urls.front().toLocalFile().toStdString());
 }
 
 void frmMain::ShowMessage(const std::string& text) {
@@ -492,7 +536,7 @@ void frmMain::changeEvent(QEvent* event) {
 void frmMain::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     // The game that waits behind a replay is the one to keep.
-    if (watcher_) StopWatching();
+    replays_->Stop();
     closed_ = true;
     const std::string failure = SaveGameOnExit();
     timers_.StopAll();

@@ -30,9 +30,7 @@ class GameRecording;
 class GameDialogs;
 class OptionsPanel;
 class PictureSurface;
-class ReplayStrip;
-class ReplayWatcher;
-struct Replay;
+class ReplayViewer;
 class WatchingEyes;
 
 // The main window: the board, the preview, the score, the buttons, the
@@ -104,22 +102,12 @@ class frmMain : public SkinnedWindow {
   BackgroundMusic& Music() { return *music_; }
   GameRecording& Recording() { return *recording_; }
 
-  // Plays a recorded game on the board, the running game saved first and
-  // put back when the watching stops. False, with the reason, when the
-  // replay does not play as a game of these rules.
-  bool WatchReplay(const Replay& replay, std::string* reason = nullptr);
-  // Reads and watches a replay file (from --replay or dropped on the window).
-  bool WatchReplayFile(const std::filesystem::path& path, std::string* reason = nullptr);
-  void StopWatching();
-  bool Watching() const { return watcher_ != nullptr; }
-  ReplayWatcher* Watcher() { return watcher_.get(); }
-  ReplayStrip* Strip() { return strip_; }
-  bool ReplayPaused() const { return replayPaused_; }
-  void PauseReplay(bool paused);
-  void SetReplaySpeed(int speed);
-  void StepReplay();
-  void StepReplayBack();
-  void PlayReplayToEnd();
+  // Recorded games watched on the board, the running game saved first and
+  // put back when the watching stops.
+  ReplayViewer& Replays() { return *replays_; }
+  // Reads and watches a replay file (dropped on the window); a file that
+  // cannot be watched is told in a message.
+  bool WatchReplayFile(const std::filesystem::path& path);
 
   // Controls, named as the game names them.
   ClickArea* imgTitle = nullptr;
@@ -165,11 +153,8 @@ class frmMain : public SkinnedWindow {
   void FillHiddenLabels();
   void ClearStaleScratch();
   void RedrawGamePictures();
-  bool ReplayKey(int key);
-  void ReplayControl(int control);
-  void ScheduleNextReplayMove();
-  void NextReplayMove();
-  void ShowGameAgain();
+  // The window turns to a replay on its board, or back to its game.
+  void ShowReplay(bool replay);
 
   GameState& state_;
   Services services_;
@@ -193,15 +178,7 @@ class frmMain : public SkinnedWindow {
   bool hiddenLabelsFilled_ = false;
   int bestScore_ = 0;  // what the hidden best-score label holds
   int shownScore_ = 0;  // what the score display shows now
-
-  // A replay being watched, and the game that waits for its end.
-  std::unique_ptr<ReplayWatcher> watcher_;
-  std::unique_ptr<GameState> waitingGame_;
-  int waitingShownScore_ = 0;
-  ReplayStrip* strip_ = nullptr;
-  QTimer* timReplay = nullptr;
-  bool replayPaused_ = false;
-  bool moveDue_ = false;  // the turn has rested and the pause before the next move runs
+  std::unique_ptr<ReplayViewer> replays_;
 };
 
 }  // namespace pomavert

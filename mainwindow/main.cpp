@@ -7,8 +7,10 @@
 #include "assets/Pictures.h"
 #include "common/Version.h"
 #include "dialogs/Messages.h"
+#include "dialogs/ReplayTexts.h"
 #include "game/GameState.h"
 #include "mainwindow/GameLanguage.h"
+#include "mainwindow/ReplayViewer.h"
 #include "mainwindow/ReplayWatcher.h"
 #include "mainwindow/frmMain.h"
 #include "platform/CommandLine.h"
@@ -68,10 +70,18 @@ int main(int argc, char** argv) {
   // A replay that cannot be watched is refused before any window shows.
   std::optional<Replay> replay;
   if (line.replay) {
-    std::string reason;
-    replay = ReadWatchableReplay(*line.replay, &reason);
+    UnwatchableReplay fault;
+    replay = ReadWatchableReplay(*line.replay, &fault);
     if (!replay) {
-      std::fprintf(stderr, "pomavert: %s\n", reason.c_str());
+      // Before the application there is no translation: the console reads
+      // English, and a file that cannot be read the system's own words.
+      const auto* unreadable = std::get_if<ReplayReadFault>(&fault);
+      const std::string reason =
+          unreadable && unreadable->kind == ReplayReadFault::Kind::Unreadable
+              ? unreadable->error.message()
+              : std::visit([](const auto& f) { return ReplayFaultText(f); }, fault).toStdString();
+      std::fprintf(stderr, "pomavert: the replay %s cannot be watched: %s\n", line.replay->string().c_str(),
+                   reason.c_str());
       return kBadReplay;
     }
   }
@@ -96,7 +106,7 @@ int main(int argc, char** argv) {
       QObject::connect(&window, &SkinnedWindow::Closed, &app, &QCoreApplication::quit);
       CloseOnTerminationSignals(&window, "CloseQuietly");
       window.ShowCentred();
-      if (replay) window.WatchReplay(*replay);
+      if (replay) window.Replays().Watch(*replay);
       result = app.exec();
     }
   }

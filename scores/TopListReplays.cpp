@@ -43,8 +43,8 @@ bool KeepRecordReplay(const TopListFiles& files, int level, const TopRecord& rec
 }
 
 std::optional<Replay> ReadRecordReplay(const TopListFiles& files, int level, const TopRecord& record,
-                                       std::string* reason) {
-  return ReadReplayFile(RecordReplayPath(files, level, record), reason);
+                                       ReplayReadFault* fault) {
+  return ReadReplayFile(RecordReplayPath(files, level, record), fault);
 }
 
 void RemoveUnlistedReplays(const TopListFiles& files, const TopList& list) {

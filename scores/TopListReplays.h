@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "game/Replay.h"
+#include "game/ReplayFile.h"
 #include "scores/TopList.h"
 
 namespace pomavert {
@@ -25,10 +26,10 @@ std::filesystem::path RecordReplayPath(const TopListFiles& files, int level, con
 bool KeepRecordReplay(const TopListFiles& files, int level, const TopRecord& record, const Replay& replay,
                       std::error_code* error = nullptr);
 
-// The replay of a record; nothing, with the reason, when it has none or it
-// cannot be read.
+// The replay of a record; nothing, with the fault, when it has none (an
+// unreadable file that does not exist) or it cannot be read.
 std::optional<Replay> ReadRecordReplay(const TopListFiles& files, int level, const TopRecord& record,
-                                       std::string* reason = nullptr);
+                                       ReplayReadFault* fault = nullptr);
 
 // Removes the replays that belong to no record of `list`, and the scratch
 // files of writes that were killed. Nothing else in the folder is touched,

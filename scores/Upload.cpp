@@ -28,8 +28,7 @@ UploadResult Refuse(std::string reason) {
 // for a record without one (an old table, a game from an old saved game)
 // or whose replay cannot be read: that record is sent as it always was.
 std::string ReplayToSend(const TopListFiles& files, int level, const TopRecord& record) {
-  std::string reason;
-  const auto replay = ReadRecordReplay(files, level, record, &reason);
+  const auto replay = ReadRecordReplay(files, level, record);
   if (!replay) return {};
   const Bytes bytes = SerializeReplay(*replay);
   return std::string(bytes.begin(), bytes.end());

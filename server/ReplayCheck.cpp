@@ -25,6 +25,64 @@ std::uint32_t LastMilliseconds(const Replay& replay) {
   return ms;
 }
 
+// Why the uploaded bytes are no replay, for the uploader.
+std::string WhyUnreadable(const ReplayReadFault& fault) {
+  using Kind = ReplayReadFault::Kind;
+  const std::string at = " (at byte " + std::to_string(fault.byte) + ")";
+  switch (fault.kind) {
+    case Kind::Unreadable: return "it could not be read";
+    case Kind::TooLarge: return "the file is larger than 64 KiB";
+    case Kind::NotAReplay: return "not a Pomavert replay";
+    case Kind::HeaderCutShort: return "the file is cut short";
+    case Kind::OtherVersion:
+      return "a replay of version " + std::to_string(fault.version) + ", which this version of the game cannot play";
+    case Kind::Damaged: return "the checksum does not match: the file is damaged or cut short";
+    case Kind::UnknownLevel: return "an unknown level";
+    case Kind::ImpossibleStart: return "an impossible start date";
+    case Kind::UnknownStart: return "an unknown kind of start";
+    case Kind::StartBoardCutShort: return "the start board is cut short";
+    case Kind::StartBoardNotAGame: return "the start board is not a game";
+    case Kind::TooManyEvents: return "more than 100000 events" + at;
+    case Kind::EventCutShort: return "an event is cut short" + at;
+    case Kind::NumberTooLong: return "a number is too long" + at;
+    case Kind::ClockOverrun: return "the game's clock runs past seven weeks" + at;
+    case Kind::SeedOutOfRange: return "a seed is out of range" + at;
+    case Kind::MoveCutShort: return "a move is cut short" + at;
+    case Kind::MoveOffTheBoard: return "a move leaves the board" + at;
+    case Kind::UnknownEvent: return "an unknown event" + at;
+  }
+  return {};
+}
+
+// Where and why the replay's game breaks the rules, for the uploader.
+std::string WhyAgainstTheRules(const PlaybackFault& fault) {
+  using Kind = PlaybackFault::Kind;
+  switch (fault.kind) {
+    case Kind::IllegalMove: {
+      const std::string move = "move " + std::to_string(fault.move + 1) + ": ";
+      switch (fault.illegal) {
+        case IllegalMove::OntoItself: return move + "the ball is moved onto itself";
+        case IllegalMove::NoBall: return move + "there is no ball on the starting cell";
+        case IllegalMove::BlockedCell: return move + "the blocked cell cannot move";
+        case IllegalMove::FixedBall: return move + "a fixed ball cannot move";
+        case IllegalMove::TargetBlocked: return move + "the target is the blocked cell";
+        case IllegalMove::TargetTaken: return move + "the target cell is not empty";
+        case IllegalMove::NoPath: return move + "no path reaches the target";
+      }
+      break;
+    }
+    case Kind::SeedMissing: return "the game drew at random here, but the replay holds no seed for it";
+    case Kind::SeedNeverDrawn: return "a seed for a draw that the game never made";
+    case Kind::EndTooEarly: return "the replay ends a game that is not over";
+    case Kind::PastTheEnd: return "the game is already over";
+    case Kind::MoveAfterGameOver: return "a move after the game is over";
+    case Kind::ArrivalWhileBallCanMove: return "the coming balls arrive without a move, but a ball can move";
+    case Kind::MoveWhereBallsWereToArrive:
+      return "move " + std::to_string(fault.move + 1) + ": no ball can move, the coming balls were to arrive first";
+  }
+  return {};
+}
+
 bool WasContinued(const Replay& replay) {
   for (const ReplayEvent& event : replay.events)
     if (event.kind == ReplayEvent::Kind::Resume) return true;
@@ -59,17 +117,17 @@ ReplayCheck CheckReplay(const Upload& claimed, std::string_view bytes, Day today
     check.Accepted->Verified = false;
     return check;
   }
-  std::string why;
+  ReplayReadFault unreadable;
   const auto replay = ParseReplay(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &why);
-  if (!replay) return Refused("the replay cannot be read: " + why);
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &unreadable);
+  if (!replay) return Refused("the replay cannot be read: " + WhyUnreadable(unreadable));
   if (replay->level != claimed.Level)
     return Refused("the replay is of level " + std::to_string(replay->level) + ", not " +
                    std::to_string(claimed.Level));
 
   const PlaybackResult played = PlayBack(*replay);
   if (played.fault) return Refused("the replay breaks the rules at event " + std::to_string(played.fault->event + 1) +
-                                   ": " + played.fault->reason);
+                                   ": " + WhyAgainstTheRules(*played.fault));
   if (!played.ended) return Refused("the replay's game did not end");
   if (played.state.Score != claimed.Score)
     return Refused("the replay's score is " + std::to_string(played.state.Score) + ", not " +

@@ -248,6 +248,97 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>das Spiel darf die Datei nicht öffnen</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>auf den Datenträger kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>das System meldet: %1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>die Datei ist viel größer als jede Wiederholung</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>die Datei ist keine Wiederholung von Pomavert</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>sie wurde mit einer anderen Version des Spiels aufgenommen (Version %1 der Wiederholung)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>die Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>Zug %1: die Kugel wird auf ihre eigene Zelle gezogen</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>Zug %1: auf der Startzelle liegt keine Kugel</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>Zug %1: die gesperrte Zelle lässt sich nicht bewegen</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>Zug %1: eine feste Kugel lässt sich nicht bewegen</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>Zug %1: das Ziel ist die gesperrte Zelle</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>Zug %1: die Zielzelle ist nicht leer</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>Zug %1: kein Weg führt zum Ziel</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>ihre Kugeln sind nicht die, die ihr Spiel gebracht hat</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>sie beendet ein Spiel, das noch nicht vorbei ist</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>sie geht weiter, nachdem ihr Spiel vorbei ist</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>Diese Wiederholung kann nicht abgespielt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>Die Wiederholung konnte nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -368,10 +459,6 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>Diese Wiederholung kann nicht abgespielt werden: %1.</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>Max.:</translation>
     </message>
@@ -382,10 +469,6 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>Die Bilder der Kugeln lassen sich nicht lesen: %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Die Wiederholung %1 kann nicht abgespielt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -403,20 +486,16 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
         <translation>Online-Bestenliste</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>Zu diesem Eintrag gibt es keine Wiederholung: %1.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>Die Wiederholung konnte nicht gespeichert werden in %1.</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>Wiederholung ansehen</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>Wiederholung speichern unter …</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>Zu diesem Eintrag gibt es keine Wiederholung.</translation>
     </message>
 </context>
 </TS>

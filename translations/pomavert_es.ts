@@ -248,6 +248,97 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>el juego no tiene permiso para abrir el archivo</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>no se puede escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>el sistema informa: %1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>el archivo es mucho más grande que cualquier repetición</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>el archivo no es una repetición de Pomavert</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>se grabó con otra versión del juego (repetición de versión %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>el archivo está dañado o incompleto</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>jugada %1: la bola se mueve a su propia casilla</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>jugada %1: no hay ninguna bola en la casilla de salida</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>jugada %1: la casilla bloqueada no se puede mover</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>jugada %1: una bola fija no se puede mover</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>jugada %1: el destino es la casilla bloqueada</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>jugada %1: la casilla de destino no está vacía</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>jugada %1: ningún camino llega al destino</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>sus bolas no son las que trajo su partida</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>termina una partida que no ha acabado</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>sigue después de que su partida terminó</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>Esta repetición no se puede ver: %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>La repetición no se pudo guardar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -368,10 +459,6 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>Esta repetición no se puede ver: %1.</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>Máx.:</translation>
     </message>
@@ -382,10 +469,6 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>No se pueden leer las imágenes de las bolas %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>La repetición %1 no se puede ver: %2.</translation>
     </message>
 </context>
 <context>
@@ -403,20 +486,16 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
         <translation>Récords en línea</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>Este récord no tiene repetición que ver: %1.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>La repetición no se pudo guardar en %1.</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>Ver la repetición</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>Guardar la repetición como…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>Este récord no tiene repetición que ver.</translation>
     </message>
 </context>
 </TS>

@@ -248,6 +248,97 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>le jeu n&apos;a pas le droit d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>le disque est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>le système signale&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>le fichier est bien plus gros qu&apos;une rediffusion</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>le fichier n&apos;est pas une rediffusion de Pomavert</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>elle a été enregistrée par une autre version du jeu (rediffusion de version %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>le fichier est endommagé ou tronqué</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>coup %1&#x202f;: la boule est déplacée sur sa propre case</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>coup %1&#x202f;: il n&apos;y a pas de boule sur la case de départ</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>coup %1&#x202f;: la case bloquée ne peut pas bouger</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>coup %1&#x202f;: une boule fixe ne peut pas bouger</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>coup %1&#x202f;: la destination est la case bloquée</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>coup %1&#x202f;: la case d&apos;arrivée n&apos;est pas vide</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>coup %1&#x202f;: aucun chemin ne mène à la destination</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>ses boules ne sont pas celles que sa partie a amenées</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>elle termine une partie qui n&apos;est pas finie</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>elle continue après la fin de sa partie</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>Cette rediffusion ne peut pas être regardée&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>La rediffusion n&apos;a pas pu être enregistrée : %1.</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -368,10 +459,6 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>Cette rediffusion ne peut pas être regardée : %1.</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>Max :</translation>
     </message>
@@ -382,10 +469,6 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>Impossible de lire les images des boules %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>La rediffusion %1 ne peut pas être regardée : %2.</translation>
     </message>
 </context>
 <context>
@@ -403,20 +486,16 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
         <translation>Records en ligne</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>Ce record n&apos;a pas de rediffusion à regarder : %1.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>La rediffusion n&apos;a pas pu être enregistrée dans %1.</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>Regarder la rediffusion</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>Enregistrer la rediffusion sous…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>Ce record n&apos;a pas de rediffusion à regarder.</translation>
     </message>
 </context>
 </TS>

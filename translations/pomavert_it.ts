@@ -248,6 +248,97 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>il gioco non ha il permesso di aprire il file</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>non è possibile scrivere sul disco</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>il sistema segnala: %1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>il file è molto più grande di qualsiasi replay</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>il file non è un replay di Pomavert</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>è stato registrato con un&apos;altra versione del gioco (replay di versione %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>il file è danneggiato o incompleto</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>mossa %1: la biglia viene spostata sulla sua stessa casella</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>mossa %1: nella casella di partenza non c&apos;è nessuna biglia</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>mossa %1: la casella bloccata non si può spostare</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>mossa %1: una biglia fissa non si può spostare</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>mossa %1: la destinazione è la casella bloccata</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>mossa %1: la casella di destinazione non è vuota</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>mossa %1: nessun percorso arriva alla destinazione</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>le sue biglie non sono quelle arrivate nella sua partita</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>termina una partita che non è finita</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>continua dopo la fine della sua partita</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>Questo replay non può essere guardato: %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>Impossibile salvare il replay: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -368,10 +459,6 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>Questo replay non può essere guardato: %1.</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>Max:</translation>
     </message>
@@ -382,10 +469,6 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>Impossibile leggere le immagini delle biglie %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Il replay %1 non può essere guardato: %2.</translation>
     </message>
 </context>
 <context>
@@ -403,20 +486,16 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
         <translation>Record online</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>Questo record non ha un replay da guardare: %1.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>Impossibile salvare il replay in %1.</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>Guarda il replay</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>Salva il replay come…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>Questo record non ha un replay da guardare.</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,97 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>ゲームにこのファイルを開く権限がありません</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>ディスクに書き込めません</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>システムからの報告：%1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>ファイルがリプレイにしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>このファイルは Pomavert のリプレイではありません</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>別のバージョンのゲームで記録されています（リプレイのバージョン %1）</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>ファイルが壊れているか、途中で切れています</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>%1手目：玉が自分のマスに動かされています</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>%1手目：移動元のマスに玉がありません</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>%1手目：ふさがれたマスは動かせません</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>%1手目：固定玉は動かせません</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>%1手目：移動先がふさがれたマスです</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>%1手目：移動先のマスが空いていません</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>%1手目：移動先まで道がありません</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>中の玉がそのゲームで出てきた玉と一致しません</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>終わっていないゲームを終えています</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>ゲームが終わった後も続いています</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>このリプレイは再生できません：%1。</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>リプレイを保存できませんでした：%1。</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -362,10 +453,6 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>このリプレイは再生できません：%1。</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>最高：</translation>
     </message>
@@ -376,10 +463,6 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>玉の画像を読み込めません %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>リプレイ %1 は再生できません：%2。</translation>
     </message>
 </context>
 <context>
@@ -397,20 +480,16 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
         <translation>Webランキング</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>この記録には再生できるリプレイがありません：%1。</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>リプレイを %1 に保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>リプレイを見る</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>リプレイに名前を付けて保存…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>この記録には再生できるリプレイがありません。</translation>
     </message>
 </context>
 </TS>

@@ -249,6 +249,97 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>gra nie ma uprawnień do otwarcia pliku</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>na dysku nie można zapisywać</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>system zgłasza: %1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>plik jest znacznie większy niż jakakolwiek powtórka</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>plik nie jest powtórką z Pomavert</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>została nagrana w innej wersji gry (powtórka w wersji %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>plik jest uszkodzony lub niekompletny</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>ruch %1: kula zostaje przesunięta na własne pole</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>ruch %1: na polu startowym nie ma kuli</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>ruch %1: zablokowanego pola nie można przesunąć</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>ruch %1: nieruchomej kuli nie można przesunąć</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>ruch %1: celem jest zablokowane pole</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>ruch %1: pole docelowe nie jest puste</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>ruch %1: żadna ścieżka nie prowadzi do celu</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>jej kule nie są tymi, które przyniosła jej gra</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>kończy grę, która jeszcze się nie skończyła</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>trwa dalej po zakończeniu gry</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>Tej powtórki nie można obejrzeć: %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>Nie udało się zapisać powtórki: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -374,10 +465,6 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>Tej powtórki nie można obejrzeć: %1.</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>Maks.:</translation>
     </message>
@@ -388,10 +475,6 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>Nie można odczytać obrazów kul %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Powtórki %1 nie można obejrzeć: %2.</translation>
     </message>
 </context>
 <context>
@@ -409,20 +492,16 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
         <translation>Rekordy online</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>Ten rekord nie ma powtórki do obejrzenia: %1.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>Nie udało się zapisać powtórki w %1.</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>Obejrzyj powtórkę</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>Zapisz powtórkę jako…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>Ten rekord nie ma powtórki do obejrzenia.</translation>
     </message>
 </context>
 </TS>

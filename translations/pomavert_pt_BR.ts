@@ -248,6 +248,97 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>o jogo não tem permissão para abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>não é possível gravar no disco</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>o sistema informa: %1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>o arquivo é muito maior que qualquer replay</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>o arquivo não é um replay do Pomavert</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>foi gravado por outra versão do jogo (replay de versão %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>o arquivo está danificado ou incompleto</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>jogada %1: a bola é movida para a própria casa</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>jogada %1: não há bola na casa de partida</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>jogada %1: a casa bloqueada não pode ser movida</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>jogada %1: uma bola fixa não pode ser movida</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>jogada %1: o destino é a casa bloqueada</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>jogada %1: a casa de destino não está vazia</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>jogada %1: nenhum caminho leva ao destino</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>as bolas dele não são as que o jogo trouxe</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>ele encerra um jogo que não terminou</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>ele continua depois que o jogo terminou</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>Este replay não pode ser assistido: %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>O replay não pôde ser salvo: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -368,10 +459,6 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>Este replay não pode ser assistido: %1.</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>Máx.:</translation>
     </message>
@@ -382,10 +469,6 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>Não foi possível ler as imagens das bolas %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>O replay %1 não pode ser assistido: %2.</translation>
     </message>
 </context>
 <context>
@@ -403,20 +486,16 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
         <translation>Recordes online</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>Este recorde não tem replay para assistir: %1.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>O replay não pôde ser salvo em %1.</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>Assistir ao replay</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>Salvar o replay como…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>Este recorde não tem replay para assistir.</translation>
     </message>
 </context>
 </TS>

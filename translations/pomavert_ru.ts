@@ -249,6 +249,97 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>у игры нет прав на открытие файла</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>на диск нельзя записывать</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>система сообщает: %1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>файл намного больше любой записи игры</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>файл не является записью игры Pomavert</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>она записана другой версией игры (версия записи %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>файл повреждён или обрезан</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>ход %1: шар перемещается на свою же клетку</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>ход %1: на начальной клетке нет шара</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>ход %1: заблокированную клетку нельзя передвинуть</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>ход %1: неподвижный шар нельзя передвинуть</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>ход %1: цель — заблокированная клетка</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>ход %1: целевая клетка не пуста</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>ход %1: к цели не ведёт ни один путь</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>шары в ней не те, что пришли в её игре</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>она завершает игру, которая ещё не окончена</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>она продолжается после конца игры</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>Эту запись игры нельзя посмотреть: %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>Не удалось сохранить запись игры: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -374,10 +465,6 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>Эту запись игры нельзя посмотреть: %1.</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>Макс.:</translation>
     </message>
@@ -388,10 +475,6 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>Не удаётся прочитать картинки шаров %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Запись игры %1 нельзя посмотреть: %2.</translation>
     </message>
 </context>
 <context>
@@ -409,20 +492,16 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
         <translation>Рекорды онлайн</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>У этого рекорда нет записи игры: %1.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>Не удалось сохранить запись игры в %1.</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>Смотреть запись игры</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>Сохранить запись игры как…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>У этого рекорда нет записи игры.</translation>
     </message>
 </context>
 </TS>

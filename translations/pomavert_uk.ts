@@ -249,6 +249,97 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>такого файлу немає</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>гра не має прав на відкриття файлу</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заповнений</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>на диск не можна записувати</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>система повідомляє: %1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>файл набагато більший за будь-який запис гри</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>файл не є записом гри Pomavert</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>його записала інша версія гри (версія запису %1)</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>файл пошкоджений або обрізаний</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>хід %1: кульку переміщено на її ж клітинку</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>хід %1: на початковій клітинці немає кульки</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>хід %1: заблоковану клітинку не можна пересунути</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>хід %1: нерухому кульку не можна пересунути</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>хід %1: ціль — заблокована клітинка</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>хід %1: цільова клітинка не порожня</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>хід %1: жоден шлях не веде до цілі</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>кульки в ньому не ті, що з&apos;явилися в його грі</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>він завершує гру, яка ще не закінчилася</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>він триває після кінця гри</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>Цей запис гри не можна переглянути: %1.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>Не вдалося зберегти запис гри: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -374,10 +465,6 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>Цей запис гри не можна переглянути: %1.</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>Макс.:</translation>
     </message>
@@ -388,10 +475,6 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>Не вдається прочитати зображення кульок %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Запис гри %1 не можна переглянути: %2.</translation>
     </message>
 </context>
 <context>
@@ -409,20 +492,16 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
         <translation>Рекорди онлайн</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>Цей рекорд не має запису гри: %1.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>Не вдалося зберегти запис гри в %1.</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>Дивитися запис гри</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>Зберегти запис гри як…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>Цей рекорд не має запису гри.</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,97 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
 </context>
 <context>
+    <name>ReplayTexts</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the game may not open the file</source>
+        <translation>游戏没有打开该文件的权限</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk cannot be written to</source>
+        <translation>磁盘无法写入</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <translation>系统报告：%1</translation>
+    </message>
+    <message>
+        <source>the file is far larger than any replay</source>
+        <translation>该文件远大于任何回放</translation>
+    </message>
+    <message>
+        <source>the file is not a Pomavert replay</source>
+        <translation>该文件不是 Pomavert 的回放</translation>
+    </message>
+    <message>
+        <source>it was recorded by another version of the game (replay version %1)</source>
+        <translation>它由其他版本的游戏录制（回放版本 %1）</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short</source>
+        <translation>文件已损坏或不完整</translation>
+    </message>
+    <message>
+        <source>move %1: the ball is moved onto itself</source>
+        <translation>第 %1 步：球被移到了自己所在的格子</translation>
+    </message>
+    <message>
+        <source>move %1: there is no ball on the starting cell</source>
+        <translation>第 %1 步：起始格子上没有球</translation>
+    </message>
+    <message>
+        <source>move %1: the blocked cell cannot move</source>
+        <translation>第 %1 步：封住的格子不能移动</translation>
+    </message>
+    <message>
+        <source>move %1: a fixed ball cannot move</source>
+        <translation>第 %1 步：固定球不能移动</translation>
+    </message>
+    <message>
+        <source>move %1: the target is the blocked cell</source>
+        <translation>第 %1 步：目标是封住的格子</translation>
+    </message>
+    <message>
+        <source>move %1: the target cell is not empty</source>
+        <translation>第 %1 步：目标格子不是空的</translation>
+    </message>
+    <message>
+        <source>move %1: no path reaches the target</source>
+        <translation>第 %1 步：没有路径能到达目标</translation>
+    </message>
+    <message>
+        <source>the balls it holds are not the ones its game brought</source>
+        <translation>其中的球与这局游戏出现的球不一致</translation>
+    </message>
+    <message>
+        <source>it ends a game that is not over</source>
+        <translation>它结束了一局尚未结束的游戏</translation>
+    </message>
+    <message>
+        <source>it goes on after its game is over</source>
+        <translation>游戏结束后它仍在继续</translation>
+    </message>
+    <message>
+        <source>This replay cannot be watched: %1.</source>
+        <translation>无法观看此回放：%1。</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1.</source>
+        <translation>无法保存回放：%1。</translation>
+    </message>
+</context>
+<context>
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
@@ -362,10 +453,6 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
 <context>
     <name>frmMain</name>
     <message>
-        <source>This replay cannot be watched: %1.</source>
-        <translation>无法观看此回放：%1。</translation>
-    </message>
-    <message>
         <source>Max:</source>
         <translation>最高：</translation>
     </message>
@@ -376,10 +463,6 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
         <translation>无法读取球的图片 %1</translation>
-    </message>
-    <message>
-        <source>The replay %1 cannot be watched: %2.</source>
-        <translation>无法观看回放 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -397,20 +480,16 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
         <translation>在线高分榜</translation>
     </message>
     <message>
-        <source>This record has no replay to watch: %1.</source>
-        <translation>此记录没有可观看的回放：%1。</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved in %1.</source>
-        <translation>无法将回放保存到 %1。</translation>
-    </message>
-    <message>
         <source>Watch the replay</source>
         <translation>观看回放</translation>
     </message>
     <message>
         <source>Save the replay as...</source>
         <translation>将回放另存为…</translation>
+    </message>
+    <message>
+        <source>This record has no replay to watch.</source>
+        <translation>此记录没有可观看的回放。</translation>
     </message>
 </context>
 </TS>

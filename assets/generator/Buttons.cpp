@@ -40,6 +40,11 @@ Tones ToneOf(ButtonLook look, SkinState state) {
   Tones t;
   switch (look) {
     case ButtonLook::Action:
+    case ButtonLook::Pause:
+    case ButtonLook::Play:
+    case ButtonLook::Step:
+    case ButtonLook::ToEnd:
+    case ButtonLook::Stop:
       t = {QColor(64, 156, 222), QColor(22, 92, 160), QColor(10, 44, 86), QColor(255, 255, 255)};
       break;
     case ButtonLook::Close:
@@ -80,6 +85,51 @@ void PaintMinimiseBar(QPainter& p, const QRectF& box, const QColor& ink) {
   p.drawLine(c + QPointF(-4, 0.8), c + QPointF(4, 0.8));
   p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(c + QPointF(-4, 0), c + QPointF(4, 0));
+}
+
+// A replay control's symbol, centred on the face, with the soft shadow the
+// cross and the bar have: pause bars, a play triangle, a step (triangle and
+// bar), to the end (two triangles and a bar), or the stop square.
+void PaintReplaySymbol(QPainter& p, ButtonLook look, const QRectF& box, const QColor& ink) {
+  const QPointF c = box.center();
+  const double h = 5.5;  // half the symbol's height
+  auto triangle = [&](double left, double width) {
+    QPainterPath path;
+    path.moveTo(left, c.y() - h);
+    path.lineTo(left + width, c.y());
+    path.lineTo(left, c.y() + h);
+    path.closeSubpath();
+    return path;
+  };
+  auto bar = [&](double left, double width) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(left, c.y() - h, width, 2 * h), 0.8, 0.8);
+    return path;
+  };
+  QPainterPath symbol;
+  switch (look) {
+    case ButtonLook::Pause:
+      symbol = bar(c.x() - 4.5, 3.4);
+      symbol.addPath(bar(c.x() + 1.1, 3.4));
+      break;
+    case ButtonLook::Play: symbol = triangle(c.x() - 4.0, 9.5); break;
+    case ButtonLook::Step:
+      symbol = triangle(c.x() - 5.5, 8.5);
+      symbol.addPath(bar(c.x() + 3.2, 2.6));
+      break;
+    case ButtonLook::ToEnd:
+      symbol = triangle(c.x() - 8.5, 7.0);
+      symbol.addPath(triangle(c.x() - 1.5, 7.0));
+      symbol.addPath(bar(c.x() + 5.7, 2.6));
+      break;
+    case ButtonLook::Stop: symbol.addRoundedRect(QRectF(c.x() - 5, c.y() - 5, 10, 10), 1.2, 1.2); break;
+    default: return;
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 110));
+  p.drawPath(symbol.translated(0, 0.8));
+  p.setBrush(ink);
+  p.drawPath(symbol);
 }
 
 // Turns the painted skin opaque: outside the rounded body is pure blue,
@@ -139,7 +189,12 @@ QImage ButtonSkin(const layout::ButtonRow& button, SkinState state, int scale) {
       break;
     case ButtonLook::Close: PaintCloseCross(p, face, tones.ink); break;
     case ButtonLook::Minimise: PaintMinimiseBar(p, face, tones.ink); break;
-    case ButtonLook::Level: break;  // the button writes its own digit
+    case ButtonLook::Level: break;  // the button writes its own caption
+    case ButtonLook::Pause:
+    case ButtonLook::Play:
+    case ButtonLook::Step:
+    case ButtonLook::ToEnd:
+    case ButtonLook::Stop: PaintReplaySymbol(p, button.look, face, tones.ink); break;
   }
   p.end();
   return KeyCorners(canvas, GroundTone(button.ground));

@@ -14,7 +14,6 @@ namespace {
 
 GameState BoardOf(const char* const (&rows)[9]) {
   GameState state;
-  FillLineScore(state);
   for (int y = 1; y <= 9; ++y)
     for (int x = 1; x <= 9; ++x) {
       const char c = rows[y - 1][2 * (x - 1)];

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "assets/ButtonTable.h"
 #include "tests/assets/PictureChecks.h"
@@ -29,6 +30,9 @@ const Button kButtons[] = {
     {"frmTopList_cmdLevel0", 38, 26}, {"frmTopList_cmdLevel1", 38, 26}, {"frmTopList_cmdLevel2", 38, 26},
     {"frmTopList_cmdLevel3", 38, 26}, {"frmTopList_cmdLevel4", 38, 26}, {"frmTopList_cmdClear", 78, 26},
     {"frmTopList_cmdUpLoad", 78, 26}, {"frmTopList_cmdColse", 22, 18},
+    {"frmMain_cmdReplay0", 36, 30},   {"frmMain_cmdReplay1", 36, 30},  {"frmMain_cmdReplay2", 36, 30},
+    {"frmMain_cmdReplay3", 36, 30},   {"frmMain_cmdReplay4", 36, 30},  {"frmMain_cmdReplay5", 36, 30},
+    {"frmMain_cmdReplay6", 36, 30},
 };
 
 const char* const kStates[] = {"up", "over", "down"};
@@ -102,6 +106,14 @@ TEST(ButtonSkins, WordedButtonsCarryTheirWordsAndLevelButtonsLeaveRoomForTheirDi
     const Button* button = std::find_if(std::begin(kButtons), std::end(kButtons),
                                         [&](const Button& b) { return std::string(b.name) == worded; });
     EXPECT_GT(whiteInMiddle(Skin(*button, "up")), 15) << worded;
+  }
+  // The replay's controls carry their white symbols, each its own.
+  std::vector<QImage> symbols;
+  for (int k : {0, 1, 4, 5, 6}) {
+    const QImage skin = Skin(kButtons[23 + k], "up");
+    EXPECT_GT(whiteInMiddle(skin), 15) << kButtons[23 + k].name;
+    for (const QImage& other : symbols) EXPECT_NE(skin, other) << kButtons[23 + k].name;
+    symbols.push_back(skin);
   }
   const QImage level = Skin(kButtons[15], "up");
   const QRgb middle = level.pixel(19, 13);

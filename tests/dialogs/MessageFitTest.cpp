@@ -12,6 +12,9 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "dialogs/ReplayTexts.h"
+#include "game/Playback.h"
+#include "game/ReplayFile.h"
 #include "InLanguage.h"
 #include "TestServer.h"
 #include "dialogs/MessageTexts.h"
@@ -103,6 +106,14 @@ std::vector<Message> EveryMessage() {
       upload(Interrupted(12, NotTakenText(503, "259200", now))),
       upload(Interrupted(30, NotTakenText(302, "", now))),
       upload(Interrupted(2, NotTakenText(408, "", now))),
+      {UnwatchableReplayText(ReplayFaultText(ReplayReadFault{ReplayReadFault::Kind::OtherVersion, 0, 2}),
+                             kData / "replays" / "L3-1a2b3c4d.pomavert-replay")},
+      {UnwatchableReplayText(
+          ReplayFaultText(PlaybackFault{PlaybackFault::Kind::IllegalMove, 120, 57, IllegalMove::NoBall}))},
+      {UnwatchableReplayText(ReplayFaultText(ReplayReadFault{ReplayReadFault::Kind::Unreadable, 0, 0, denied}),
+                             "/home/marie-claire.lefebvre-dubois/Downloads/Partie de Marie-Claire.pomavert-replay")},
+      {ReplayNotSavedText("/home/marie-claire.lefebvre-dubois/Documents/L3__3-1250.pomavert-replay", full)},
+      {QCoreApplication::translate("frmTopList", "This record has no replay to watch.")},
   };
 }
 

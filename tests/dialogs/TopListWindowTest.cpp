@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "ReplayFaults.h"
 #include "DialogFixture.h"
 #include "dialogs/frmTopList.h"
 #include "game/ReplayFile.h"
@@ -245,9 +246,9 @@ TEST_F(TopListReplays, CtrlSSavesTheChosenRowsReplayWhereThePlayerSays) {
   QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(offered, "L3__3-" + QString::number(DecodeScore(list.Entry(3, 3))) + ".pomavert-replay")
       << "the name made safe for a file name";
-  std::string reason;
-  const auto saved = ReadReplayFile(folder.Path() / "mine.pomavert-replay", &reason);
-  ASSERT_TRUE(saved) << reason << " (the suffix is added)";
+  ReplayReadFault fault;
+  const auto saved = ReadReplayFile(folder.Path() / "mine.pomavert-replay", &fault);
+  ASSERT_TRUE(saved) << fault << " (the suffix is added)";
   EXPECT_EQ(*saved, replays[3]);
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(shown.empty());
@@ -274,8 +275,10 @@ TEST_F(TopListReplays, CtrlSSavesTheChosenRowsReplayWhereThePlayerSays) {
   QTest::keyClick(&failing, Qt::Key_Down);
   QTest::keyClick(&failing, Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(shown[0].Text.startsWith("The replay could not be saved in " + target + "/missing/x.pomavert-replay"))
+  EXPECT_TRUE(shown[0].Text.startsWith("The replay could not be saved: "))
       << shown[0].Text.toStdString();
+  EXPECT_TRUE(shown[0].Text.endsWith("\n" + target + "/missing/x.pomavert-replay"))
+      << "the file on a line of its own: " << shown[0].Text.toStdString();
 }
 
 }  // namespace

@@ -221,7 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddLineScore, StopsAt32767) {
   GameState state;
-  FillLineScore(state);
   state.LineLength = {0, 5, 5, 1, 1};  // a cross: 45 points
   state.Score = 32760;
   AddLineScore(state, state);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BoardText.h"
+#include "ReplayFaults.h"
 #include "game/AutoPlay.h"
 #include "game/GameSetUp.h"
 #include "game/Playback.h"
@@ -61,7 +62,7 @@ int CountBalls(const BoardGrid& board) { return 81 - test::CountEmpty(board); }
 std::vector<Snapshot> PlayedSnapshots(const Replay& replay, PlaybackResult* out = nullptr) {
   std::vector<Snapshot> seen;
   PlaybackResult result = PlayBack(replay, [&](const RulesState& s, int) { seen.push_back(SnapshotOf(s)); });
-  EXPECT_FALSE(result.fault) << result.fault->reason << " at event " << result.fault->event;
+  EXPECT_FALSE(result.fault) << *result.fault;
   if (out) *out = std::move(result);
   return seen;
 }
@@ -98,9 +99,9 @@ TEST(Playback, TwoThousandRandomGamesOfEveryLevelPlayBackStateForState) {
 
     const Bytes bytes = SerializeReplay(recorded.replay);
     largest = std::max(largest, bytes.size());
-    std::string reason;
-    const auto read = ParseReplay(bytes, &reason);
-    ASSERT_TRUE(read) << reason;
+    ReplayReadFault fault;
+    const auto read = ParseReplay(bytes, &fault);
+    ASSERT_TRUE(read) << fault;
     EXPECT_EQ(*read, recorded.replay) << "game " << game;
   }
   RecordProperty("moves", std::to_string(moves));
@@ -147,7 +148,7 @@ TEST(Playback, AGameSavedAndContinuedIsOneReplay) {
   const auto whole = ParseReplay(SerializeReplay(second.Recording()));
   ASSERT_TRUE(whole);
   const PlaybackResult result = PlayBack(*whole);
-  ASSERT_FALSE(result.fault) << result.fault->reason;
+  ASSERT_FALSE(result.fault) << *result.fault;
   EXPECT_TRUE(result.ended);
   EXPECT_EQ(result.state.Score, again.Score);
   EXPECT_EQ(result.state.Board.codes, again.Board.codes);
@@ -187,31 +188,37 @@ TEST(Playback, RefusesTheFirstMoveTheGameCouldNotHaveHad) {
     const char* what;
     Replay replay;
     std::size_t event;
-    const char* reason;
+    PlaybackFault::Kind kind;
+    IllegalMove illegal = {};
   };
+  using enum PlaybackFault::Kind;
   const Case cases[] = {
-      {"from an empty cell", FromBoard(kWalled, {move(55, 56)}), 1, "no ball on the starting cell"},
-      {"a fixed ball", FromBoard(kWalled, {move(21, 55)}), 1, "fixed ball"},
-      {"the blocked cell moved", FromBoard(kWalled, {move(33, 55)}), 1, "blocked cell cannot move"},
-      {"onto the blocked cell", FromBoard(kWalled, {move(89, 33)}), 1, "target is the blocked cell"},
-      {"onto a ball", FromBoard(kWalled, {move(89, 12)}), 1, "not empty"},
-      {"no path into the walled corner", FromBoard(kWalled, {move(12, 99)}), 1, "no path"},
-      {"no path out of the wall", FromBoard(kWalled, {move(11, 55)}), 1, "no path"},
-      {"a seed too few", FromBoard(kWalled, {move(89, 55)}), 2, "holds no seed"},
-      {"a seed the game never drew", FromBoard(kWalled, {ReplayEvent::Reseeded(5)}), 1, "never made"},
-      {"an end before the game is over", FromBoard(kWalled, {ReplayEvent::Ended(5)}), 1, "not over"},
+      {"onto itself", FromBoard(kWalled, {move(89, 89)}), 1, IllegalMove, IllegalMove::OntoItself},
+      {"from an empty cell", FromBoard(kWalled, {move(55, 56)}), 1, IllegalMove, IllegalMove::NoBall},
+      {"a fixed ball", FromBoard(kWalled, {move(21, 55)}), 1, IllegalMove, IllegalMove::FixedBall},
+      {"the blocked cell moved", FromBoard(kWalled, {move(33, 55)}), 1, IllegalMove, IllegalMove::BlockedCell},
+      {"onto the blocked cell", FromBoard(kWalled, {move(89, 33)}), 1, IllegalMove, IllegalMove::TargetBlocked},
+      {"onto a ball", FromBoard(kWalled, {move(89, 12)}), 1, IllegalMove, IllegalMove::TargetTaken},
+      {"no path into the walled corner", FromBoard(kWalled, {move(12, 99)}), 1, IllegalMove, IllegalMove::NoPath},
+      {"no path out of the wall", FromBoard(kWalled, {move(11, 55)}), 1, IllegalMove, IllegalMove::NoPath},
+      {"a seed too few", FromBoard(kWalled, {move(89, 55)}), 2, SeedMissing},
+      {"a seed the game never drew", FromBoard(kWalled, {ReplayEvent::Reseeded(5)}), 1, SeedNeverDrawn},
+      {"an end before the game is over", FromBoard(kWalled, {ReplayEvent::Ended(5)}), 1, EndTooEarly},
       {"balls arriving without a move where a ball can move", FromBoard(kWalled, {ReplayEvent::ArrivedWithoutMove(5)}),
-       1, "a ball can move"},
-      {"a move where no ball can move", FromBoard(kOnlyFixed, {move(11, 12)}), 1, "no ball can move"},
-      {"an arrival without its seeds", FromBoard(kOnlyFixed, {ReplayEvent::ArrivedWithoutMove(0)}), 2,
-       "holds no seed"},
-      {"an end where the balls were to arrive", FromBoard(kOnlyFixed, {ReplayEvent::Ended(5)}), 1, "not over"},
+       1, ArrivalWhileBallCanMove},
+      {"a move where no ball can move", FromBoard(kOnlyFixed, {move(11, 12)}), 1, MoveWhereBallsWereToArrive},
+      {"an arrival without its seeds", FromBoard(kOnlyFixed, {ReplayEvent::ArrivedWithoutMove(0)}), 2, SeedMissing},
+      {"an end where the balls were to arrive", FromBoard(kOnlyFixed, {ReplayEvent::Ended(5)}), 1, EndTooEarly},
   };
   for (const Case& c : cases) {
     const PlaybackResult result = PlayBack(c.replay);
     ASSERT_TRUE(result.fault) << c.what;
     EXPECT_EQ(result.fault->event, c.event) << c.what;
-    EXPECT_NE(result.fault->reason.find(c.reason), std::string::npos) << c.what << ": " << result.fault->reason;
+    EXPECT_EQ(result.fault->kind, c.kind) << c.what << ": " << *result.fault;
+    if (c.kind == IllegalMove) {
+      EXPECT_EQ(result.fault->illegal, c.illegal) << c.what << ": " << *result.fault;
+      EXPECT_EQ(result.fault->move, 0) << c.what << ": no move played before it";
+    }
   }
 }
 
@@ -239,15 +246,16 @@ TEST(Playback, RefusesReplaysThatDisagreeWithTheGame) {
   struct Case {
     const char* what;
     const Replay& replay;
-    const char* reason;
+    PlaybackFault::Kind kind;
   };
-  for (const Case& c : {Case{"a move after the end", afterTheEnd, "already over"},
-                        Case{"another level", otherLevel, "holds no seed"},
-                        Case{"a seed lost", aSeedLost, "seed"}})
+  using enum PlaybackFault::Kind;
+  for (const Case& c : {Case{"a move after the end", afterTheEnd, PastTheEnd},
+                        Case{"another level", otherLevel, SeedMissing},
+                        Case{"a seed lost", aSeedLost, SeedMissing}})
   {
     const PlaybackResult result = PlayBack(c.replay);
     ASSERT_TRUE(result.fault) << c.what;
-    EXPECT_NE(result.fault->reason.find(c.reason), std::string::npos) << c.what << ": " << result.fault->reason;
+    EXPECT_EQ(result.fault->kind, c.kind) << c.what << ": " << *result.fault;
     if (&c.replay == &afterTheEnd) EXPECT_EQ(result.fault->event, last + 1);
   }
   const PlaybackResult unfinished = PlayBack(endCut);
@@ -277,9 +285,9 @@ Replay SmallReplay() {
 TEST(ReplayFile, WritesAndReadsEveryKindOfEvent) {
   const Replay replay = SmallReplay();
   const Bytes bytes = SerializeReplay(replay);
-  std::string reason;
-  const auto read = ParseReplay(bytes, &reason);
-  ASSERT_TRUE(read) << reason;
+  ReplayReadFault fault;
+  const auto read = ParseReplay(bytes, &fault);
+  ASSERT_TRUE(read) << fault;
   EXPECT_EQ(*read, replay);
   // Header 15, board 87, checksum 4; a seed near the last one is a byte, a
   // move four, a seed far from the last five, the marks one and two.
@@ -295,7 +303,7 @@ TEST(ReplayFile, AnArrivalWithoutAMoveIsMarkTwoAndPlaysBack) {
   // The ball on (5, 1) after the arrival: found by playing the arrival.
   const PlaybackResult arrived = PlayBack(FromBoard(kOnlyFixed, {ReplayEvent::ArrivedWithoutMove(0),
                                                                   ReplayEvent::Reseeded(2), ReplayEvent::Reseeded(3)}));
-  ASSERT_FALSE(arrived.fault) << arrived.fault->reason;
+  ASSERT_FALSE(arrived.fault) << *arrived.fault;
   Cell from = 0, to = 0;
   ClockSeededRandom picker;
   picker.Pin(1);
@@ -312,7 +320,7 @@ TEST(ReplayFile, AnArrivalWithoutAMoveIsMarkTwoAndPlaysBack) {
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, replay);
   const PlaybackResult result = PlayBack(*read);
-  ASSERT_FALSE(result.fault) << result.fault->reason << " at event " << result.fault->event;
+  ASSERT_FALSE(result.fault) << *result.fault;
   EXPECT_EQ(result.moves, 1);
   EXPECT_EQ(CountBalls(arrived.state.Board), 4 + 3);
 }
@@ -334,35 +342,45 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithTheReason) {
   struct Case {
     const char* what;
     Bytes bytes;
-    const char* reason;
+    ReplayReadFault::Kind kind;
   };
+  using enum ReplayReadFault::Kind;
   const Case cases[] = {
-      {"empty", {}, "not a Pomavert replay"},
-      {"another file", Bytes(200, 'x'), "not a Pomavert replay"},
-      {"the header cut", Bytes(good.begin(), good.begin() + 10), "cut short"},
-      {"cut anywhere", Bytes(good.begin(), good.end() - 7), "damaged or cut short"},
-      {"a byte changed", with(events + 3, good[events + 3] ^ 0x10, false), "damaged"},
-      {"a newer version", with(4, 2), "version 2"},
-      {"level 0", with(5, 0), "unknown level"},
-      {"level 6", with(5, 6), "unknown level"},
-      {"an unknown start", with(6, 7), "unknown kind of start"},
-      {"a start before 1970", with(14, 0x80), "impossible start date"},
-      {"a start after 2200", with(12, 0x10), "impossible start date"},
-      {"a board that is no game", with(15, 9), "start board"},
-      {"a move cut short", withEvents({0x01, 11}), "move is cut short"},
-      {"a move off the board", withEvents({0x01, 11, 100}), "leaves the board"},
-      {"a move to column 0", withEvents({0x01, 11, 5}), "leaves the board"},
-      {"an unknown mark", withEvents({0x0F}), "unknown event"},
-      {"a number never ending", withEvents({0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}), "too long"},
-      {"a number cut short", withEvents({0x80}), "cut short"},
-      {"a seed over 32 bits", withEvents({0x80, 0x80, 0x80, 0x80, 0x40}), "seed is out of range"},
-      {"a clock past 32 bits", withEvents({0xFD, 0xFF, 0xFF, 0xFF, 0x7F, 0x03, 11, 12}), "seven weeks"},
-      {"larger than 64 KiB", withEvents(Bytes(kMaxReplayBytes, 0)), "larger than 64 KiB"},
+      {"empty", {}, NotAReplay},
+      {"another file", Bytes(200, 'x'), NotAReplay},
+      {"the header cut", Bytes(good.begin(), good.begin() + 10), HeaderCutShort},
+      {"cut anywhere", Bytes(good.begin(), good.end() - 7), Damaged},
+      {"a byte changed", with(events + 3, good[events + 3] ^ 0x10, false), Damaged},
+      {"a newer version", with(4, 2), OtherVersion},
+      {"level 0", with(5, 0), UnknownLevel},
+      {"level 6", with(5, 6), UnknownLevel},
+      {"an unknown start", with(6, 7), UnknownStart},
+      {"a start before 1970", with(14, 0x80), ImpossibleStart},
+      {"a start after 2200", with(12, 0x10), ImpossibleStart},
+      {"a board that is no game", with(15, 9), StartBoardNotAGame},
+      {"a move cut short", withEvents({0x01, 11}), MoveCutShort},
+      {"a move off the board", withEvents({0x01, 11, 100}), MoveOffTheBoard},
+      {"a move to column 0", withEvents({0x01, 11, 5}), MoveOffTheBoard},
+      {"an unknown mark", withEvents({0x0F}), UnknownEvent},
+      {"a number never ending", withEvents({0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}), NumberTooLong},
+      {"a number cut short", withEvents({0x80}), EventCutShort},
+      {"a seed over 32 bits", withEvents({0x80, 0x80, 0x80, 0x80, 0x40}), SeedOutOfRange},
+      {"a clock past 32 bits", withEvents({0xFD, 0xFF, 0xFF, 0xFF, 0x7F, 0x03, 11, 12}), ClockOverrun},
+      {"larger than 64 KiB", withEvents(Bytes(kMaxReplayBytes, 0)), TooLarge},
   };
   for (const Case& c : cases) {
-    std::string reason;
-    EXPECT_FALSE(ParseReplay(c.bytes, &reason)) << c.what;
-    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+    ReplayReadFault fault;
+    EXPECT_FALSE(ParseReplay(c.bytes, &fault)) << c.what;
+    EXPECT_EQ(fault.kind, c.kind) << c.what << ": " << fault;
+    if (c.kind == OtherVersion) {
+      EXPECT_EQ(fault.version, 2);
+    }
+    // The events of this replay follow its start board: a fault in them
+    // lies after both, within the events written.
+    if (c.kind >= TooManyEvents) {
+      EXPECT_GE(fault.byte, events) << c.what;
+      EXPECT_LE(fault.byte, c.bytes.size() - 4) << c.what;
+    }
   }
   EXPECT_TRUE(ParseReplay(withEvents(Bytes(kMaxReplayBytes - events - 4, 0)))) << "64 KiB exactly is read";
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ReplayFaults.h"
 #include "ModalWindows.h"
 #include "WindowFixture.h"
 #include "dialogs/frmDialog.h"
@@ -43,15 +44,15 @@ TEST_F(ReplayWindowTest, AGameContinuedInALaterRunIsOneReplay) {
   ASSERT_FALSE(state.GameOver);
   Close();
 
-  std::string reason;
-  const auto replay = ReadReplayFile(install.Data("s.replay"), &reason);
-  ASSERT_TRUE(replay) << reason;
+  ReplayReadFault fault;
+  const auto replay = ReadReplayFile(install.Data("s.replay"), &fault);
+  ASSERT_TRUE(replay) << fault;
   EXPECT_FALSE(replay->restoredFrom) << "one replay from the new game on";
   EXPECT_EQ(std::count_if(replay->events.begin(), replay->events.end(),
                           [](const ReplayEvent& e) { return e.kind == ReplayEvent::Kind::Resume; }),
             1);
   const PlaybackResult result = PlayBack(*replay);
-  ASSERT_FALSE(result.fault) << result.fault->reason;
+  ASSERT_FALSE(result.fault) << *result.fault;
   EXPECT_EQ(result.moves, 6);
   const auto saved = install.ReadSavedGame();
   ASSERT_TRUE(saved);
@@ -87,12 +88,12 @@ TEST_F(ReplayWindowTest, AFinishedGameKeepsItsReplayWithItsRecordAndAsTheLastGam
   ClickCell(29);
   ASSERT_TRUE(QTest::qWaitFor([&] { return state.GameOver && !state.PlayerName.empty(); }, 5000));
 
-  std::string reason;
-  const auto last = ReadReplayFile(install.Data("last.replay"), &reason);
-  ASSERT_TRUE(last) << reason;
+  ReplayReadFault fault;
+  const auto last = ReadReplayFile(install.Data("last.replay"), &fault);
+  ASSERT_TRUE(last) << fault;
   EXPECT_EQ(last->restoredFrom, game) << "an old saved game: the replay starts from its board";
   const PlaybackResult result = PlayBack(*last);
-  ASSERT_FALSE(result.fault) << result.fault->reason;
+  ASSERT_FALSE(result.fault) << *result.fault;
   EXPECT_TRUE(result.ended);
   EXPECT_EQ(result.state.Score, state.Score);
   EXPECT_EQ(result.state.Board.codes, state.Board.codes);
@@ -100,8 +101,8 @@ TEST_F(ReplayWindowTest, AFinishedGameKeepsItsReplayWithItsRecordAndAsTheLastGam
   const TopListFiles files = TopListFilesIn(install.Folder() / "data");
   const TopList list = ReadTopList(files.List);
   ASSERT_EQ(list.Entry(1, 1).EntryName.substr(0, 4), "Ann ");
-  const auto kept = ReadRecordReplay(files, 1, list.Entry(1, 1), &reason);
-  ASSERT_TRUE(kept) << reason;
+  const auto kept = ReadRecordReplay(files, 1, list.Entry(1, 1), &fault);
+  ASSERT_TRUE(kept) << fault;
   EXPECT_EQ(*kept, *last);
 
   Close();

@@ -77,7 +77,6 @@ class Soak : public ::testing::Test {
   Soak()
       : controller(state, state, view, view.Events(), timers, random,
                    [] { return Moment{} + std::chrono::hours(1000); }) {
-    FillLineScore(state);
     state.SoundOn = false;
     random.Pin(20261217);
   }

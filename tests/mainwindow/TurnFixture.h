@@ -165,7 +165,6 @@ struct TurnRig {
   TurnRig()
       : controller(state, state, view, view.Events(), timers, random,
                    [] { return Moment{} + std::chrono::hours(1000); }) {
-    FillLineScore(state);
     state.SoundOn = true;
     state.Level = 1;
   }

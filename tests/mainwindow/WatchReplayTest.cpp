@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ReplayFaults.h"
 #include "ModalWindows.h"
 #include "WindowFixture.h"
 #include "dialogs/frmDialog.h"
@@ -17,6 +18,7 @@
 #include "game/ReplayFile.h"
 #include "mainwindow/GameRecording.h"
 #include "mainwindow/ReplayStrip.h"
+#include "mainwindow/ReplayViewer.h"
 #include "mainwindow/ReplayWatcher.h"
 #include "platform/Files.h"
 #include "platform/ui/PictureSurface.h"
@@ -32,7 +34,7 @@ class WatchReplayTest : public PlayingWindowTest {
  protected:
   void Key(int key) { QTest::keyClick(window.get(), static_cast<Qt::Key>(key)); }
 
-  bool WatchedToTheEnd() { return window->Watching() && window->Watcher()->Finished(); }
+  bool WatchedToTheEnd() { return window->Replays().Watching() && window->Replays().Watcher()->Finished(); }
 };
 
 // A saved game from before replays, three cells left: one move fills the
@@ -72,8 +74,8 @@ TEST_F(WatchReplayTest, ARecordWatchedFromTheHighScoresEndsOnTheBoardThatEndedTh
     QTest::keyClick(&list, Qt::Key_Return);
   });
   window->ShowTopList();
-  ASSERT_TRUE(window->Watching());
-  EXPECT_TRUE(window->Strip()->isVisible());
+  ASSERT_TRUE(window->Replays().Watching());
+  EXPECT_TRUE(window->Replays().Strip()->isVisible());
   EXPECT_FALSE(window->cmdNewGame->isVisible());
   EXPECT_FALSE(window->picMain->isEnabled()) << "the board takes no clicks while a replay plays";
   EXPECT_FALSE(state.GameOver) << "the replay begins at its start";
@@ -90,7 +92,7 @@ TEST_F(WatchReplayTest, ARecordWatchedFromTheHighScoresEndsOnTheBoardThatEndedTh
   EXPECT_EQ(messages.size(), 0u) << "no end of game told for a replay: " << (messages.empty() ? "" : messages.front());
 
   Key(Qt::Key_Escape);
-  EXPECT_FALSE(window->Watching());
+  EXPECT_FALSE(window->Replays().Watching());
   EXPECT_TRUE(window->cmdNewGame->isVisible());
   EXPECT_EQ(state.Board.codes, ended.Board.codes);
   EXPECT_EQ(state.PlayerName, ended.PlayerName);
@@ -104,7 +106,7 @@ TEST_F(WatchReplayTest, TheKeysDriveTheReplayAndTheGameComesBackUntouched) {
   ASSERT_NO_FATAL_FAILURE(PlayMoves(4));
   const Replay watched = window->Recording().Recording();
   const PlaybackResult whole = PlayBack(watched);
-  ASSERT_FALSE(whole.fault) << whole.fault->reason;
+  ASSERT_FALSE(whole.fault) << *whole.fault;
   ASSERT_EQ(whole.moves, 4);
   std::vector<BoardGrid> boards;
   PlayBack(watched, [&](const RulesState& s, int) { boards.push_back(s.Board); });
@@ -116,38 +118,38 @@ TEST_F(WatchReplayTest, TheKeysDriveTheReplayAndTheGameComesBackUntouched) {
   const std::size_t recorded = window->Recording().Recording().events.size();
   fs::remove(install.Data("s.sav"));
 
-  std::string reason;
-  ASSERT_TRUE(window->WatchReplay(watched, &reason)) << reason;
+  PlaybackFault fault;
+  ASSERT_TRUE(window->Replays().Watch(watched, &fault)) << fault;
   EXPECT_TRUE(fs::exists(install.Data("s.sav"))) << "the game is saved before the replay plays";
   EXPECT_EQ(state.Board.codes, boards[0].codes) << "the replay's start";
 
   Key(Qt::Key_Space);
-  ASSERT_TRUE(window->ReplayPaused());
+  ASSERT_TRUE(window->Replays().Paused());
   QTest::qWait(600);
-  EXPECT_EQ(window->Watcher()->MovesPlayed(), 0) << "a paused replay waits";
+  EXPECT_EQ(window->Replays().Watcher()->MovesPlayed(), 0) << "a paused replay waits";
 
   Key(Qt::Key_Right);
-  EXPECT_EQ(window->Watcher()->MovesPlayed(), 1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watcher()->TurnAtRest(); }, 5000));
+  EXPECT_EQ(window->Replays().Watcher()->MovesPlayed(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Replays().Watcher()->TurnAtRest(); }, 5000));
   EXPECT_EQ(state.Board.codes, boards[1].codes) << "one move on, its turn played out";
 
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);  // the second finishes the first's turn at once
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Watcher()->TurnAtRest(); }, 5000));
-  EXPECT_EQ(window->Watcher()->MovesPlayed(), 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->Replays().Watcher()->TurnAtRest(); }, 5000));
+  EXPECT_EQ(window->Replays().Watcher()->MovesPlayed(), 3);
   EXPECT_EQ(state.Board.codes, boards[3].codes);
 
   Key(Qt::Key_Left);
-  EXPECT_EQ(window->Watcher()->MovesPlayed(), 2);
+  EXPECT_EQ(window->Replays().Watcher()->MovesPlayed(), 2);
   EXPECT_EQ(state.Board.codes, boards[2].codes) << "one move back";
 
   Key(Qt::Key_End);
-  EXPECT_TRUE(window->Watcher()->Finished());
+  EXPECT_TRUE(window->Replays().Watcher()->Finished());
   EXPECT_EQ(state.Board.codes, whole.state.Board.codes);
   EXPECT_EQ(state.Score, whole.state.Score);
 
   Key(Qt::Key_Escape);
-  ASSERT_FALSE(window->Watching());
+  ASSERT_FALSE(window->Replays().Watching());
   EXPECT_EQ(state.Board.codes, waiting.Board.codes) << "the game that waited";
   EXPECT_EQ(state.Score, waiting.Score);
   EXPECT_EQ(state.NextBalls, waiting.NextBalls);
@@ -158,7 +160,7 @@ TEST_F(WatchReplayTest, TheKeysDriveTheReplayAndTheGameComesBackUntouched) {
   // The game goes on and is still recorded as one game.
   ASSERT_NO_FATAL_FAILURE(PlayMoves(1));
   const PlaybackResult after = PlayBack(window->Recording().Recording());
-  ASSERT_FALSE(after.fault) << after.fault->reason;
+  ASSERT_FALSE(after.fault) << *after.fault;
   EXPECT_EQ(after.state.Board.codes, state.Board.codes);
 }
 
@@ -174,21 +176,22 @@ TEST_F(WatchReplayTest, TheStripAndABadFile) {
   ASSERT_TRUE(WriteReplayFile(file, watched));
 
   ASSERT_TRUE(window->WatchReplayFile(file));
-  emit window->Strip()->Button(ReplayStrip::Fast)->Click();
+  emit window->Replays().Strip()->Button(ReplayStrip::Fast)->Click();
   EXPECT_EQ(window->Timers().Speed(), 4);
-  emit window->Strip()->Button(ReplayStrip::ToEnd)->Click();
-  EXPECT_TRUE(window->Watcher()->Finished());
+  emit window->Replays().Strip()->Button(ReplayStrip::ToEnd)->Click();
+  EXPECT_TRUE(window->Replays().Watcher()->Finished());
   EXPECT_EQ(state.Board.codes, waiting.Board.codes) << "the recorded game's own board";
-  emit window->Strip()->Button(ReplayStrip::Stop)->Click();
-  EXPECT_FALSE(window->Watching());
+  emit window->Replays().Strip()->Button(ReplayStrip::Stop)->Click();
+  EXPECT_FALSE(window->Replays().Watching());
   EXPECT_EQ(window->Timers().Speed(), 1);
 
   const fs::path bad = install.Folder() / "bad.pomavert-replay";
   ASSERT_TRUE(WriteFileAtomically(bad, Bytes{'P', 'O', 'M'}));
-  std::string reason;
-  EXPECT_FALSE(window->WatchReplayFile(bad, &reason));
-  EXPECT_NE(reason.find(bad.string()), std::string::npos) << reason;
-  EXPECT_FALSE(window->Watching());
+  messages.clear();
+  EXPECT_FALSE(window->WatchReplayFile(bad));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages.front().ends_with("\n" + bad.string())) << "the file on a line of its own: " << messages.front();
+  EXPECT_FALSE(window->Replays().Watching());
   EXPECT_TRUE(window->picMain->isEnabled());
 }
 
@@ -203,11 +206,11 @@ TEST_F(WatchReplayTest, AGameEndedByTheTurnThatClosingFinishesIsKeptAsTheLastGam
   ASSERT_EQ(window->Turn().Phase(), TurnPhase::Moving);
   Close();
   ASSERT_TRUE(state.GameOver);
-  std::string reason;
-  const auto last = ReadReplayFile(install.Data("last.replay"), &reason);
-  ASSERT_TRUE(last) << reason;
+  ReplayReadFault fault;
+  const auto last = ReadReplayFile(install.Data("last.replay"), &fault);
+  ASSERT_TRUE(last) << fault;
   const PlaybackResult result = PlayBack(*last);
-  ASSERT_FALSE(result.fault) << result.fault->reason;
+  ASSERT_FALSE(result.fault) << *result.fault;
   EXPECT_TRUE(result.ended);
   EXPECT_EQ(result.state.Board.codes, state.Board.codes);
   EXPECT_FALSE(fs::exists(install.Data("s.sav"))) << "a finished game is not kept to be continued";

@@ -50,8 +50,6 @@ TEST_F(WindowTest, WithoutSettingsTheGameStartsSilentAtLevelOneAndNew) {
   EXPECT_TRUE(music.played.empty());
   EXPECT_EQ(state.Score, 0);
   EXPECT_EQ(Balls(), 3);
-  EXPECT_EQ(state.LineScore[5], 10);
-  EXPECT_EQ(state.LineScore[9], 35);
   EXPECT_EQ(window->windowTitle(), kTitleWithVersion);
   EXPECT_EQ(window->Label1->text(), "Max:");
   EXPECT_EQ(window->labMax->text().toInt(), state.MaxScore[1]);

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "ReplayFaults.h"
 #include "TempFolder.h"
 #include "game/ReplayFile.h"
 #include "scores/TopList.h"
@@ -86,9 +87,9 @@ TEST_F(TopListReplays, MissingOrDamagedReplaysAndForeignFilesAreHarmless) {
   std::ofstream(TopListReplayFolder(files) / "notes.txt") << "mine";
   fs::create_directory(TopListReplayFolder(files) / "old.pomavert-replay");
 
-  std::string reason;
-  EXPECT_FALSE(ReadRecordReplay(files, 4, entered, &reason));
-  EXPECT_FALSE(reason.empty());
+  ReplayReadFault fault;
+  EXPECT_FALSE(ReadRecordReplay(files, 4, entered, &fault));
+  EXPECT_EQ(fault.kind, ReplayReadFault::Kind::HeaderCutShort) << fault;
   const TopList list = ReadTopList(files.List);
   EXPECT_EQ(DecodeScore(list.Entry(4, 1)), 300) << "the table reads as ever";
   RemoveUnlistedReplays(files, list);

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "BoardText.h"
+#include "ReplayFaults.h"
 #include "common/Levels.h"
 #include "game/AutoPlay.h"
 #include "game/GameSetUp.h"
@@ -110,7 +111,6 @@ GameState PlayCase(const Case& c, int level, std::uint32_t firstSeed) {
   CountedSeeds seeds(firstSeed);
   GameState state;
   state.Level = static_cast<std::int16_t>(level);
-  FillLineScore(state);
   RestoreGame(state, SavedGameWithBoard(c.rows, c.score), Now());
   FinishSetUp(state, seeds);
   if (c.from) {
@@ -162,7 +162,6 @@ Recorded RecordCase(const Case& c, int level, std::uint32_t firstSeed) {
   ReplayRecorder recorder(seeds);
   GameState state;
   state.Level = static_cast<std::int16_t>(level);
-  FillLineScore(state);
   RecordedPlayer player;
   bool caseMove = c.from != 0;
   player.ChooseMove = [&](RulesState& s, Cell& from, Cell& to) {
@@ -215,12 +214,12 @@ TEST(NoMoveLeft, TheComingBallsArriveAndTheGameGoesOnOrEndsAtEveryLevel) {
 
       // The file reads back whole and plays to the same end.
       const Bytes bytes = SerializeReplay(recorded.replay);
-      std::string reason;
-      const auto read = ParseReplay(bytes, &reason);
-      ASSERT_TRUE(read) << reason;
+      ReplayReadFault fault;
+      const auto read = ParseReplay(bytes, &fault);
+      ASSERT_TRUE(read) << fault;
       EXPECT_EQ(*read, recorded.replay);
       const PlaybackResult back = PlayBack(*read);
-      ASSERT_FALSE(back.fault) << back.fault->reason << " at event " << back.fault->event;
+      ASSERT_FALSE(back.fault) << *back.fault;
       EXPECT_TRUE(back.ended);
       EXPECT_EQ(back.state.Score, recorded.end.Score);
       EXPECT_EQ(FormatBoard(back.state.Board), FormatBoard(recorded.end.Board));

@@ -35,7 +35,6 @@ BoardGrid ParseBoard(const Rows& rows) {
 
 GameState StateWithBoard(const Rows& rows) {
   GameState state;
-  FillLineScore(state);
   state.Board = ParseBoard(rows);
   state.FreeCells = static_cast<std::int16_t>(CountEmpty(state.Board));
   return state;

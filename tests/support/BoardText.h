@@ -16,7 +16,7 @@ namespace pomavert::test {
 using Rows = std::array<std::string_view, 9>;
 BoardGrid ParseBoard(const Rows& rows);
 
-// A game state holding that board, with FreeCells counted and LineScore filled.
+// A game state holding that board, with FreeCells counted.
 GameState StateWithBoard(const Rows& rows);
 
 // A saved game holding that board and score, as the window restores it.
