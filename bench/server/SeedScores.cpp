@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/UploadProtocol.h"
-#include "server/ScoreStore.h"
+#include "server/storage/ScoreStore.h"
 
 using namespace pomavert::server;
 

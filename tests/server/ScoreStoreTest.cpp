@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Backends.h"
-#include "server/ScoreStore.h"
+#include "server/storage/ScoreStore.h"
 
 namespace pomavert::test {
 namespace {
