@@ -3,34 +3,10 @@
 #include "server/service/Options.h"
 
 #include <charconv>
+#include <algorithm>
 #include <functional>
 
 namespace pomavert::server {
-
-const char* const kUsage =
-    "usage: pomavert-scores [--db sqlite:FILE | --db postgresql://...] [--listen HOST:PORT]\n"
-    "                       [--threads N] [--uploads-per-minute N] [--upload-burst N] [LIMITS]\n"
-    "  --db                  where the scores are kept (default sqlite:pomavert-scores.sqlite)\n"
-    "  --listen              address to listen on (default 127.0.0.1:8080; port 0 picks one)\n"
-    "  --threads             requests answered at once (default 16)\n"
-    "  --uploads-per-minute  uploads a client may make a minute, 0 for no limit (default 60)\n"
-    "  --upload-burst        uploads a client may make at once (default 60)\n"
-    "  --check               check the options and the database connection, then exit\n"
-    "  --require-replay      refuse uploads that bring no replay of a new game to play here\n"
-    "  --trusted-proxy A/BITS  a reverse proxy whose X-Forwarded-For names the client (repeatable)\n"
-    "  --metrics-from A/BITS   who may read /metrics (repeatable; default 127.0.0.0/8 and ::1)\n"
-    "  pomavert-scores admin ...  the operator's tools (pomavert-scores admin --help)\n"
-    "limits on each client:\n"
-    "  --head-timeout S             seconds for a whole request head, or an idle connection (default 5)\n"
-    "  --body-timeout S             seconds for a request body once its head is in (default 5)\n"
-    "  --write-timeout S            seconds for the client to take a whole answer (default 10)\n"
-    "  --connections-per-address N  connections open from one address (default 32)\n"
-    "  --max-connections N          connections open from everyone (default 4096)\n"
-    "  --max-request-line BYTES     the address of a request (default 8192; longer: 414)\n"
-    "  --max-header-bytes BYTES     one header line (default 8192; longer: 400)\n"
-    "  --max-headers N              headers in a request (default 64; more: 431)\n"
-    "  --max-head-bytes BYTES       the request line and headers together (default 32768; more: 431)\n"
-    "  --max-body-bytes BYTES       a request body (default 65536, a replay's largest; more: 413)\n";
 
 namespace {
 
@@ -55,30 +31,85 @@ bool ReadListen(const std::string& text, Options& options) {
   return true;
 }
 
-// An option that takes a whole number in a range and stores it.
+// An option that takes a whole number in a range: how it is stored, read
+// back (for its default), and described in the usage and the README.
 struct NumberOption {
   const char* Name;
+  const char* Value;  // what the number counts, in the usage; null for a plain count
   long long Lowest, Highest;
   std::function<void(Options&, long long)> Store;
+  std::function<long long(const Options&)> Read;
+  const char* What;
+  const char* Past;  // what a client meets past the limit; null when nothing but the limit
+  bool Limit;        // one of the limits on each client
 };
 
 std::chrono::milliseconds Seconds(long long n) { return std::chrono::seconds(n); }
+long long InSeconds(std::chrono::milliseconds time) { return std::chrono::duration_cast<std::chrono::seconds>(time).count(); }
+long long Count(std::size_t n) { return static_cast<long long>(n); }
 
 const NumberOption kNumberOptions[] = {
-    {"--threads", 1, 1024, [](Options& o, long long n) { o.Threads = static_cast<int>(n); }},
-    {"--uploads-per-minute", 0, 1'000'000, [](Options& o, long long n) { o.UploadsPerMinute = static_cast<int>(n); }},
-    {"--upload-burst", 1, 1'000'000, [](Options& o, long long n) { o.UploadBurst = static_cast<int>(n); }},
-    {"--head-timeout", 1, 3600, [](Options& o, long long n) { o.Limits.HeadDeadline = Seconds(n); }},
-    {"--body-timeout", 1, 3600, [](Options& o, long long n) { o.Limits.BodyDeadline = Seconds(n); }},
-    {"--write-timeout", 1, 3600, [](Options& o, long long n) { o.Limits.WriteDeadline = Seconds(n); }},
-    {"--connections-per-address", 1, 1'000'000, [](Options& o, long long n) { o.Limits.ConnectionsPerAddress = n; }},
-    {"--max-connections", 1, 1'000'000, [](Options& o, long long n) { o.Limits.Connections = n; }},
-    {"--max-request-line", 64, 1 << 20, [](Options& o, long long n) { o.Limits.RequestLineBytes = n; }},
-    {"--max-header-bytes", 64, 1 << 20, [](Options& o, long long n) { o.Limits.HeaderLineBytes = n; }},
-    {"--max-headers", 1, 10'000, [](Options& o, long long n) { o.Limits.Headers = n; }},
-    {"--max-head-bytes", 256, 1 << 24, [](Options& o, long long n) { o.Limits.HeadBytes = n; }},
-    {"--max-body-bytes", 0, 1 << 30, [](Options& o, long long n) { o.Limits.BodyBytes = n; }},
+    {"--threads", nullptr, 1, 1024, [](Options& o, long long n) { o.Threads = static_cast<int>(n); },
+     [](const Options& o) -> long long { return o.Threads; }, "requests answered at once", nullptr, false},
+    {"--uploads-per-minute", nullptr, 0, 1'000'000, [](Options& o, long long n) { o.UploadsPerMinute = static_cast<int>(n); },
+     [](const Options& o) -> long long { return o.UploadsPerMinute; }, "uploads a client may make a minute, 0 for no limit", nullptr, false},
+    {"--upload-burst", nullptr, 1, 1'000'000, [](Options& o, long long n) { o.UploadBurst = static_cast<int>(n); },
+     [](const Options& o) -> long long { return o.UploadBurst; }, "uploads a client may make at once", nullptr, false},
+    {"--head-timeout", "S", 1, 3600, [](Options& o, long long n) { o.Limits.HeadDeadline = Seconds(n); },
+     [](const Options& o) { return InSeconds(o.Limits.HeadDeadline); }, "seconds for a whole request head, or an idle connection", nullptr, true},
+    {"--body-timeout", "S", 1, 3600, [](Options& o, long long n) { o.Limits.BodyDeadline = Seconds(n); },
+     [](const Options& o) { return InSeconds(o.Limits.BodyDeadline); }, "seconds for a request body once its head is in", nullptr, true},
+    {"--write-timeout", "S", 1, 3600, [](Options& o, long long n) { o.Limits.WriteDeadline = Seconds(n); },
+     [](const Options& o) { return InSeconds(o.Limits.WriteDeadline); }, "seconds for the client to take a whole answer", nullptr, true},
+    {"--connections-per-address", "N", 1, 1'000'000, [](Options& o, long long n) { o.Limits.ConnectionsPerAddress = n; },
+     [](const Options& o) { return Count(o.Limits.ConnectionsPerAddress); }, "connections open from one address", nullptr, true},
+    {"--max-connections", "N", 1, 1'000'000, [](Options& o, long long n) { o.Limits.Connections = n; },
+     [](const Options& o) { return Count(o.Limits.Connections); }, "connections open from everyone", nullptr, true},
+    {"--max-request-line", "BYTES", 64, 1 << 20, [](Options& o, long long n) { o.Limits.RequestLineBytes = n; },
+     [](const Options& o) { return Count(o.Limits.RequestLineBytes); }, "the address of a request", "longer: 414", true},
+    {"--max-header-bytes", "BYTES", 64, 1 << 20, [](Options& o, long long n) { o.Limits.HeaderLineBytes = n; },
+     [](const Options& o) { return Count(o.Limits.HeaderLineBytes); }, "one header line", "longer: 400", true},
+    {"--max-headers", "N", 1, 10'000, [](Options& o, long long n) { o.Limits.Headers = n; },
+     [](const Options& o) { return Count(o.Limits.Headers); }, "headers in a request", "more: 431", true},
+    {"--max-head-bytes", "BYTES", 256, 1 << 24, [](Options& o, long long n) { o.Limits.HeadBytes = n; },
+     [](const Options& o) { return Count(o.Limits.HeadBytes); }, "the request line and headers together", "more: 431", true},
+    {"--max-body-bytes", "BYTES", 0, 1 << 30, [](Options& o, long long n) { o.Limits.BodyBytes = n; },
+     [](const Options& o) { return Count(o.Limits.BodyBytes); }, "a request body", "more: 413", true},
 };
+
+std::string WithValue(const NumberOption& option) {
+  return std::string(option.Name) + (option.Value ? std::string(" ") + option.Value : "");
+}
+
+// "  --head-timeout S             seconds for ... (default 5)"
+std::string UsageLine(const NumberOption& option, std::size_t width) {
+  std::string line = "  " + (option.Limit ? WithValue(option) : std::string(option.Name));
+  line.resize(std::max(line.size() + 1, width), ' ');
+  line += std::string(option.What) + " (default " + std::to_string(option.Read(Options())) +
+          (option.Past ? std::string("; ") + option.Past : "") + ")\n";
+  return line;
+}
+
+std::string MakeUsage() {
+  std::string usage =
+      "usage: pomavert-scores [--db sqlite:FILE | --db postgresql://...] [--listen HOST:PORT]\n"
+      "                       [--threads N] [--uploads-per-minute N] [--upload-burst N] [LIMITS]\n"
+      "  --db                  where the scores are kept (default " + std::string(kDefaultDatabase) + ")\n"
+      "  --listen              address to listen on (default " + Options().Host + ":" + std::to_string(Options().Port) +
+      "; port 0 picks one)\n";
+  for (const NumberOption& option : kNumberOptions)
+    if (!option.Limit) usage += UsageLine(option, 24);
+  usage +=
+      "  --check               check the options and the database connection, then exit\n"
+      "  --require-replay      refuse uploads that bring no replay of a new game to play here\n"
+      "  --trusted-proxy A/BITS  a reverse proxy whose X-Forwarded-For names the client (repeatable)\n"
+      "  --metrics-from A/BITS   who may read /metrics (repeatable; default 127.0.0.0/8 and ::1)\n"
+      "  pomavert-scores admin ...  the operator's tools (pomavert-scores admin --help)\n"
+      "limits on each client:\n";
+  for (const NumberOption& option : kNumberOptions)
+    if (option.Limit) usage += UsageLine(option, 31);
+  return usage;
+}
 
 // Reads the value of one option into `options`; false when it is not good.
 bool ReadValue(const std::string& name, const std::string& value, Options& options, bool& known) {
@@ -104,6 +135,17 @@ bool ReadValue(const std::string& name, const std::string& value, Options& optio
 }
 
 }  // namespace
+
+const std::string kUsage = MakeUsage();
+
+std::string LimitsTable() {
+  std::string table = "| option | default | what it limits |\n|---|---|---|\n";
+  for (const NumberOption& option : kNumberOptions)
+    if (option.Limit)
+      table += "| `" + WithValue(option) + "` | " + std::to_string(option.Read(Options())) + " | " + option.What +
+               (option.Past ? std::string("; ") + option.Past : "") + " |\n";
+  return table;
+}
 
 OptionsCheck ReadOptions(const std::vector<std::string>& arguments) {
   OptionsCheck check;

@@ -9,11 +9,12 @@
 #include "common/UploadProtocol.h"
 #include "server/http/AddressRange.h"
 #include "server/http/HttpExchange.h"
+#include "server/storage/Sql.h"
 
 namespace pomavert::server {
 
 struct Options {
-  std::string Database = "sqlite:pomavert-scores.sqlite";
+  std::string Database = kDefaultDatabase;
   std::string Host = "127.0.0.1";  // loopback unless told otherwise
   int Port = 8080;                  // 0 picks a free port
   int Threads = 16;                 // workers answering requests (the database calls wait there)
@@ -34,6 +35,10 @@ struct OptionsCheck {
 
 OptionsCheck ReadOptions(const std::vector<std::string>& arguments);
 
-extern const char* const kUsage;
+// The usage, its defaults read from Options, for --help and bad options.
+extern const std::string kUsage;
+// The README's table of the limits on each client, in Markdown, from the
+// same rows as the usage.
+std::string LimitsTable();
 
 }  // namespace pomavert::server

@@ -19,11 +19,6 @@ using namespace pomavert::server;
 
 namespace {
 
-// Where the scores are, for the log; a PostgreSQL address may carry a password.
-std::string DescribeDatabase(const std::string& location) {
-  return location.starts_with("sqlite:") ? location : "PostgreSQL";
-}
-
 std::string Url(const Options& options, int port) {
   const bool v6 = options.Host.find(':') != std::string::npos;
   return "http://" + (v6 ? "[" + options.Host + "]" : options.Host) + ":" + std::to_string(port);
@@ -42,13 +37,16 @@ void AllowAllTheFilesWeMay() {
 // --check: the options were good; can the database be reached? Nothing is
 // changed in it.
 int CheckDatabase(const std::string& location) {
+  std::string described;
   try {
-    OpenDatabase(location)->Connect()->Run("SELECT 1");
+    const auto database = OpenDatabase(location);
+    database->Connect()->Run("SELECT 1");
+    described = database->Described();
   } catch (const StoreError& error) {
     std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
     return 1;
   }
-  std::printf("pomavert-scores: the options are good and %s answers\n", DescribeDatabase(location).c_str());
+  std::printf("pomavert-scores: the options are good and %s answers\n", described.c_str());
   return 0;
 }
 
@@ -58,11 +56,11 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "admin") return RunAdmin(std::vector<std::string>(argv + 2, argv + argc));
   const OptionsCheck check = ReadOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (check.UsageAsked) {
-    std::fputs(kUsage, stdout);
+    std::fputs(kUsage.c_str(), stdout);
     return 0;
   }
   if (!check.Accepted) {
-    std::fprintf(stderr, "pomavert-scores: %s\n%s", check.Error.c_str(), kUsage);
+    std::fprintf(stderr, "pomavert-scores: %s\n%s", check.Error.c_str(), kUsage.c_str());
     return 2;
   }
   const Options& options = *check.Accepted;
@@ -80,18 +78,23 @@ int main(int argc, char** argv) {
   AllowAllTheFilesWeMay();
 
   std::unique_ptr<ScoreStore> store;
+  std::string described;
+  bool shared = false;
   try {
-    store = std::make_unique<ScoreStore>(OpenDatabase(options.Database));
+    auto database = OpenDatabase(options.Database);
+    described = database->Described();
+    shared = database->Shared();
+    store = std::make_unique<ScoreStore>(std::move(database));
   } catch (const StoreError& error) {
     std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
     return 1;
   }
   // Servers sharing a PostgreSQL database share each client's allowance.
   std::unique_ptr<UploadAllowance> uploads;
-  if (options.Database.starts_with("sqlite:"))
-    uploads = std::make_unique<MemoryAllowance>(options.UploadsPerMinute, options.UploadBurst);
-  else
+  if (shared)
     uploads = std::make_unique<DatabaseAllowance>(*store, options.UploadsPerMinute, options.UploadBurst);
+  else
+    uploads = std::make_unique<MemoryAllowance>(options.UploadsPerMinute, options.UploadBurst);
   Metrics metrics;
   std::unique_ptr<ListVersion> lists;
   try {
@@ -115,7 +118,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("pomavert-scores: listening on %s, scores in %s\n", Url(options, port).c_str(),
-              DescribeDatabase(options.Database).c_str());
+              described.c_str());
 
   std::thread stopper([&] {
     int signal = 0;

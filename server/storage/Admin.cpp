@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/storage/Admin.h"
 
-#include <sqlite3.h>
-
 #include <charconv>
 #include <cstdio>
 
@@ -22,7 +20,7 @@ const char* const kAdminUsage =
 namespace {
 
 struct Command {
-  std::string Database = "sqlite:pomavert-scores.sqlite";
+  std::string Database = kDefaultDatabase;
   std::vector<std::string> Words;
 };
 
@@ -37,30 +35,10 @@ int Usage() {
   return 2;
 }
 
-// SQLite's online backup: a consistent copy page by page while others write.
-int BackupSqlite(const std::string& location, const std::string& file) {
-  if (!location.starts_with("sqlite:")) {
-    std::fputs("pomavert-scores: back up PostgreSQL with pg_dump (see the README)\n", stderr);
-    return 2;
-  }
-  sqlite3* source = nullptr;
-  sqlite3* copy = nullptr;
-  int result = sqlite3_open_v2(location.substr(7).c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
-  if (result == SQLITE_OK) result = sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (result == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
-    if (backup) {
-      while ((result = sqlite3_backup_step(backup, 256)) == SQLITE_OK || result == SQLITE_BUSY || result == SQLITE_LOCKED)
-        sqlite3_sleep(10);
-      sqlite3_backup_finish(backup);
-    }
-    result = sqlite3_errcode(copy);
-  }
-  if (result != SQLITE_OK && result != SQLITE_DONE)
-    std::fprintf(stderr, "pomavert-scores: the backup failed: %s\n", copy ? sqlite3_errmsg(copy) : sqlite3_errstr(result));
-  sqlite3_close(source);
-  sqlite3_close(copy);
-  return result == SQLITE_OK || result == SQLITE_DONE ? 0 : 1;
+int Backup(SqlDatabase& database, const std::string& file) {
+  if (database.Backup(file)) return 0;
+  std::fputs("pomavert-scores: back up PostgreSQL with pg_dump (see the README)\n", stderr);
+  return 2;
 }
 
 int Recent(ScoreStore& store, BanKind kind, const std::string& value) {
@@ -74,8 +52,9 @@ int Recent(ScoreStore& store, BanKind kind, const std::string& value) {
 
 int Run(const Command& command) {
   const auto& words = command.Words;
-  if (words.size() == 2 && words[0] == "backup") return BackupSqlite(command.Database, words[1]);
-  ScoreStore store(OpenDatabase(command.Database));
+  auto database = OpenDatabase(command.Database);
+  if (words.size() == 2 && words[0] == "backup") return Backup(*database, words[1]);
+  ScoreStore store(std::move(database));
   if (words.size() == 3 && words[0] == "recent" && KindOf(words[1])) return Recent(store, *KindOf(words[1]), words[2]);
   if (words.size() == 3 && words[0] == "ban" && KindOf(words[1])) {
     store.Ban(*KindOf(words[1]), words[2]);

@@ -76,6 +76,9 @@ class PostgresDatabase : public SqlDatabase {
 
   std::unique_ptr<SqlConnection> Connect() override { return std::make_unique<PostgresConnection>(connection_); }
   const SqlDialect& Dialect() const override { return dialect_; }
+  std::string Described() const override { return "PostgreSQL"; }  // its address may carry a password
+  bool Shared() const override { return true; }
+  bool Backup(const std::string&) override { return false; }  // pg_dump's work
 
  private:
   std::string connection_;

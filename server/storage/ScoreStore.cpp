@@ -220,8 +220,6 @@ void ScoreStore::Migrate(SqlConnection& connection) {
   }
 }
 
-bool ScoreStore::Add(const Upload& upload) { return Insert(upload).has_value(); }
-
 std::optional<std::int64_t> ScoreStore::Insert(const Upload& upload) {
   const bool hasReplay = !upload.Replay.empty();
   const SqlValue values[] = {std::int64_t{upload.Level},

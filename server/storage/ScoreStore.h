@@ -49,10 +49,8 @@ class ScoreStore {
   // newer server.
   explicit ScoreStore(std::unique_ptr<SqlDatabase> database);
 
-  // Stores an upload once: true when it is new, false when the same six
-  // values, or the same replay, are stored already.
-  bool Add(const Upload& upload);
-  // The same, with the new entry's row number; nothing when it was stored already.
+  // Stores an upload once: the new entry's row number, or nothing when the
+  // same six values, or the same replay, are stored already.
   std::optional<std::int64_t> Insert(const Upload& upload);
 
   // Grows by one with every entry added, removed or changed, by any server

@@ -48,10 +48,20 @@ class SqlDatabase {
   virtual ~SqlDatabase() = default;
   virtual std::unique_ptr<SqlConnection> Connect() = 0;
   virtual const SqlDialect& Dialect() const = 0;
+  // Where it is, for the log: never a password.
+  virtual std::string Described() const = 0;
+  // True when several servers may share it, and so share what they keep in it.
+  virtual bool Shared() const = 0;
+  // A consistent copy in `file`, taken while others write; false when this
+  // kind of database is copied with its own tools. Throws StoreError.
+  virtual bool Backup(const std::string& file) = 0;
 };
 
-// "sqlite:FILE" or "postgresql://..." (also "postgres://..."). Throws
-// StoreError for anything else.
+// "sqlite:FILE" or "postgresql://..." (also "postgres://..."): the one
+// place a database's address is read. Throws StoreError for anything else.
 std::unique_ptr<SqlDatabase> OpenDatabase(const std::string& location);
+
+// Where the server and its admin look when told nothing.
+inline constexpr const char* kDefaultDatabase = "sqlite:pomavert-scores.sqlite";
 
 }  // namespace pomavert::server

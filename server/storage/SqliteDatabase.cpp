@@ -98,6 +98,30 @@ class SqliteDatabase : public SqlDatabase {
 
   std::unique_ptr<SqlConnection> Connect() override { return std::make_unique<SqliteConnection>(file_, writes_); }
   const SqlDialect& Dialect() const override { return dialect_; }
+  std::string Described() const override { return "sqlite:" + file_; }
+  bool Shared() const override { return false; }
+
+  // SQLite's online backup: a consistent copy page by page while others write.
+  bool Backup(const std::string& file) override {
+    sqlite3* source = nullptr;
+    sqlite3* copy = nullptr;
+    int result = sqlite3_open_v2(file_.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result == SQLITE_OK) {
+      sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+      if (backup) {
+        while ((result = sqlite3_backup_step(backup, 256)) == SQLITE_OK || result == SQLITE_BUSY || result == SQLITE_LOCKED)
+          sqlite3_sleep(10);
+        sqlite3_backup_finish(backup);
+      }
+      result = sqlite3_errcode(copy);
+    }
+    const std::string failure = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(result);
+    sqlite3_close(source);
+    sqlite3_close(copy);
+    if (result != SQLITE_OK && result != SQLITE_DONE) throw StoreError("the backup failed: " + failure);
+    return true;
+  }
 
  private:
   std::string file_;
