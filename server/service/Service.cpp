@@ -170,7 +170,7 @@ ScoreService::Handling ScoreService::Take(HttpRequest request) {
   const Route& row = *exchange->Row;
   if (row.Answered == When::Database)
     return Later(exchange, [this, exchange] { return std::get<HttpAnswer>((this->*exchange->Row->Handle)(exchange)); });
-  Handling handling = Text(500, "The server failed to answer this request.");
+  Handling handling = Text(500, "The server failed to answer this request.");  // unless the route answers
   try {
     handling = (this->*row.Handle)(exchange);
   } catch (const std::exception&) {
@@ -188,7 +188,7 @@ HttpAnswer ScoreService::Answer(HttpRequest request) {
 // The work for a worker, finished like an answer at once.
 ScoreService::Work ScoreService::Later(Shared exchange, Work work) {
   return [this, exchange = std::move(exchange), work = std::move(work)] {
-    HttpAnswer answer = Text(500, "The server failed to answer this request.");
+    HttpAnswer answer = Text(500, "The server failed to answer this request.");  // unless the work answers
     try {
       answer = work();
     } catch (const std::exception&) {
