@@ -12,6 +12,14 @@ namespace pomavert {
 // kUploadPath whose fields come in the order of UploadField.
 inline constexpr std::string_view kUploadPath = "/pomavert/upload.asp";
 
+// The body of an upload may carry the game's replay, under this content
+// type, which is also the one the server hands a stored replay back with.
+inline constexpr const char* kReplayContentType = "application/vnd.pomavert.replay";
+// The largest replay file: far beyond any game that can be played (a full
+// game is a few thousand bytes), and small enough that a hostile file costs
+// nothing to refuse.
+inline constexpr std::size_t kMaxReplayBytes = 64 * 1024;
+
 enum UploadField : std::size_t {
   kLevelField,    // the high score block, a whole number
   kNameField,     // the player's name

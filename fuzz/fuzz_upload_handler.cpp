@@ -14,9 +14,9 @@
 #include "game/Playback.h"
 #include "platform/Crc32.h"
 #include "platform/LittleEndian.h"
-#include "server/ListVersion.h"
-#include "server/ReplayCheck.h"
-#include "server/Service.h"
+#include "server/storage/ListVersion.h"
+#include "server/service/ReplayCheck.h"
+#include "server/service/Service.h"
 
 using namespace pomavert;
 using namespace pomavert::server;

@@ -7,6 +7,7 @@
 #include <span>
 #include <system_error>
 
+#include "common/UploadProtocol.h"
 #include "game/Replay.h"
 #include "platform/Files.h"
 
@@ -15,12 +16,7 @@ namespace pomavert {
 // The replay file (.pomavert-replay), laid out in docs/replay-format.md: a
 // header, the events packed into a few bytes each, and a checksum.
 inline constexpr std::uint8_t kReplayVersion = 1;
-// Far beyond any game that can be played (a full game is a few thousand
-// bytes), and small enough that a hostile file costs nothing to refuse.
-inline constexpr std::size_t kMaxReplayBytes = 64 * 1024;
 inline constexpr std::size_t kMaxReplayEvents = 100000;
-// The content type under which the game uploads a high score's replay.
-inline constexpr const char* kReplayUploadType = "application/vnd.pomavert.replay";
 
 // Why a replay file was refused. Each reader of replays tells it in its own
 // words: the game to the player, the score server to the uploader.

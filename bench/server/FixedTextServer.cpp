@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "server/HttpServer.h"
+#include "server/http/HttpServer.h"
 
 using namespace pomavert::server;
 
@@ -19,14 +19,14 @@ class FixedText : public HttpRoutes {
  public:
   explicit FixedText(bool onWorkers) : onWorkers_(onWorkers) {}
   std::size_t BodyLimit(const HttpRequest&) const override { return 1024; }
-  HttpAnswer Answer(const HttpRequest&) override {
+  static HttpAnswer Answer() {
     HttpAnswer answer;
     answer.Body = "Stored.\n";
     return answer;
   }
-  std::optional<HttpAnswer> AnswerAtOnce(const HttpRequest& request) override {
-    if (onWorkers_) return std::nullopt;
-    return Answer(request);
+  Handling Take(HttpRequest) override {
+    if (onWorkers_) return Work(Answer);
+    return Answer();
   }
   void Refused(const HttpRequest&, HttpAnswer&) override {}
   bool Uncapped(const std::string&) const override { return false; }

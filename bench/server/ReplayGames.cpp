@@ -5,7 +5,7 @@
 #include "bench/game/GreedyPlayer.h"
 #include "game/Playback.h"
 #include "game/ReplayFile.h"
-#include "server/Dates.h"
+#include "server/storage/Dates.h"
 
 namespace pomavert::bench {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/Replay.h"
-#include "server/Scores.h"
+#include "server/storage/Scores.h"
 
 namespace pomavert::bench {
 

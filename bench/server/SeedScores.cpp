@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/UploadProtocol.h"
-#include "server/ScoreStore.h"
+#include "server/storage/ScoreStore.h"
 
 using namespace pomavert::server;
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     upload.PlaySeconds = std::uniform_int_distribution<int>(30, 20'000)(random);
     upload.Address = "seed@example.org";
     upload.Verified = i % 2 == 0;
-    store.Add(upload);
+    store.Insert(upload);
   }
   // PostgreSQL's autovacuum would gather the planner's statistics soon; the
   // benchmark should not start before it has.

@@ -8,7 +8,7 @@
 
 #include "bench/game/GreedyPlayer.h"
 #include "bench/server/ReplayGames.h"
-#include "server/ReplayCheck.h"
+#include "server/service/ReplayCheck.h"
 
 namespace pomavert {
 namespace {

@@ -28,7 +28,7 @@ class HttpScoreSender : public ScoreSender {
   SendAnswer Send(const std::string& address, const std::string& replay, std::chrono::milliseconds limit) override {
     QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));
     request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArray(replay.empty() ? "application/x-www-form-urlencoded" : kReplayUploadType));
+                      QByteArray(replay.empty() ? "application/x-www-form-urlencoded" : kReplayContentType));
     // A redirect comes back as an answer: the upload decides whether the
     // place it names may have the scores.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "server/PageTexts.h"
+#include "server/pages/PageTexts.h"
 
 // One table of words per language the pages are written in; the choice
 // among them is in server/PageLanguage.

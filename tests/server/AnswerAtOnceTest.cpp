@@ -8,9 +8,9 @@
 #include <mutex>
 #include <thread>
 
-#include "server/HttpServer.h"
-#include "server/ListVersion.h"
-#include "server/Service.h"
+#include "server/http/HttpServer.h"
+#include "server/storage/ListVersion.h"
+#include "server/service/Service.h"
 #include "Http.h"
 #include "TempFolder.h"
 
@@ -26,6 +26,14 @@ HttpRequest Request(const std::string& method, const std::string& target, std::v
   request.Peer = "192.0.2.7";
   request.Headers = std::move(headers);
   return request;
+}
+
+// The answer the service gives on the network thread; nothing when it hands
+// the request to a worker.
+std::optional<HttpAnswer> AtOnce(ScoreService& service, const HttpRequest& request) {
+  auto handling = service.Take(request);
+  if (auto* answer = std::get_if<HttpAnswer>(&handling)) return std::move(*answer);
+  return std::nullopt;
 }
 
 std::string HeaderOf(const HttpAnswer& answer, const std::string& name) {
@@ -59,32 +67,32 @@ TEST_F(AnswerAtOnceTest, ListsReadSinceTheLastChangeAreAnsweredWithoutTheDatabas
   const HttpRequest page = Request("GET", "/pomavert/toplist.asp?level=1&show=all");
   const HttpRequest german = Request("GET", page.Target, {{"Accept-Language", "de"}});
   const HttpRequest json = Request("GET", "/api/v1/scores?level=1&show=all");
-  EXPECT_FALSE(service_.AnswerAtOnce(page)) << "never read: a worker must ask the database";
+  EXPECT_FALSE(AtOnce(service_, page)) << "never read: a worker must ask the database";
 
   const HttpAnswer read = service_.Answer(page);
   ASSERT_EQ(read.Status, 200);
-  const auto atOnce = service_.AnswerAtOnce(page);
+  const auto atOnce = AtOnce(service_, page);
   ASSERT_TRUE(atOnce);
   EXPECT_EQ(atOnce->Body, read.Body);
   for (const char* name : {"ETag", "Last-Modified", "Content-Security-Policy", "Vary"})
     EXPECT_EQ(HeaderOf(*atOnce, name), HeaderOf(read, name)) << name;
   // The list read serves every language and the JSON, drawn on the spot.
-  const auto germanAtOnce = service_.AnswerAtOnce(german);
+  const auto germanAtOnce = AtOnce(service_, german);
   ASSERT_TRUE(germanAtOnce);
   EXPECT_EQ(germanAtOnce->Body, service_.Answer(german).Body);
   EXPECT_NE(germanAtOnce->Body.find("<html lang=\"de\">"), std::string::npos);
-  const auto jsonAtOnce = service_.AnswerAtOnce(json);
+  const auto jsonAtOnce = AtOnce(service_, json);
   ASSERT_TRUE(jsonAtOnce);
   EXPECT_EQ(jsonAtOnce->Body, service_.Answer(json).Body);
   EXPECT_NE(jsonAtOnce->Body.find("\"Ann\""), std::string::npos);
-  const auto again = service_.AnswerAtOnce(
+  const auto again = AtOnce(service_, 
       Request("GET", page.Target, {{"If-None-Match", HeaderOf(read, "ETag")}}));
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Status, 304);
 
   // An upload changes the lists: the next page is read again, with it.
   ASSERT_EQ(Upload("Bob", 200).Status, 200);
-  EXPECT_FALSE(service_.AnswerAtOnce(page));
+  EXPECT_FALSE(AtOnce(service_, page));
   EXPECT_NE(service_.Answer(page).Body.find(">Bob<"), std::string::npos);
 }
 
@@ -94,11 +102,11 @@ TEST_F(AnswerAtOnceTest, WhatAsksTheDatabaseWaitsForAWorker) {
        {Request("POST", UploadTarget(GameFields("Bob", 200))), Request("GET", "/healthz"),
         Request("GET", "/api/v1/replays/1"), Request("GET", "/pomavert/replay.asp?id=1"),
         Request("GET", "/pomavert/replay.pomavert-replay?id=1")})
-    EXPECT_FALSE(service_.AnswerAtOnce(request)) << request.Method << " " << request.Target;
+    EXPECT_FALSE(AtOnce(service_, request)) << request.Method << " " << request.Target;
   EXPECT_EQ(service_.Answer(Request("GET", "/api/v1/scores?level=1&show=all")).Body.find("Bob"), std::string::npos)
       << "the upload was only looked at, not taken";
   for (const auto& [target, status] : {std::pair{"/pomavert/toplist.asp?level=9", 400}, {"/nothing", 404}}) {
-    const auto answer = service_.AnswerAtOnce(Request("GET", target));
+    const auto answer = AtOnce(service_, Request("GET", target));
     ASSERT_TRUE(answer) << target;
     EXPECT_EQ(answer->Status, status) << target;
   }
@@ -109,19 +117,21 @@ TEST_F(AnswerAtOnceTest, WhatAsksTheDatabaseWaitsForAWorker) {
 class HeldWorkers : public HttpRoutes {
  public:
   std::size_t BodyLimit(const HttpRequest&) const override { return 0; }
-  HttpAnswer Answer(const HttpRequest&) override {
+  Handling Take(HttpRequest request) override {
+    if (request.Path() == "/quick") {
+      HttpAnswer answer;
+      answer.Body = "at once";
+      return answer;
+    }
+    return Work([this] { return Held(); });
+  }
+  HttpAnswer Held() {
     std::unique_lock<std::mutex> guard(lock_);
     ++held_;
     changed_.notify_all();
     changed_.wait(guard, [this] { return released_; });
     HttpAnswer answer;
     answer.Body = "from a worker";
-    return answer;
-  }
-  std::optional<HttpAnswer> AnswerAtOnce(const HttpRequest& request) override {
-    if (request.Path() != "/quick") return std::nullopt;
-    HttpAnswer answer;
-    answer.Body = "at once";
     return answer;
   }
   void Refused(const HttpRequest&, HttpAnswer&) override {}

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "server/Scores.h"
+#include "server/storage/Scores.h"
 
 namespace pomavert::test {
 

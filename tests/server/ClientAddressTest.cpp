@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "server/ClientAddress.h"
+#include "server/http/ClientAddress.h"
 
 namespace pomavert::test {
 namespace {

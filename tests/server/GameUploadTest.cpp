@@ -9,7 +9,7 @@
 #include "ServerProcess.h"
 #include "scores/TopListReplays.h"
 #include "scores/Upload.h"
-#include "server/ScoreStore.h"
+#include "server/storage/ScoreStore.h"
 
 namespace pomavert::test {
 namespace {

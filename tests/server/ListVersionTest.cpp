@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "server/ListCache.h"
-#include "server/ListVersion.h"
+#include "server/service/ListCache.h"
+#include "server/storage/ListVersion.h"
 
 namespace pomavert::test {
 namespace {

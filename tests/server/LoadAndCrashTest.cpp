@@ -13,7 +13,7 @@
 #include "Backends.h"
 #include "Http.h"
 #include "ServerProcess.h"
-#include "server/ScoreStore.h"
+#include "server/storage/ScoreStore.h"
 
 namespace pomavert::test {
 namespace {

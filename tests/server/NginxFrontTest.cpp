@@ -116,7 +116,7 @@ int UploadThrough(int port, const std::string& from, int score, const std::strin
 // `replayFile`.
 int ReplayUploadThrough(int port, const std::string& from, const std::string& target,
                         const std::filesystem::path& replayFile) {
-  return CurlStatus(from, "-H 'Content-Type: " + std::string(kReplayUploadType) + "' --data-binary @" +
+  return CurlStatus(from, "-H 'Content-Type: " + std::string(kReplayContentType) + "' --data-binary @" +
                               replayFile.string() + " 'https://127.0.0.1:" + std::to_string(port) + target + "'");
 }
 

@@ -22,8 +22,8 @@
 #include "game/ReplayFile.h"
 #include "game/ReplayRecorder.h"
 #include "game/TextBoard.h"
-#include "server/Dates.h"
-#include "server/ReplayCheck.h"
+#include "server/storage/Dates.h"
+#include "server/service/ReplayCheck.h"
 
 namespace pomavert::test {
 namespace {

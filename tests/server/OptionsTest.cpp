@@ -2,12 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "server/Options.h"
+#include <filesystem>
+
+#include "server/service/Options.h"
+#include "TempFolder.h"
 
 namespace pomavert::test {
 namespace {
 
 using server::ReadOptions;
+
+// The README's table of the limits is the one the server's usage comes
+// from: a default changed in the code shows here until the README follows.
+TEST(Options, TheReadmeListsTheLimitsAsTheServerHasThem) {
+  const std::string readme = ReadText(std::filesystem::path(POMAVERT_SOURCE_DIR) / "README.md");
+  std::string indented;  // the table sits in a list item
+  const std::string table = server::LimitsTable();
+  for (std::size_t start = 0; start < table.size();) {
+    const auto end = table.find('\n', start);
+    indented += "  " + table.substr(start, end + 1 - start);
+    start = end + 1;
+  }
+  EXPECT_NE(readme.find(indented), std::string::npos) << "the README should hold:\n" << indented;
+  EXPECT_NE(server::kUsage.find("--max-body-bytes BYTES       a request body (default 65536; more: 413)"),
+            std::string::npos)
+      << server::kUsage;
+}
 
 TEST(Options, ReadsTheCommandLine) {
   struct Case {

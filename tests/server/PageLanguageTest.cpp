@@ -13,9 +13,9 @@
 #include "Http.h"
 #include "RecordedGames.h"
 #include "ServerProcess.h"
-#include "server/ListPage.h"
-#include "server/PageLanguage.h"
-#include "server/ReplayPage.h"
+#include "server/pages/ListPage.h"
+#include "server/pages/PageLanguage.h"
+#include "server/pages/ReplayPage.h"
 
 namespace pomavert::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/RecordedPlay.h"
 #include "game/ReplayRecorder.h"
 #include "platform/FormEncoding.h"
-#include "server/Dates.h"
-#include "server/ReplayCheck.h"
+#include "server/storage/Dates.h"
+#include "server/service/ReplayCheck.h"
 
 namespace pomavert::test {
 
@@ -50,7 +50,7 @@ Reply PostReplay(int port, const std::string& target, const std::string& replay)
   client.set_connection_timeout(10);
   client.set_read_timeout(10);
   client.set_url_encode(false);
-  const auto result = client.Post(target, replay, std::string(server::kReplayContentType));
+  const auto result = client.Post(target, replay, std::string(kReplayContentType));
   Reply reply;
   if (!result) return reply;
   reply.status = result->status;

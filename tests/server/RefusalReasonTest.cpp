@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "server/ListRequest.h"
-#include "server/UploadForm.h"
+#include "server/pages/ListRequest.h"
+#include "server/service/UploadForm.h"
 
 namespace pomavert::test {
 namespace {

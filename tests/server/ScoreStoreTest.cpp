@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Backends.h"
-#include "server/ScoreStore.h"
+#include "server/storage/ScoreStore.h"
 
 namespace pomavert::test {
 namespace {
@@ -34,7 +34,7 @@ TEST_P(ScoreStoreTest, RanksByScoreThenShorterTimeThenEarlierUpload) {
   for (const auto& upload : {SampleUpload("slow", 500, 900), SampleUpload("low", 100, 10),
                              SampleUpload("fast", 500, 300), SampleUpload("other level", 9000, 1, 2),
                              SampleUpload("top", 800, 2000), SampleUpload("slow later", 500, 900)})
-    ASSERT_TRUE(store->Add(upload));
+    ASSERT_TRUE(store->Insert(upload).has_value());
 
   const ScoreList list = store->List({1, Period::All, 1}, today_);
   EXPECT_EQ(Names(list), (std::vector<std::string>{"top", "fast", "slow", "slow later", "low"}));
@@ -50,8 +50,8 @@ TEST_P(ScoreStoreTest, RanksByScoreThenShorterTimeThenEarlierUpload) {
 TEST_P(ScoreStoreTest, StoresTheSameSixValuesOnceAndAnyDifferenceAsNew) {
   auto store = Open();
   const Upload first = SampleUpload();
-  EXPECT_TRUE(store->Add(first));
-  EXPECT_FALSE(store->Add(first));
+  EXPECT_TRUE(store->Insert(first).has_value());
+  EXPECT_FALSE(store->Insert(first).has_value());
 
   std::vector<Upload> others(6, first);
   others[0].Level = 2;
@@ -60,8 +60,8 @@ TEST_P(ScoreStoreTest, StoresTheSameSixValuesOnceAndAnyDifferenceAsNew) {
   others[3].Date = "2026-01-03";
   others[4].PlaySeconds = 901;
   others[5].Address = "someone@example.org";
-  for (const auto& other : others) EXPECT_TRUE(store->Add(other));
-  for (const auto& other : others) EXPECT_FALSE(store->Add(other));
+  for (const auto& other : others) EXPECT_TRUE(store->Insert(other).has_value());
+  for (const auto& other : others) EXPECT_FALSE(store->Insert(other).has_value());
 
   std::size_t rows = 0;
   for (int level = 1; level <= 2; ++level) rows += store->List({level, Period::All, 1}, today_).Rows.size();
@@ -73,13 +73,13 @@ TEST_P(ScoreStoreTest, KeepsAnyTextExactly) {
   const std::vector<std::string> names = {"'; DROP TABLE scores;--", "<b>\"Zo\u00EB\"</b>", "Anna \u6F22\u5B57",
                                           "50% _off_ \\ $1", "\U0001F600"};
   for (std::size_t i = 0; i < names.size(); ++i)
-    ASSERT_TRUE(store->Add(SampleUpload(names[i], 1000 - static_cast<int>(i))));
+    ASSERT_TRUE(store->Insert(SampleUpload(names[i], 1000 - static_cast<int>(i))).has_value());
   EXPECT_EQ(Names(store->List({1, Period::All, 1}, today_)), names);
 }
 
 TEST_P(ScoreStoreTest, ListsFiftyAPageAndRanksAcrossPages) {
   auto store = Open();
-  for (int i = 0; i < 120; ++i) ASSERT_TRUE(store->Add(SampleUpload("p" + std::to_string(i), 10'000 - i)));
+  for (int i = 0; i < 120; ++i) ASSERT_TRUE(store->Insert(SampleUpload("p" + std::to_string(i), 10'000 - i)).has_value());
 
   struct Case {
     int page;
@@ -113,7 +113,7 @@ TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayedInEachView) {
   for (const auto& p : played) {
     Upload upload = SampleUpload(p.name, score--, 900, 1, p.date);
     upload.Verified = p.verified;
-    ASSERT_TRUE(store->Add(upload));
+    ASSERT_TRUE(store->Insert(upload).has_value());
   }
 
   struct Case {
@@ -139,7 +139,7 @@ TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayedInEachView) {
 }
 
 TEST_P(ScoreStoreTest, ReopeningKeepsTheScoresAndTheSchema) {
-  Open()->Add(SampleUpload("kept"));
+  Open()->Insert(SampleUpload("kept"));
   auto again = Open();
   EXPECT_EQ(again->SchemaVersion(), 3);
   EXPECT_EQ(Names(again->List({1, Period::All, 1}, today_)), std::vector<std::string>{"kept"});
@@ -192,7 +192,7 @@ TEST_P(ScoreStoreTest, OneReplayIsOneEntryAndComesBackByteForByte) {
   EXPECT_TRUE(kept->Entry.Verified);
 
   // The ranks of each view are counted within it.
-  ASSERT_TRUE(store->Add(SampleUpload("unproven", 5000)));
+  ASSERT_TRUE(store->Insert(SampleUpload("unproven", 5000)).has_value());
   EXPECT_EQ(store->List({1, Period::All, 1, false}, today_).Rows.at(1).Rank, 2);
   const ScoreList verified = store->List({1, Period::All, 1, true}, today_);
   ASSERT_EQ(Names(verified), std::vector<std::string>{"first"});
@@ -214,7 +214,7 @@ TEST_P(ScoreStoreTest, TheVersionGrowsWithEveryChangeByAnyoneAndOnlyThen) {
   store->List({1, Period::All, 1}, today_);
   EXPECT_EQ(store->CurrentVersion(), last) << "a duplicate or a read changed it";
   // Seventeen more go round every counter and past.
-  for (int i = 0; i < 17; ++i) ASSERT_TRUE(Open()->Add(SampleUpload("B" + std::to_string(i))));
+  for (int i = 0; i < 17; ++i) ASSERT_TRUE(Open()->Insert(SampleUpload("B" + std::to_string(i))).has_value());
   EXPECT_EQ(store->CurrentVersion().Changes, last.Changes + 17) << "another server's uploads";
   last = store->CurrentVersion();
   ASSERT_TRUE(store->Remove(*id));

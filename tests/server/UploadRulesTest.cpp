@@ -7,8 +7,8 @@
 #include "Backends.h"
 #include "Http.h"
 #include "ServerProcess.h"
-#include "server/Dates.h"
-#include "server/ListPage.h"
+#include "server/storage/Dates.h"
+#include "server/pages/ListPage.h"
 
 namespace pomavert::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "common/PlayTime.h"
 #include "game/Playback.h"
 #include "game/ReplayFile.h"
-#include "server/ScoreStore.h"
+#include "server/storage/ScoreStore.h"
 
 namespace pomavert::test {
 namespace {
