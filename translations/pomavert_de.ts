@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Build lines of five balls of one colour on a 9 x 9 board</source>
+        <translation>Bilde Reihen aus fünf Kugeln einer Farbe auf einem 9×9-Feld</translation>
+    </message>
+    <message>
+        <source>Pomavert is a puzzle game on a 9 x 9 board. Select a ball and click an empty cell: the ball travels there along a path of free cells. Five or more balls of one colour in a row, a column or a diagonal vanish and score; any other move brings three new balls, whose colours are shown in advance. The game ends when the board is full.</source>
+        <translation>Pomavert ist ein Denkspiel auf einem 9×9-Feld. Wähle eine Kugel und klicke auf ein freies Feld: Die Kugel rollt auf einem Weg über freie Felder dorthin. Fünf oder mehr Kugeln einer Farbe in einer Zeile, einer Spalte oder einer Diagonale verschwinden und bringen Punkte; jeder andere Zug bringt drei neue Kugeln, deren Farben vorher angezeigt werden. Das Spiel endet, wenn das Feld voll ist.</translation>
+    </message>
+    <message>
+        <source>Five levels add colours, fixed balls that cannot be moved, bombs that blast their neighbours and a blocked cell. The game keeps a table of the eight best results of every level, saves an unfinished game on exit and plays its own music and sounds.</source>
+        <translation>Fünf Level bringen mehr Farben, feste Kugeln, die sich nicht bewegen lassen, Bomben, die ihre Nachbarn sprengen, und ein gesperrtes Feld. Das Spiel führt für jedes Level eine Bestenliste der acht besten Ergebnisse, speichert ein unfertiges Spiel beim Beenden und spielt seine eigene Musik und eigene Klänge.</translation>
+    </message>
+    <message>
+        <source>A game in progress on level 4, with a fixed ball and a bomb on the board</source>
+        <translation>Ein laufendes Spiel auf Level 4 mit einer festen Kugel und einer Bombe auf dem Feld</translation>
+    </message>
+    <message>
+        <source>The first release for the Linux desktop: installs for all users and keeps each player&apos;s settings, saved game and high scores in their own folder.</source>
+        <translation>Die erste Version für den Linux-Desktop: wird für alle Benutzer installiert und bewahrt Einstellungen, gespeichertes Spiel und Bestenliste jedes Spielers in seinem eigenen Ordner auf.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>New Game</source>
@@ -77,6 +100,303 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
   -h, --help     zeige diese Hilfe und beende
   --version      zeige die Version und beende
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Lines of Five</source>
+        <translation>Fünf in einer Reihe</translation>
+    </message>
+    <message>
+        <source>Move balls on a 9 x 9 board to build lines of five of one colour</source>
+        <translation>Verschiebe Kugeln auf einem 9×9-Feld und bilde Reihen aus fünf Kugeln einer Farbe</translation>
+    </message>
+    <message>
+        <source>lines;balls;puzzle;colour;board;</source>
+        <translation>Linien;Reihen;Kugeln;Puzzle;Denkspiel;Farbe;Spielfeld;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
+        <translation>Pomavert ist ein Denkspiel auf einem Feld aus 9 mal 9 Zellen. Schiebe die Kugeln so, dass fünf oder mehr einer Farbe in einer Reihe stehen: Die Reihe verschwindet und du bekommst Punkte. Jeder Zug, der keine Reihe bildet, bringt drei neue Kugeln. Halte das Feld so lange wie möglich frei.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
+        <translation>Klicke auf eine Kugel, um sie aufzunehmen: Sie beginnt zu hüpfen. Ein Klick auf eine andere Kugel nimmt stattdessen diese.</translation>
+    </message>
+    <message>
+        <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
+        <translation>Klicke auf eine leere Zelle. Führt ein Weg über leere Zellen dorthin (hoch, runter, links und rechts, nicht schräg), rollt die Kugel hin. Gibt es keinen Weg, passiert nichts.</translation>
+    </message>
+    <message>
+        <source>If the ball completes a straight line of five or more balls of its colour (across, down or on either diagonal), the line vanishes and its points are added to your score.</source>
+        <translation>Vervollständigt die Kugel eine gerade Reihe aus fünf oder mehr Kugeln ihrer Farbe (waagrecht, senkrecht oder auf einer der Diagonalen), verschwindet die Reihe und ihre Punkte kommen zu deinem Ergebnis.</translation>
+    </message>
+    <message>
+        <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
+        <translation>Bildet sie keine Reihe, kommen drei neue Kugeln auf zufällige leere Zellen. Ihre Farben siehst du vorher unter &lt;b&gt;NÄCHSTE&lt;/b&gt;. Auch eine neue Kugel kann eine Reihe vervollständigen und bringt dir Punkte.</translation>
+    </message>
+    <message>
+        <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
+        <translation>Das Spiel endet, wenn kein Platz mehr für neue Kugeln ist. Reicht dein Ergebnis für einen Platz unter den acht besten des Levels, wirst du nach deinem Namen gefragt.</translation>
+    </message>
+    <message>
+        <source>Every colour ball also carries a small mark (dot, triangle, square, diamond, star, ring, heart, moon), so colours can be told apart by shape as well.</source>
+        <translation>Jede farbige Kugel trägt außerdem ein kleines Zeichen (Punkt, Dreieck, Quadrat, Raute, Stern, Ring, Herz, Mond), so lassen sich die Farben auch an der Form unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Special balls</source>
+        <translation>Besondere Kugeln</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <comment>a ball in the table of special balls</comment>
+        <translation>Was sie tut</translation>
+    </message>
+    <message>
+        <source>Fixed ball (with a steel collar and padlock)</source>
+        <translation>Feste Kugel (mit Stahlring und Vorhängeschloss)</translation>
+    </message>
+    <message>
+        <source>Cannot be moved. It counts as its colour in a line and vanishes with it.</source>
+        <translation>Lässt sich nicht bewegen. Sie zählt in einer Reihe als ihre Farbe und verschwindet mit ihr.</translation>
+    </message>
+    <message>
+        <source>Plus bomb (glowing &lt;b&gt;+&lt;/b&gt;)</source>
+        <translation>Plus-Bombe (leuchtendes &lt;b&gt;+&lt;/b&gt;)</translation>
+    </message>
+    <message>
+        <source>Move it like any ball. Where it stops it explodes, clearing itself and the four cells above, below, left and right of it. Scores nothing.</source>
+        <translation>Wird wie jede Kugel bewegt. Wo sie anhält, explodiert sie und räumt sich selbst und die vier Zellen über, unter, links und rechts von ihr ab. Bringt keine Punkte.</translation>
+    </message>
+    <message>
+        <source>Cross bomb (glowing &lt;b&gt;&amp;times;&lt;/b&gt;)</source>
+        <translation>Kreuz-Bombe (leuchtendes &lt;b&gt;&amp;times;&lt;/b&gt;)</translation>
+    </message>
+    <message>
+        <source>As the plus bomb, but it clears the four diagonal neighbours.</source>
+        <translation>Wie die Plus-Bombe, räumt aber die vier schrägen Nachbarn ab.</translation>
+    </message>
+    <message>
+        <source>Blocked cell (stop sign)</source>
+        <translation>Gesperrte Zelle (Stoppschild)</translation>
+    </message>
+    <message>
+        <source>No ball can enter it or pass through it. Only a bomb blast clears it.</source>
+        <translation>Keine Kugel kann hinein oder hindurch. Nur eine Bombe räumt sie ab.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>none: the classic game</source>
+        <translation>keine: das klassische Spiel</translation>
+    </message>
+    <message>
+        <source>fixed balls and bombs sometimes arrive</source>
+        <translation>manchmal kommen feste Kugeln und Bomben</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>fixed balls and bombs arrive more often</source>
+        <translation>feste Kugeln und Bomben kommen öfter</translation>
+    </message>
+    <message>
+        <source>one blocked cell on the board</source>
+        <translation>eine gesperrte Zelle auf dem Feld</translation>
+    </message>
+    <message>
+        <source>Each level keeps its own table of the eight best results.</source>
+        <translation>Jedes Level hat seine eigene Bestenliste mit den acht besten Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>One line, by its length:</source>
+        <translation>Eine Reihe, nach ihrer Länge:</translation>
+    </message>
+    <message>
+        <source>Balls in the line</source>
+        <translation>Kugeln in der Reihe</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Several lines at once through the same ball score far more. With &lt;i&gt;S&lt;/i&gt; the sum of the points of the lines on their own:</source>
+        <translation>Mehrere Reihen auf einmal durch dieselbe Kugel bringen weit mehr. Mit &lt;i&gt;S&lt;/i&gt; als Summe der Punkte, die die Reihen einzeln bringen:</translation>
+    </message>
+    <message>
+        <source>Lines at once</source>
+        <translation>Reihen auf einmal</translation>
+    </message>
+    <message>
+        <source>Example: all lines of five</source>
+        <translation>Beispiel: nur Fünferreihen</translation>
+    </message>
+    <message>
+        <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
+        <translation>Eine Fünfer- und eine Sechserreihe zusammen bringen 3 &amp;times; 22 &amp;minus; 15 = 51 Punkte. Bomben bringen keine Punkte. Das Ergebnis endet bei 32767.</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Bedienung</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Bedienelement</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <comment>a button or control in the table of controls</comment>
+        <translation>Was es tut</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;New Game&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Neues Spiel&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Starts a new game at the current level.</source>
+        <translation>Startet ein neues Spiel im aktuellen Level.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Optionen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
+        <translation>Öffnet die Optionen über dem Feld: Wähle ein Level, Hintergrundmusik und Soundeffekte, dann drücke &lt;b&gt;Speichern&lt;/b&gt;. Ein neues Level startet ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bestenliste&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
+        <translation>Zeigt die acht besten Ergebnisse jedes Levels. &lt;b&gt;Löschen&lt;/b&gt; leert die gezeigte Liste; &lt;b&gt;Hochladen&lt;/b&gt; schickt neue Ergebnisse an die Online-Liste.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Shows this page.</source>
+        <translation>Zeigt diese Seite.</translation>
+    </message>
+    <message>
+        <source>Title strip</source>
+        <translation>Titelleiste</translation>
+    </message>
+    <message>
+        <source>Drag it with the left mouse button to move the window.</source>
+        <translation>Mit der linken Maustaste ziehen, um das Fenster zu verschieben.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;ndash;&lt;/b&gt; and &lt;b&gt;&amp;times;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&amp;ndash;&lt;/b&gt; und &lt;b&gt;&amp;times;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Minimise and close the window. With auto-save on, an unfinished game is kept and comes back at the next start.</source>
+        <translation>Fenster minimieren und schließen. Ist das automatische Speichern an, bleibt ein unfertiges Spiel erhalten und kommt beim nächsten Start wieder.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <comment>a key in the table of keys</comment>
+        <translation>Was sie tut</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Show a cursor on the board (first on the centre cell) and move it one cell at a time.</source>
+        <translation>Zeigen einen Cursor auf dem Feld (zuerst auf der mittleren Zelle) und bewegen ihn Zelle für Zelle.</translation>
+    </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Leertaste oder Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
+        <translation>Tut auf der Zelle des Cursors, was ein Klick dort tut: eine Kugel aufnehmen oder die aufgenommene Kugel dorthin schicken. Auf einer mit Tab erreichten Schaltfläche: diese drücken.</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons of a window.</source>
+        <translation>Wechselt zwischen den Schaltflächen eines Fensters.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>Start a new game.</source>
+        <translation>Startet ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Show this page.</source>
+        <translation>Zeigt diese Seite.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Close the options panel without saving, or close a box.</source>
+        <translation>Schließt die Optionen ohne zu speichern oder schließt ein Meldungsfenster.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus</source>
+        <translation>Strg+Plus, Strg+Minus</translation>
+    </message>
+    <message>
+        <source>Make the window two or three times larger, or smaller again. The first start picks the largest size that fits the screen well; the game keeps your choice.</source>
+        <translation>Macht das Fenster zwei- oder dreimal so groß oder wieder kleiner. Beim ersten Start wählt das Spiel die größte Größe, die gut auf den Bildschirm passt; danach merkt es sich deine Wahl.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +537,13 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
 </context>
 <context>
+    <name>ReplayFileType</name>
+    <message>
+        <source>Pomavert replay</source>
+        <translation>Pomavert-Wiederholung</translation>
+    </message>
+</context>
+<context>
     <name>ReplayStrip</name>
     <message>
         <source>Pause (Space)</source>
@@ -245,6 +572,224 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     <message>
         <source>Play (Space)</source>
         <translation>Weiter (Leertaste)</translation>
+    </message>
+</context>
+<context>
+    <name>ScorePages</name>
+    <message>
+        <source>Pomavert high scores, level {0}</source>
+        <translation>Pomavert-Bestenliste, Level {0}</translation>
+    </message>
+    <message>
+        <source>Pomavert high scores · level {0}</source>
+        <translation>Pomavert-Bestenliste · Level {0}</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Verified by their replay</source>
+        <translation>Durch Wiederholung geprüft</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>ungeprüft</translation>
+    </message>
+    <message>
+        <source>No verified scores yet for level {0}{1}.</source>
+        <translation>Noch keine geprüften Ergebnisse für Level {0}{1}.</translation>
+    </message>
+    <message>
+        <source>No scores yet for level {0}{1}.</source>
+        <translation>Noch keine Ergebnisse für Level {0}{1}.</translation>
+    </message>
+    <message>
+        <source>No more scores for level {0}{1}.</source>
+        <translation>Keine weiteren Ergebnisse für Level {0}{1}.</translation>
+    </message>
+    <message>
+        <source> ({0})</source>
+        <translation> ({0})</translation>
+    </message>
+    <message>
+        <source>Better</source>
+        <translation>Bessere</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>Page {0}</source>
+        <translation>Seite {0}</translation>
+    </message>
+    <message>
+        <source>Pomavert replay</source>
+        <translation>Pomavert-Wiederholung</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Das Spielfeld</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Einen Zug vor</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>1 move/s</source>
+        <translation>1 Zug/s</translation>
+    </message>
+    <message>
+        <source>2 moves/s</source>
+        <translation>2 Züge/s</translation>
+    </message>
+    <message>
+        <source>5 moves/s</source>
+        <translation>5 Züge/s</translation>
+    </message>
+    <message>
+        <source>10 moves/s</source>
+        <translation>10 Züge/s</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Download the replay</source>
+        <translation>Wiederholung herunterladen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Move {0} / {1}</source>
+        <translation>Zug {0} / {1}</translation>
+    </message>
+    <message>
+        <source>Score {0}</source>
+        <translation>Punkte: {0}</translation>
+    </message>
+    <message>
+        <source>{0} · level {1} · {2} · {3} · {4}</source>
+        <translation>{0} · Level {1} · {2} · {3} · {4}</translation>
+    </message>
+    <message>
+        <source>This replay could not be loaded.</source>
+        <translation>Diese Wiederholung konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No such replay.</source>
+        <translation>Diese Wiederholung gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>No such list: {0}.</source>
+        <translation>Diese Liste gibt es nicht: {0}.</translation>
+    </message>
+    <message>
+        <source>The score store is not available; try again later.</source>
+        <translation>Die Bestenliste ist gerade nicht erreichbar. Versuch es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>the query is not properly form-encoded or names a field twice</source>
+        <translation>die Adresse ist nicht richtig kodiert oder nennt ein Feld doppelt</translation>
+    </message>
+    <message>
+        <source>the level is not a whole number from {0} to {1}</source>
+        <translation>das Level ist keine ganze Zahl von {0} bis {1}</translation>
+    </message>
+    <message>
+        <source>the period is not all, month, week or day</source>
+        <translation>der Zeitraum ist nicht all, month, week oder day</translation>
+    </message>
+    <message>
+        <source>the page is not a whole number from 1 to {0}</source>
+        <translation>die Seite ist keine ganze Zahl von 1 bis {0}</translation>
+    </message>
+    <message>
+        <source>show is not verified or all</source>
+        <translation>show ist nicht verified oder all</translation>
+    </message>
+    <message numerus="yes">
+        <source>{0} points</source>
+        <translation>
+            <numerusform>{0} Punkt</numerusform>
+            <numerusform>{0} Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Build lines of five balls of one colour on a 9 x 9 board</source>
+        <translation>Formez des lignes de cinq boules de la même couleur sur un plateau de 9 × 9</translation>
+    </message>
+    <message>
+        <source>Pomavert is a puzzle game on a 9 x 9 board. Select a ball and click an empty cell: the ball travels there along a path of free cells. Five or more balls of one colour in a row, a column or a diagonal vanish and score; any other move brings three new balls, whose colours are shown in advance. The game ends when the board is full.</source>
+        <translation>Pomavert est un jeu de réflexion sur un plateau de 9 × 9. Sélectionnez une boule puis cliquez sur une case vide : la boule s’y rend par un chemin de cases libres. Cinq boules ou plus de la même couleur alignées en ligne, en colonne ou en diagonale disparaissent et rapportent des points ; tout autre coup fait apparaître trois nouvelles boules, dont les couleurs sont annoncées à l’avance. La partie se termine quand le plateau est plein.</translation>
+    </message>
+    <message>
+        <source>Five levels add colours, fixed balls that cannot be moved, bombs that blast their neighbours and a blocked cell. The game keeps a table of the eight best results of every level, saves an unfinished game on exit and plays its own music and sounds.</source>
+        <translation>Cinq niveaux ajoutent des couleurs, des boules fixes impossibles à déplacer, des bombes qui font exploser leurs voisines et une case bloquée. Le jeu garde les records des huit meilleurs résultats de chaque niveau, enregistre une partie inachevée en quittant et joue sa propre musique et ses propres sons.</translation>
+    </message>
+    <message>
+        <source>A game in progress on level 4, with a fixed ball and a bomb on the board</source>
+        <translation>Une partie en cours au niveau 4, avec une boule fixe et une bombe sur le plateau</translation>
+    </message>
+    <message>
+        <source>The first release for the Linux desktop: installs for all users and keeps each player&apos;s settings, saved game and high scores in their own folder.</source>
+        <translation>La première version pour le bureau Linux : s’installe pour tous les utilisateurs et garde les réglages, la partie enregistrée et les records de chaque joueur dans son propre dossier.</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>New Game</source>
@@ -77,6 +100,303 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
   -h, --help     afficher cette aide et quitter
   --version      afficher la version et quitter
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Lines of Five</source>
+        <translation>Lignes de cinq</translation>
+    </message>
+    <message>
+        <source>Move balls on a 9 x 9 board to build lines of five of one colour</source>
+        <translation>Déplacez des boules sur un plateau de 9 × 9 pour former des lignes de cinq de la même couleur</translation>
+    </message>
+    <message>
+        <source>lines;balls;puzzle;colour;board;</source>
+        <translation>lignes;boules;puzzle;réflexion;couleur;plateau;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
+        <translation>Pomavert est un jeu de réflexion sur un plateau de 9 cases sur 9. Déplacez les boules pour en aligner cinq ou plus de la même couleur : la ligne disparaît et vous marquez des points. Chaque coup qui ne forme aucune ligne fait arriver trois nouvelles boules. Empêchez le plateau de se remplir aussi longtemps que possible.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
+        <translation>Cliquez sur une boule pour la prendre : elle se met à sauter. Cliquez sur une autre boule pour prendre plutôt celle-là.</translation>
+    </message>
+    <message>
+        <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
+        <translation>Cliquez sur une case vide. Si un chemin de cases vides y mène (vers le haut, le bas, la gauche et la droite, pas en diagonale), la boule y roule. S’il n’y a pas de chemin, rien ne se passe.</translation>
+    </message>
+    <message>
+        <source>If the ball completes a straight line of five or more balls of its colour (across, down or on either diagonal), the line vanishes and its points are added to your score.</source>
+        <translation>Si la boule complète une ligne droite de cinq boules ou plus de sa couleur (horizontale, verticale ou sur l’une des diagonales), la ligne disparaît et ses points s’ajoutent à votre score.</translation>
+    </message>
+    <message>
+        <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
+        <translation>Si elle ne forme aucune ligne, trois nouvelles boules arrivent sur des cases vides au hasard. Leurs couleurs sont annoncées sous &lt;b&gt;SUIVANTES&lt;/b&gt;. Une nouvelle boule peut elle aussi compléter une ligne, et elle marque pour vous.</translation>
+    </message>
+    <message>
+        <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
+        <translation>La partie se termine quand il n’y a plus de place pour de nouvelles boules. Si votre score vous vaut une place parmi les huit meilleurs du niveau, le jeu vous demande votre nom.</translation>
+    </message>
+    <message>
+        <source>Every colour ball also carries a small mark (dot, triangle, square, diamond, star, ring, heart, moon), so colours can be told apart by shape as well.</source>
+        <translation>Chaque boule de couleur porte aussi une petite marque (point, triangle, carré, losange, étoile, anneau, cœur, lune) : les couleurs se distinguent donc aussi par la forme.</translation>
+    </message>
+    <message>
+        <source>Special balls</source>
+        <translation>Boules spéciales</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Boule</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <comment>a ball in the table of special balls</comment>
+        <translation>Ce qu’elle fait</translation>
+    </message>
+    <message>
+        <source>Fixed ball (with a steel collar and padlock)</source>
+        <translation>Boule fixe (avec un collier d’acier et un cadenas)</translation>
+    </message>
+    <message>
+        <source>Cannot be moved. It counts as its colour in a line and vanishes with it.</source>
+        <translation>Ne peut pas être déplacée. Elle compte pour sa couleur dans une ligne et disparaît avec elle.</translation>
+    </message>
+    <message>
+        <source>Plus bomb (glowing &lt;b&gt;+&lt;/b&gt;)</source>
+        <translation>Bombe plus (&lt;b&gt;+&lt;/b&gt; lumineux)</translation>
+    </message>
+    <message>
+        <source>Move it like any ball. Where it stops it explodes, clearing itself and the four cells above, below, left and right of it. Scores nothing.</source>
+        <translation>Se déplace comme n’importe quelle boule. Là où elle s’arrête, elle explose et vide sa case et les quatre cases au-dessus, en dessous, à gauche et à droite. Ne rapporte aucun point.</translation>
+    </message>
+    <message>
+        <source>Cross bomb (glowing &lt;b&gt;&amp;times;&lt;/b&gt;)</source>
+        <translation>Bombe croix (&lt;b&gt;&amp;times;&lt;/b&gt; lumineux)</translation>
+    </message>
+    <message>
+        <source>As the plus bomb, but it clears the four diagonal neighbours.</source>
+        <translation>Comme la bombe plus, mais elle vide les quatre cases voisines en diagonale.</translation>
+    </message>
+    <message>
+        <source>Blocked cell (stop sign)</source>
+        <translation>Case bloquée (panneau stop)</translation>
+    </message>
+    <message>
+        <source>No ball can enter it or pass through it. Only a bomb blast clears it.</source>
+        <translation>Aucune boule ne peut y entrer ni la traverser. Seule l’explosion d’une bombe la libère.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>none: the classic game</source>
+        <translation>aucun : le jeu classique</translation>
+    </message>
+    <message>
+        <source>fixed balls and bombs sometimes arrive</source>
+        <translation>des boules fixes et des bombes arrivent parfois</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>fixed balls and bombs arrive more often</source>
+        <translation>des boules fixes et des bombes arrivent plus souvent</translation>
+    </message>
+    <message>
+        <source>one blocked cell on the board</source>
+        <translation>une case bloquée sur le plateau</translation>
+    </message>
+    <message>
+        <source>Each level keeps its own table of the eight best results.</source>
+        <translation>Chaque niveau a son propre tableau des huit meilleurs résultats.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>One line, by its length:</source>
+        <translation>Une ligne, selon sa longueur :</translation>
+    </message>
+    <message>
+        <source>Balls in the line</source>
+        <translation>Boules dans la ligne</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Several lines at once through the same ball score far more. With &lt;i&gt;S&lt;/i&gt; the sum of the points of the lines on their own:</source>
+        <translation>Plusieurs lignes à la fois passant par la même boule rapportent bien plus. Avec &lt;i&gt;S&lt;/i&gt; la somme des points des lignes prises une à une :</translation>
+    </message>
+    <message>
+        <source>Lines at once</source>
+        <translation>Lignes à la fois</translation>
+    </message>
+    <message>
+        <source>Example: all lines of five</source>
+        <translation>Exemple : que des lignes de cinq</translation>
+    </message>
+    <message>
+        <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
+        <translation>Une ligne de cinq et une ligne de six ensemble donnent 3 &amp;times; 22 &amp;minus; 15 = 51 points. Les explosions de bombes ne rapportent rien. Le score s’arrête à 32767.</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <comment>a button or control in the table of controls</comment>
+        <translation>Ce qu’elle fait</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;New Game&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nouvelle partie&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Starts a new game at the current level.</source>
+        <translation>Commence une nouvelle partie au niveau en cours.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Options&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
+        <translation>Ouvre le panneau d’options sur le plateau : cochez un niveau, la musique de fond et les effets sonores, puis appuyez sur &lt;b&gt;Enregistrer&lt;/b&gt;. Un nouveau niveau commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Records&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
+        <translation>Montre les huit meilleurs résultats de chaque niveau. &lt;b&gt;Effacer&lt;/b&gt; vide le tableau affiché ; &lt;b&gt;Envoyer&lt;/b&gt; envoie les nouveaux résultats au classement en ligne.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aide&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Shows this page.</source>
+        <translation>Affiche cette page.</translation>
+    </message>
+    <message>
+        <source>Title strip</source>
+        <translation>Bandeau de titre</translation>
+    </message>
+    <message>
+        <source>Drag it with the left mouse button to move the window.</source>
+        <translation>Faites-le glisser avec le bouton gauche de la souris pour déplacer la fenêtre.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;ndash;&lt;/b&gt; and &lt;b&gt;&amp;times;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&amp;ndash;&lt;/b&gt; et &lt;b&gt;&amp;times;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Minimise and close the window. With auto-save on, an unfinished game is kept and comes back at the next start.</source>
+        <translation>Réduisent et ferment la fenêtre. Avec la sauvegarde automatique, une partie inachevée est gardée et revient au prochain lancement.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <comment>a key in the table of keys</comment>
+        <translation>Ce qu’elle fait</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Show a cursor on the board (first on the centre cell) and move it one cell at a time.</source>
+        <translation>Affichent un curseur sur le plateau (d’abord sur la case du centre) et le déplacent case par case.</translation>
+    </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Espace ou Entrée</translation>
+    </message>
+    <message>
+        <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
+        <translation>Fait sur la case du curseur ce que ferait un clic : prendre une boule ou y envoyer la boule prise. Sur un bouton atteint avec Tab, appuie sur ce bouton.</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Move between the buttons of a window.</source>
+        <translation>Passe d’un bouton à l’autre dans une fenêtre.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Start a new game.</source>
+        <translation>Commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Show this page.</source>
+        <translation>Affiche cette page.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Close the options panel without saving, or close a box.</source>
+        <translation>Ferme le panneau d’options sans enregistrer, ou ferme une boîte de message.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus</source>
+        <translation>Ctrl+Plus, Ctrl+Moins</translation>
+    </message>
+    <message>
+        <source>Make the window two or three times larger, or smaller again. The first start picks the largest size that fits the screen well; the game keeps your choice.</source>
+        <translation>Rend la fenêtre deux ou trois fois plus grande, ou la réduit à nouveau. Au premier lancement, le jeu choisit la plus grande taille qui tient bien à l’écran ; ensuite il garde votre choix.</translation>
     </message>
 </context>
 <context>
@@ -217,6 +537,13 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
 </context>
 <context>
+    <name>ReplayFileType</name>
+    <message>
+        <source>Pomavert replay</source>
+        <translation>Rediffusion Pomavert</translation>
+    </message>
+</context>
+<context>
     <name>ReplayStrip</name>
     <message>
         <source>Pause (Space)</source>
@@ -245,6 +572,224 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     <message>
         <source>Play (Space)</source>
         <translation>Lecture (Espace)</translation>
+    </message>
+</context>
+<context>
+    <name>ScorePages</name>
+    <message>
+        <source>Pomavert high scores, level {0}</source>
+        <translation>Records de Pomavert, niveau {0}</translation>
+    </message>
+    <message>
+        <source>Pomavert high scores · level {0}</source>
+        <translation>Records de Pomavert · niveau {0}</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Depuis toujours</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Verified by their replay</source>
+        <translation>Vérifiés par leur rediffusion</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rediffusion</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>No verified scores yet for level {0}{1}.</source>
+        <translation>Pas encore de score vérifié au niveau {0}{1}.</translation>
+    </message>
+    <message>
+        <source>No scores yet for level {0}{1}.</source>
+        <translation>Pas encore de score au niveau {0}{1}.</translation>
+    </message>
+    <message>
+        <source>No more scores for level {0}{1}.</source>
+        <translation>Pas d’autres scores au niveau {0}{1}.</translation>
+    </message>
+    <message>
+        <source> ({0})</source>
+        <translation> ({0})</translation>
+    </message>
+    <message>
+        <source>Better</source>
+        <translation>Meilleurs</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Suivants</translation>
+    </message>
+    <message>
+        <source>Page {0}</source>
+        <translation>Page {0}</translation>
+    </message>
+    <message>
+        <source>Pomavert replay</source>
+        <translation>Rediffusion Pomavert</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Le plateau</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Coup précédent</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Coup suivant</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>1 move/s</source>
+        <translation>1 coup/s</translation>
+    </message>
+    <message>
+        <source>2 moves/s</source>
+        <translation>2 coups/s</translation>
+    </message>
+    <message>
+        <source>5 moves/s</source>
+        <translation>5 coups/s</translation>
+    </message>
+    <message>
+        <source>10 moves/s</source>
+        <translation>10 coups/s</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Download the replay</source>
+        <translation>Télécharger la rediffusion</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Move {0} / {1}</source>
+        <translation>Coup {0} / {1}</translation>
+    </message>
+    <message>
+        <source>Score {0}</source>
+        <translation>Score&#xa0;: {0}</translation>
+    </message>
+    <message>
+        <source>{0} · level {1} · {2} · {3} · {4}</source>
+        <translation>{0} · niveau {1} · {2} · {3} · {4}</translation>
+    </message>
+    <message>
+        <source>This replay could not be loaded.</source>
+        <translation>Impossible de charger cette rediffusion.</translation>
+    </message>
+    <message>
+        <source>No such replay.</source>
+        <translation>Cette rediffusion n’existe pas.</translation>
+    </message>
+    <message>
+        <source>No such list: {0}.</source>
+        <translation>Cette liste n’existe pas&#xa0;: {0}.</translation>
+    </message>
+    <message>
+        <source>The score store is not available; try again later.</source>
+        <translation>Les records ne sont pas disponibles pour le moment. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>the query is not properly form-encoded or names a field twice</source>
+        <translation>l’adresse est mal encodée ou répète un champ</translation>
+    </message>
+    <message>
+        <source>the level is not a whole number from {0} to {1}</source>
+        <translation>le niveau n’est pas un nombre entier de {0} à {1}</translation>
+    </message>
+    <message>
+        <source>the period is not all, month, week or day</source>
+        <translation>la période n’est pas all, month, week ou day</translation>
+    </message>
+    <message>
+        <source>the page is not a whole number from 1 to {0}</source>
+        <translation>la page n’est pas un nombre entier de 1 à {0}</translation>
+    </message>
+    <message>
+        <source>show is not verified or all</source>
+        <translation>show n’est pas verified ou all</translation>
+    </message>
+    <message numerus="yes">
+        <source>{0} points</source>
+        <translation>
+            <numerusform>{0} point</numerusform>
+            <numerusform>{0} points</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: The Pomavert developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Every language has every text of the game, finished, with the same
-places for values (%1, %n) as the English text, so no file name, number or
-reason is lost in translation.
+"""Every language has every text of the game, its help page, the score
+server's pages and the desktop files, finished, with the same places for
+values (%1, %n, {0}) as the English text, so no file name, number or reason
+is lost in translation.
 
 The texts are collected afresh from the sources into copies of the .ts
 files, so a text added to the game and not yet translated counts as missing.
@@ -18,9 +19,10 @@ import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-PLACES = re.compile(r"%(?:\d|n)")
+PLACES = re.compile(r"%(?:\d|n)|\{\d\}")
 SOURCES = ["assets/ButtonTable.h", "assets/generator", "common", "dialogs", "mainwindow", "platform", "render",
-           "scores"]
+           "scores", "server/languages/English.cpp"]
+TEMPLATES = ["packaging/pomavert.desktop.in", "packaging/pomavert.metainfo.xml.in", "packaging/pomavert-replay.xml.in"]
 
 
 def placeholder_faults(ts):
@@ -52,8 +54,11 @@ def main(source_dir, lupdate, lrelease, languages):
             copy = Path(work) / original.name
             shutil.copy(original, copy)
             copies.append(copy)
+        markers = Path(work) / "PackagingTexts.cpp"
+        subprocess.run([sys.executable, str(source_dir / "translations" / "generate.py"), "markers", str(markers),
+                        *TEMPLATES], cwd=source_dir, check=True)
         subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h", *SOURCES,
-                        "-ts", *map(str, copies)], cwd=source_dir, check=True)
+                        str(markers), "-ts", *map(str, copies)], cwd=source_dir, check=True)
         for copy in copies:
             report = subprocess.run([lrelease, str(copy), "-qm", str(copy.with_suffix(".qm"))], check=True,
                                     capture_output=True, text=True).stdout
