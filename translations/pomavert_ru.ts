@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Upload</source>
-        <translation>Послать</translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -69,10 +69,10 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Использование: pomavert [--folder DIR] [--replay FILE | FILE]
-Pomavert — головоломка «пять в ряд» на поле 9 x 9.
+Pomavert — головоломка «пять в ряд» на поле 9 × 9.
 
-  --folder DIR   играть из установки в папке DIR (с её Image/, Sounds/ и data/)
-  --replay FILE  смотреть игру, записанную в FILE (файл .pomavert-replay);
+  --folder DIR   запустить игру, установленную в папке DIR (её Image/, Sounds/ и data/)
+  --replay FILE  посмотреть запись игры из FILE (файл .pomavert-replay);
                  FILE, указанный без ключа, открывается так же
   -h, --help     показать эту справку и выйти
   --version      показать версию и выйти
@@ -110,23 +110,23 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>1 score was not sent; it will go with the next upload.</source>
-        <translation>1 результат не отправлен; он уйдёт со следующей отправкой.</translation>
+        <translation>1 результат не отправлен; он будет отправлен в следующий раз.</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were not sent; they will go with the next upload.</source>
         <translation>
-            <numerusform>%n результат не отправлен; он уйдёт со следующей отправкой.</numerusform>
-            <numerusform>%n результата не отправлены; они уйдут со следующей отправкой.</numerusform>
-            <numerusform>%n результатов не отправлены; они уйдут со следующей отправкой.</numerusform>
+            <numerusform>%n результат не отправлен; он будет отправлен в следующий раз.</numerusform>
+            <numerusform>%n результата не отправлены; они будут отправлены в следующий раз.</numerusform>
+            <numerusform>%n результатов не отправлены; они будут отправлены в следующий раз.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Не удалось записать ваш результат в файл рекордов %1. Его нет в таблице.</translation>
+        <translation>Не удалось записать ваш результат в файл рекордов %1. В таблицу рекордов он не попал.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Файл рекордов %1. Ничего не очищено.</translation>
+        <translation>Файл рекордов %1. Таблица не очищена.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
@@ -145,7 +145,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>NEXT</source>
-        <translation>ДАЛЕЕ</translation>
+        <translation>СЛЕДУЮЩИЕ</translation>
     </message>
     <message>
         <source>Options</source>
@@ -189,7 +189,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Your result goes into the high score table of this level.</source>
-        <translation>Ваш результат попадёт в рекорды этого уровня.</translation>
+        <translation>Ваш результат попадёт в таблицу рекордов этого уровня.</translation>
     </message>
     <message>
         <source>Your e-mail or web address:</source>
@@ -209,12 +209,12 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Best of eight</source>
-        <translation>Лучшие восемь</translation>
+        <translation>Восемь лучших</translation>
     </message>
     <message>
         <source>Level</source>
         <comment>beside the level buttons</comment>
-        <translation>Ур.</translation>
+        <translation>Уровень</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Следующий ход (Вправо)</translation>
+        <translation>Следующий ход (→)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -237,7 +237,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>To the end (End)</source>
-        <translation>В конец (End)</translation>
+        <translation>К концу (End)</translation>
     </message>
     <message>
         <source>Stop watching (Escape)</source>
@@ -256,15 +256,15 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>Отправка не может начаться: %1.</translation>
+        <translation>Не удаётся начать отправку: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 не является модулем отправки игры</translation>
+        <translation>%1 не является модулем отправки результатов этой игры</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
-        <translation>%1 отсутствует в установке игры</translation>
+        <translation>в установленной игре нет %1</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
@@ -277,9 +277,9 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n результат отправлен, но файл рекордов не удалось записать (%1), поэтому он по-прежнему отмечен как неотправленный и уйдёт снова со следующей отправкой.</numerusform>
-            <numerusform>%n результата отправлены, но файл рекордов не удалось записать (%1), поэтому они по-прежнему отмечены как неотправленные и уйдут снова со следующей отправкой.</numerusform>
-            <numerusform>%n результатов отправлены, но файл рекордов не удалось записать (%1), поэтому они по-прежнему отмечены как неотправленные и уйдут снова со следующей отправкой.</numerusform>
+            <numerusform>%n результат отправлен, но файл рекордов не удалось записать (%1), поэтому он по-прежнему отмечен как неотправленный и будет отправлен повторно в следующий раз.</numerusform>
+            <numerusform>%n результата отправлены, но файл рекордов не удалось записать (%1), поэтому они по-прежнему отмечены как неотправленные и будут отправлены повторно в следующий раз.</numerusform>
+            <numerusform>%n результатов отправлены, но файл рекордов не удалось записать (%1), поэтому они по-прежнему отмечены как неотправленные и будут отправлены повторно в следующий раз.</numerusform>
         </translation>
     </message>
     <message>
@@ -336,11 +336,11 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 результат отправлен, но файл рекордов не удалось записать (%1), поэтому он по-прежнему отмечен как неотправленный и уйдёт снова со следующей отправкой.</translation>
+        <translation>1 результат отправлен, но файл рекордов не удалось записать (%1), поэтому он по-прежнему отмечен как неотправленный и будет отправлен повторно в следующий раз.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Сервер рекордов сейчас получает слишком много отправок (%1).</translation>
+        <translation>Сервер рекордов сейчас перегружен отправками (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -348,11 +348,11 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
-        <translation>Сервер рекордов сейчас не смог принять отправку (%1).</translation>
+        <translation>Сервер рекордов сейчас не может принять отправку (%1).</translation>
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>Сервер рекордов перенаправил отправку в другое место (%1), куда результаты не передаются.</translation>
+        <translation>Сервер рекордов перенаправил отправку в другое место, куда результаты не передаются (%1).</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -360,7 +360,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Он просит подождать %1, прежде чем пробовать снова.</translation>
+        <translation>Сервер просит подождать %1, прежде чем повторить попытку.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -375,23 +375,23 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Эту запись игры нельзя посмотреть: %1.</translation>
+        <translation>Не удаётся воспроизвести эту запись игры: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation>Макс.:</translation>
+        <translation>Рекорд:</translation>
     </message>
     <message>
         <source>The game&apos;s pictures cannot be read.</source>
-        <translation>Не удаётся прочитать картинки игры.</translation>
+        <translation>Не удаётся прочитать изображения игры.</translation>
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Не удаётся прочитать картинки шаров %1</translation>
+        <translation>Не удаётся прочитать изображения шаров: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Запись игры %1 нельзя посмотреть: %2.</translation>
+        <translation>Не удаётся воспроизвести запись игры %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>У этого рекорда нет записи игры: %1.</translation>
+        <translation>У этого рекорда нет записи игры для просмотра: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
