@@ -69,10 +69,10 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Використання: pomavert [--folder DIR] [--replay FILE | FILE]
-Pomavert — головоломка «п&apos;ять у ряд» на полі 9 x 9.
+Pomavert — головоломка «п&apos;ять у ряд» на полі 9 × 9.
 
-  --folder DIR   грати з установки в теці DIR (з її Image/, Sounds/ і data/)
-  --replay FILE  дивитися гру, записану у FILE (файл .pomavert-replay);
+  --folder DIR   запустити гру, встановлену в теці DIR (її Image/, Sounds/ і data/)
+  --replay FILE  переглянути запис гри з FILE (файл .pomavert-replay);
                  FILE, вказаний без ключа, відкривається так само
   -h, --help     показати цю довідку й вийти
   --version      показати версію й вийти
@@ -122,11 +122,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Не вдалося записати ваш результат у файл рекордів %1. Його немає в таблиці.</translation>
+        <translation>Не вдалося записати ваш результат у файл рекордів %1. До таблиці рекордів він не потрапив.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Файл рекордів %1. Нічого не очищено.</translation>
+        <translation>Файл рекордів %1. Таблицю не очищено.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
@@ -145,7 +145,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>NEXT</source>
-        <translation>ДАЛІ</translation>
+        <translation>НАСТУПНІ</translation>
     </message>
     <message>
         <source>Options</source>
@@ -189,7 +189,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Your result goes into the high score table of this level.</source>
-        <translation>Ваш результат потрапить до рекордів цього рівня.</translation>
+        <translation>Ваш результат потрапить до таблиці рекордів цього рівня.</translation>
     </message>
     <message>
         <source>Your e-mail or web address:</source>
@@ -209,7 +209,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Best of eight</source>
-        <translation>Найкращі вісім</translation>
+        <translation>Вісім найкращих</translation>
     </message>
     <message>
         <source>Level</source>
@@ -225,7 +225,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Наступний хід (Праворуч)</translation>
+        <translation>Наступний хід (→)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -252,19 +252,19 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
-        <translation>Для цієї установки не задано сервер рекордів (ScoreServer у pomavert.ini).</translation>
+        <translation>Для цієї встановленої гри не задано сервер рекордів (ScoreServer у pomavert.ini).</translation>
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>Надсилання не може розпочатися: %1.</translation>
+        <translation>Не вдається почати надсилання: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 не є модулем надсилання гри</translation>
+        <translation>%1 не є модулем надсилання результатів цієї гри</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
-        <translation>%1 відсутній в установці гри</translation>
+        <translation>у встановленій грі немає %1</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
@@ -340,7 +340,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Сервер рекордів зараз отримує забагато надсилань (%1).</translation>
+        <translation>Сервер рекордів зараз перевантажений надсиланнями (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -348,11 +348,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
-        <translation>Сервер рекордів зараз не зміг прийняти надсилання (%1).</translation>
+        <translation>Сервер рекордів зараз не може прийняти надсилання (%1).</translation>
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>Сервер рекордів переспрямував надсилання в інше місце (%1), куди результати не передаються.</translation>
+        <translation>Сервер рекордів переспрямував надсилання в інше місце, куди результати не передаються (%1).</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -360,7 +360,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Він просить зачекати %1, перш ніж пробувати знову.</translation>
+        <translation>Сервер просить зачекати %1, перш ніж спробувати знову.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -375,11 +375,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Цей запис гри не можна переглянути: %1.</translation>
+        <translation>Не вдається відтворити цей запис гри: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation>Макс.:</translation>
+        <translation>Рекорд:</translation>
     </message>
     <message>
         <source>The game&apos;s pictures cannot be read.</source>
@@ -387,11 +387,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Не вдається прочитати зображення кульок %1</translation>
+        <translation>Не вдається прочитати зображення кульок: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Запис гри %1 не можна переглянути: %2.</translation>
+        <translation>Не вдається відтворити запис гри %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Цей рекорд не має запису гри: %1.</translation>
+        <translation>Для цього рекорду немає запису гри: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
