@@ -68,12 +68,12 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   -h, --help     show this help and exit
   --version      show the version and exit
 </source>
-        <translation>用法: pomavert [--folder DIR] [--replay FILE | FILE]
-玩 Pomavert：在 9 x 9 棋盘上把五个同色球连成一线的益智游戏。
+        <translation>用法：pomavert [--folder DIR] [--replay FILE | FILE]
+Pomavert 是一款在 9×9 棋盘上把五个同色球连成一线的益智游戏。
 
-  --folder DIR   从 DIR 中的安装运行（使用其中的 Image/、Sounds/ 和 data/）
-  --replay FILE  观看 FILE 中录制的游戏（.pomavert-replay 文件）；
-                 单独给出的 FILE 也同样播放
+  --folder DIR   运行安装在 DIR 中的游戏（使用其中的 Image/、Sounds/ 和 data/）
+  --replay FILE  观看 FILE（.pomavert-replay 文件）中录制的游戏；
+                 只给出 FILE 时也同样播放
   -h, --help     显示本帮助并退出
   --version      显示版本并退出
 </translation>
@@ -98,7 +98,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Are you sure to clear the high score records of this level?</source>
-        <translation>确定要清除本关卡的高分记录吗？</translation>
+        <translation>确定要清除本级别的高分记录吗？</translation>
     </message>
     <message>
         <source>Please enter your address.</source>
@@ -120,7 +120,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>无法将你的分数写入高分文件 %1。它不在榜单中。</translation>
+        <translation>无法将你的分数写入高分文件 %1。该分数没有记入榜单。</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
@@ -151,7 +151,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Level</source>
-        <translation>关卡</translation>
+        <translation>级别</translation>
     </message>
     <message>
         <source>Music</source>
@@ -167,7 +167,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Sound effects</source>
-        <translation>游戏音效</translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Home page</source>
@@ -179,7 +179,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>新的高分！</translation>
+        <translation>新纪录！</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -187,7 +187,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Your result goes into the high score table of this level.</source>
-        <translation>你的成绩将记入本关卡的高分榜。</translation>
+        <translation>你的成绩将记入本级别的高分榜。</translation>
     </message>
     <message>
         <source>Your e-mail or web address:</source>
@@ -199,7 +199,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>新的高分将上传到在线榜单。</translation>
+        <translation>新的高分将上传到在线高分榜。</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -212,7 +212,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     <message>
         <source>Level</source>
         <comment>beside the level buttons</comment>
-        <translation>关卡</translation>
+        <translation>级别</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
-        <translation>此安装未设置分数服务器（pomavert.ini 中的 ScoreServer）。</translation>
+        <translation>本游戏安装未设置分数服务器（pomavert.ini 中的 ScoreServer）。</translation>
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
@@ -258,7 +258,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 不是游戏的上传模块</translation>
+        <translation>%1 不是本游戏的上传模块</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
@@ -328,7 +328,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>分数服务器当前上传过多（%1）。</translation>
+        <translation>分数服务器当前收到的上传过多（%1）。</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -340,7 +340,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>分数服务器将上传转到了其他地址（%1），分数不会发送到那里。</translation>
+        <translation>分数服务器将上传转到了其他地址，分数不会发送到那里（%1）。</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -348,7 +348,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>服务器要求等待 %1 后再试。</translation>
+        <translation>服务器要求等待 %1 后再重试。</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -375,7 +375,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>无法读取球的图片 %1</translation>
+        <translation>无法读取彩球图片：%1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>

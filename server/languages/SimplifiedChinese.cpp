@@ -7,9 +7,9 @@ namespace pomavert::server {
 const PageTexts kSimplifiedChinesePages = {
     .Tag = "zh-CN",
     .EnglishName = "Simplified Chinese",
-    .ListTitle = "Pomavert 高分榜，第 {0} 关",
-    .ListHeading = "Pomavert 高分榜 · 第 {0} 关",
-    .LevelsLabel = "关卡",
+    .ListTitle = "Pomavert 高分榜，级别 {0}",
+    .ListHeading = "Pomavert 高分榜 · 级别 {0}",
+    .LevelsLabel = "级别",
     .PeriodsLabel = "时间范围",
     .EntriesLabel = "条目",
     .PagesLabel = "页码",
@@ -23,9 +23,9 @@ const PageTexts kSimplifiedChinesePages = {
     .ReplayColumn = "回放",
     .Verified = "已验证",
     .Unverified = "未验证",
-    .NoVerifiedScores = "第 {0} 关{1}还没有已验证的得分。",
-    .NoScores = "第 {0} 关{1}还没有得分。",
-    .NoMoreScores = "第 {0} 关{1}没有更多得分了。",
+    .NoVerifiedScores = "级别 {0}{1}还没有经过验证的得分。",
+    .NoScores = "级别 {0}{1}还没有得分。",
+    .NoMoreScores = "级别 {0}{1}没有更多得分了。",
     .PeriodNote = "（{0}）",
     .BetterPage = "更高分",
     .NextPage = "更多",
@@ -43,7 +43,7 @@ const PageTexts kSimplifiedChinesePages = {
     .Pause = "暂停",
     .MoveCounter = "第 {0} 步 / 共 {1} 步",
     .ScoreNow = "得分：{0}",
-    .Who = "{0} · 第 {1} 关 · {2} · {3} · {4}",
+    .Who = "{0} · 级别 {1} · {2} · {3} · {4}",
     .LoadFailed = "无法加载此回放。",
     .PointsOne = "",
     .PointsFew = "",
@@ -52,7 +52,7 @@ const PageTexts kSimplifiedChinesePages = {
     .NoSuchReplay = "没有这个回放。",
     .NoSuchList = "没有这个榜单：{0}。",
     .StoreUnavailable = "高分榜暂时无法使用，请稍后再试。",
-    .ListFaults = {"地址编码不正确或有重复的字段", "关卡不是 {0} 到 {1} 之间的整数", "时间范围不是 all、month、week 或 day", "页码不是 1 到 {0} 之间的整数", "show 不是 verified 或 all"},
+    .ListFaults = {"地址编码不正确或有重复的字段", "级别不是 {0} 到 {1} 之间的整数", "时间范围不是 all、month、week 或 day", "页码不是 1 到 {0} 之间的整数", "show 不是 verified 或 all"},
 };
 
 }  // namespace pomavert::server
