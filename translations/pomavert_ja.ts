@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>クリア</translation>
+        <translation>消去</translation>
     </message>
     <message>
         <source>Close</source>
@@ -68,12 +68,12 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   -h, --help     show this help and exit
   --version      show the version and exit
 </source>
-        <translation>使い方: pomavert [--folder DIR] [--replay FILE | FILE]
-Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
+        <translation>使い方：pomavert [--folder DIR] [--replay FILE | FILE]
+Pomavert は、9×9 の盤で同じ色の玉を5つ並べるパズルです。
 
-  --folder DIR   DIR のインストール（Image/、Sounds/、data/）から遊ぶ
-  --replay FILE  FILE に記録されたゲームを見る（.pomavert-replay ファイル）
-                 単独で指定した FILE も同じように再生します
+  --folder DIR   DIR にインストールされたゲーム（Image/、Sounds/、data/）で遊ぶ
+  --replay FILE  FILE（.pomavert-replay ファイル）に記録されたゲームを再生する
+                 FILE だけを指定しても同じように再生します
   -h, --help     このヘルプを表示して終了
   --version      バージョンを表示して終了
 </translation>
@@ -98,7 +98,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Are you sure to clear the high score records of this level?</source>
-        <translation>このレベルのハイスコアを本当にクリアしますか？</translation>
+        <translation>このレベルのハイスコアを消去してもよろしいですか？</translation>
     </message>
     <message>
         <source>Please enter your address.</source>
@@ -106,25 +106,25 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Sorry,can&apos;t open the help file.</source>
-        <translation>申し訳ありません。ヘルプファイルを開けません。</translation>
+        <translation>ヘルプファイルを開けませんでした。</translation>
     </message>
     <message>
         <source>1 score was not sent; it will go with the next upload.</source>
-        <translation>1件のスコアが送信されませんでした。次回の送信で送ります。</translation>
+        <translation>1件のスコアを送信できませんでした。次回の送信時に送ります。</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were not sent; they will go with the next upload.</source>
         <translation>
-            <numerusform>%n件のスコアが送信されませんでした。次回の送信で送ります。</numerusform>
+            <numerusform>%n件のスコアを送信できませんでした。次回の送信時に送ります。</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>スコアをハイスコアファイル %1 に書き込めませんでした。表には載っていません。</translation>
+        <translation>スコアをハイスコアファイル %1 に書き込めませんでした。このスコアはハイスコアに記録されていません。</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>ハイスコアファイル %1。何もクリアされていません。</translation>
+        <translation>ハイスコアファイル %1。何も消去していません。</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
@@ -199,7 +199,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>新しいハイスコアはオンラインのランキングに載ります。</translation>
+        <translation>新しいハイスコアはオンラインランキングに載ります。</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -219,7 +219,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     <name>ReplayStrip</name>
     <message>
         <source>Pause (Space)</source>
-        <translation>一時停止（Space）</translation>
+        <translation>一時停止（スペース）</translation>
     </message>
     <message>
         <source>Next move (Right)</source>
@@ -239,11 +239,11 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Stop watching (Escape)</source>
-        <translation>観戦をやめる（Esc）</translation>
+        <translation>再生を終了（Esc）</translation>
     </message>
     <message>
         <source>Play (Space)</source>
-        <translation>再生（Space）</translation>
+        <translation>再生（スペース）</translation>
     </message>
 </context>
 <context>
@@ -266,16 +266,16 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>ハイスコアファイル %1。何も送信されていません。</translation>
+        <translation>ハイスコアファイル %1。何も送信していません。</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
-        <translation>ハイスコアファイルに書き込めませんでした（%1）。何も送信されていません。</translation>
+        <translation>ハイスコアファイルに書き込めませんでした（%1）。何も送信していません。</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n件のスコアを送信しましたが、ハイスコアファイルに書き込めませんでした（%1）。未送信のままなので、次回の送信でもう一度送ります。</numerusform>
+            <numerusform>%n件のスコアを送信しましたが、ハイスコアファイルに書き込めませんでした（%1）。未送信の扱いのままなので、次回の送信時にもう一度送ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -324,7 +324,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1件のスコアを送信しましたが、ハイスコアファイルに書き込めませんでした（%1）。未送信のままなので、次回の送信でもう一度送ります。</translation>
+        <translation>1件のスコアを送信しましたが、ハイスコアファイルに書き込めませんでした（%1）。未送信の扱いのままなので、次回の送信時にもう一度送ります。</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
@@ -332,7 +332,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
-        <translation>スコアサーバーが送信の待機をやめました（%1）。</translation>
+        <translation>スコアサーバー側で送信がタイムアウトしました（%1）。</translation>
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
@@ -340,7 +340,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>スコアサーバーは送信を別の場所へ転送しました（%1）。そこへはスコアを送りません。</translation>
+        <translation>スコアサーバーは送信を別の場所へ転送しましたが、そこへはスコアを送りません（%1）。</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -348,7 +348,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>%1待ってから再試行するよう求めています。</translation>
+        <translation>サーバーは、%1待ってから再試行するよう求めています。</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -375,7 +375,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>玉の画像を読み込めません %1</translation>
+        <translation>玉の画像を読み込めません：%1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
@@ -394,7 +394,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>High Score Online</source>
-        <translation>Webランキング</translation>
+        <translation>オンラインランキング</translation>
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
