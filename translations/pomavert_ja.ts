@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Pomavert is a puzzle game on a 9 x 9 board. Select a ball and click an empty cell: the ball travels there along a path of free cells. Five or more balls of one colour in a row, a column or a diagonal vanish and score; any other move brings three new balls, whose colours are shown in advance. The game ends when the board is full.</source>
-        <translation>Pomavert は 9×9 の盤で遊ぶパズルゲームです。玉を選んで空いているマスをクリックすると、玉は空いたマスを通ってそこへ移動します。同じ色の玉が縦・横・斜めに5つ以上並ぶと消えて得点になります。それ以外の手では新しい玉が3つ現れ、その色は前もって表示されます。盤が埋まるとゲームオーバーです。</translation>
+        <translation>Pomavert は 9×9 の盤で遊ぶパズルゲームです。玉を選んで空いているマスをクリックすると、玉は空いたマスを通ってそこへ移動します。同じ色の玉が縦・横・斜めに5つ以上並ぶと、消えて得点になります。それ以外の手では新しい玉が3つ現れます。その色は前もって表示されます。盤が埋まるとゲームオーバーです。</translation>
     </message>
     <message>
         <source>Five levels add colours, fixed balls that cannot be moved, bombs that blast their neighbours and a blocked cell. The game keeps a table of the eight best results of every level, saves an unfinished game on exit and plays its own music and sounds.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>A game in progress on level 4, with a fixed ball and a bomb on the board</source>
-        <translation>レベル 4 のプレイ中の画面。盤に固定玉と爆弾がある</translation>
+        <translation>レベル 4 のプレイ画面。盤に固定玉と爆弾があります</translation>
     </message>
     <message>
         <source>The first release for the Linux desktop: installs for all users and keeps each player&apos;s settings, saved game and high scores in their own folder.</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>クリア</translation>
+        <translation>消去</translation>
     </message>
     <message>
         <source>Close</source>
@@ -91,12 +91,12 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   -h, --help     show this help and exit
   --version      show the version and exit
 </source>
-        <translation>使い方: pomavert [--folder DIR] [--replay FILE | FILE]
-Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
+        <translation>使い方：pomavert [--folder DIR] [--replay FILE | FILE]
+Pomavert は、9×9 の盤で同じ色の玉を5つ並べるパズルです。
 
-  --folder DIR   DIR のインストール（Image/、Sounds/、data/）から遊ぶ
-  --replay FILE  FILE に記録されたゲームを見る（.pomavert-replay ファイル）
-                 単独で指定した FILE も同じように再生します
+  --folder DIR   DIR にインストールされたゲーム（Image/、Sounds/、data/）で遊ぶ
+  --replay FILE  FILE（.pomavert-replay ファイル）に記録されたゲームを再生する
+                 FILE だけを指定しても同じように再生します
   -h, --help     このヘルプを表示して終了
   --version      バージョンを表示して終了
 </translation>
@@ -125,7 +125,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert は 9×9 マスの盤で遊ぶパズルゲームです。同じ色の玉を5つ以上一列に並べるように動かしましょう。並んだ列は消えて得点になります。列ができなかった手のたびに新しい玉が3つやって来ます。盤が埋まらないように、できるだけ長く粘りましょう。</translation>
+        <translation>Pomavert は 9×9 マスの盤で遊ぶパズルゲームです。同じ色の玉を5つ以上一列に並べるように動かしましょう。並んだ列は消えて得点になります。列ができなかった手のあとには、新しい玉が3つやって来ます。盤が埋まらないように、できるだけ長く粘りましょう。</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -307,7 +307,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
-        <translation>各レベルの上位8件を表示します。&lt;b&gt;クリア&lt;/b&gt;は表示中の表を空にし、&lt;b&gt;送信&lt;/b&gt;は新しい記録をオンラインのランキングに送ります。</translation>
+        <translation>各レベルの上位8件を表示します。&lt;b&gt;消去&lt;/b&gt;は表示中の表を空にし、&lt;b&gt;送信&lt;/b&gt;は新しい記録をオンラインランキングに送ります。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help&lt;/b&gt;</source>
@@ -360,7 +360,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
-        <translation>カーソルのマスでクリックと同じことをします：玉を選ぶか、選んだ玉をそこへ送ります。Tab で選んだボタンの上では、そのボタンを押します。</translation>
+        <translation>カーソルのマスでクリックと同じことをします。玉を選ぶか、選んだ玉をそこへ送ります。Tab で選んだボタンの上では、そのボタンを押します。</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -418,7 +418,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Are you sure to clear the high score records of this level?</source>
-        <translation>このレベルのハイスコアを本当にクリアしますか？</translation>
+        <translation>このレベルのハイスコアを消去してもよろしいですか？</translation>
     </message>
     <message>
         <source>Please enter your address.</source>
@@ -426,25 +426,25 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Sorry,can&apos;t open the help file.</source>
-        <translation>申し訳ありません。ヘルプファイルを開けません。</translation>
+        <translation>ヘルプファイルを開けませんでした。</translation>
     </message>
     <message>
         <source>1 score was not sent; it will go with the next upload.</source>
-        <translation>1件のスコアが送信されませんでした。次回の送信で送ります。</translation>
+        <translation>1件のスコアを送信できませんでした。次回の送信時に送ります。</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were not sent; they will go with the next upload.</source>
         <translation>
-            <numerusform>%n件のスコアが送信されませんでした。次回の送信で送ります。</numerusform>
+            <numerusform>%n件のスコアを送信できませんでした。次回の送信時に送ります。</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>スコアをハイスコアファイル %1 に書き込めませんでした。表には載っていません。</translation>
+        <translation>スコアをハイスコアファイル %1 に書き込めませんでした。このスコアはハイスコアに記録されていません。</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>ハイスコアファイル %1。何もクリアされていません。</translation>
+        <translation>ハイスコアファイル %1。何も消去していません。</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
@@ -519,7 +519,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>新しいハイスコアはオンラインのランキングに載ります。</translation>
+        <translation>新しいハイスコアはオンラインランキングに載ります。</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -546,7 +546,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     <name>ReplayStrip</name>
     <message>
         <source>Pause (Space)</source>
-        <translation>一時停止（Space）</translation>
+        <translation>一時停止（スペース）</translation>
     </message>
     <message>
         <source>Next move (Right)</source>
@@ -566,11 +566,11 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Stop watching (Escape)</source>
-        <translation>観戦をやめる（Esc）</translation>
+        <translation>再生を終了（Esc）</translation>
     </message>
     <message>
         <source>Play (Space)</source>
-        <translation>再生（Space）</translation>
+        <translation>再生（スペース）</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Entries</source>
-        <translation>エントリー</translation>
+        <translation>表示する記録</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -810,16 +810,16 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>ハイスコアファイル %1。何も送信されていません。</translation>
+        <translation>ハイスコアファイル %1。何も送信していません。</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
-        <translation>ハイスコアファイルに書き込めませんでした（%1）。何も送信されていません。</translation>
+        <translation>ハイスコアファイルに書き込めませんでした（%1）。何も送信していません。</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n件のスコアを送信しましたが、ハイスコアファイルに書き込めませんでした（%1）。未送信のままなので、次回の送信でもう一度送ります。</numerusform>
+            <numerusform>%n件のスコアを送信しましたが、ハイスコアファイルに書き込めませんでした（%1）。未送信の扱いのままなので、次回の送信時にもう一度送ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -868,7 +868,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1件のスコアを送信しましたが、ハイスコアファイルに書き込めませんでした（%1）。未送信のままなので、次回の送信でもう一度送ります。</translation>
+        <translation>1件のスコアを送信しましたが、ハイスコアファイルに書き込めませんでした（%1）。未送信の扱いのままなので、次回の送信時にもう一度送ります。</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
@@ -876,7 +876,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
-        <translation>スコアサーバーが送信の待機をやめました（%1）。</translation>
+        <translation>スコアサーバー側で送信がタイムアウトしました（%1）。</translation>
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
@@ -884,7 +884,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>スコアサーバーは送信を別の場所へ転送しました（%1）。そこへはスコアを送りません。</translation>
+        <translation>スコアサーバーは送信を別の場所へ転送しましたが、そこへはスコアを送りません（%1）。</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -892,7 +892,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>%1待ってから再試行するよう求めています。</translation>
+        <translation>サーバーは、%1待ってから再試行するよう求めています。</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -919,7 +919,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>玉の画像を読み込めません %1</translation>
+        <translation>玉の画像を読み込めません：%1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
@@ -938,7 +938,7 @@ Pomavert を遊ぶ：9 x 9 の盤で同じ色を5つ並べるパズルです。
     </message>
     <message>
         <source>High Score Online</source>
-        <translation>Webランキング</translation>
+        <translation>オンラインランキング</translation>
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Upload</source>
-        <translation>Послать</translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -92,10 +92,10 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Использование: pomavert [--folder DIR] [--replay FILE | FILE]
-Pomavert — головоломка «пять в ряд» на поле 9 x 9.
+Pomavert — головоломка «пять в ряд» на поле 9 × 9.
 
-  --folder DIR   играть из установки в папке DIR (с её Image/, Sounds/ и data/)
-  --replay FILE  смотреть игру, записанную в FILE (файл .pomavert-replay);
+  --folder DIR   запустить игру, установленную в папке DIR (её Image/, Sounds/ и data/)
+  --replay FILE  посмотреть запись игры из FILE (файл .pomavert-replay);
                  FILE, указанный без ключа, открывается так же
   -h, --help     показать эту справку и выйти
   --version      показать версию и выйти
@@ -125,7 +125,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert — головоломка на поле из 9 на 9 клеток. Передвигайте шары так, чтобы пять или больше шаров одного цвета выстроились в линию: линия исчезает, а вы получаете очки. Каждый ход, который не собирает линию, приносит три новых шара. Не давайте полю заполниться как можно дольше.</translation>
+        <translation>Pomavert — головоломка на поле из 9 на 9 клеток. Передвигайте шары так, чтобы пять или больше шаров одного цвета выстроились в линию: линия исчезает, а вы получаете очки. Каждый ход, который не собирает линию, приносит три новых шара. Как можно дольше не давайте полю заполниться.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -133,7 +133,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
-        <translation>Щёлкните по шару, чтобы взять его: он начнёт подпрыгивать. Щелчок по другому шару возьмёт вместо него тот.</translation>
+        <translation>Щёлкните по шару, чтобы взять его: он начнёт подпрыгивать. Щёлкните по другому шару, чтобы взять его вместо первого.</translation>
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
@@ -145,11 +145,11 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
-        <translation>Если линия не собрана, на случайные пустые клетки приходят три новых шара. Их цвета заранее видны под надписью &lt;b&gt;ДАЛЕЕ&lt;/b&gt;. Новый шар тоже может дополнить линию, и очки достанутся вам.</translation>
+        <translation>Если линия не собрана, на случайные пустые клетки приходят три новых шара. Их цвета заранее видны под надписью &lt;b&gt;СЛЕДУЮЩИЕ&lt;/b&gt;. Новый шар тоже может дополнить линию, и очки достанутся вам.</translation>
     </message>
     <message>
         <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
-        <translation>Игра заканчивается, когда для новых шаров не остаётся места. Если ваш результат входит в восемь лучших на уровне, игра спросит ваше имя.</translation>
+        <translation>Игра заканчивается, когда для новых шаров не остаётся места. Если ваш результат входит в восемь лучших на этом уровне, игра спросит ваше имя.</translation>
     </message>
     <message>
         <source>Every colour ball also carries a small mark (dot, triangle, square, diamond, star, ring, heart, moon), so colours can be told apart by shape as well.</source>
@@ -266,7 +266,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Example: all lines of five</source>
-        <translation>Пример: все линии из пяти</translation>
+        <translation>Пример: все линии по пять шаров</translation>
     </message>
     <message>
         <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
@@ -307,7 +307,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
-        <translation>Показывает восемь лучших результатов каждого уровня. &lt;b&gt;Очистить&lt;/b&gt; опустошает показанную таблицу; &lt;b&gt;Отправить&lt;/b&gt; отправляет новые результаты в онлайн-таблицу.</translation>
+        <translation>Показывает восемь лучших результатов каждого уровня. &lt;b&gt;Очистить&lt;/b&gt; удаляет все результаты из показанной таблицы; &lt;b&gt;Отправить&lt;/b&gt; передаёт новые результаты в онлайн-таблицу.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help&lt;/b&gt;</source>
@@ -319,7 +319,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Title strip</source>
-        <translation>Полоса заголовка</translation>
+        <translation>Заголовок окна</translation>
     </message>
     <message>
         <source>Drag it with the left mouse button to move the window.</source>
@@ -348,11 +348,11 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation>Стрелки</translation>
+        <translation>Клавиши со стрелками</translation>
     </message>
     <message>
         <source>Show a cursor on the board (first on the centre cell) and move it one cell at a time.</source>
-        <translation>Показывают курсор на поле (сначала на центральной клетке) и двигают его на одну клетку.</translation>
+        <translation>Показывают курсор на поле (сначала на центральной клетке) и передвигают его по одной клетке.</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -388,7 +388,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Close the options panel without saving, or close a box.</source>
-        <translation>Закрывает панель настроек без сохранения или закрывает сообщение.</translation>
+        <translation>Закрывает панель настроек без сохранения или закрывает окно сообщения.</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
@@ -430,23 +430,23 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>1 score was not sent; it will go with the next upload.</source>
-        <translation>1 результат не отправлен; он уйдёт со следующей отправкой.</translation>
+        <translation>1 результат не отправлен; он будет отправлен в следующий раз.</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were not sent; they will go with the next upload.</source>
         <translation>
-            <numerusform>%n результат не отправлен; он уйдёт со следующей отправкой.</numerusform>
-            <numerusform>%n результата не отправлены; они уйдут со следующей отправкой.</numerusform>
-            <numerusform>%n результатов не отправлены; они уйдут со следующей отправкой.</numerusform>
+            <numerusform>%n результат не отправлен; он будет отправлен в следующий раз.</numerusform>
+            <numerusform>%n результата не отправлены; они будут отправлены в следующий раз.</numerusform>
+            <numerusform>%n результатов не отправлены; они будут отправлены в следующий раз.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Не удалось записать ваш результат в файл рекордов %1. Его нет в таблице.</translation>
+        <translation>Не удалось записать ваш результат в файл рекордов %1. В таблицу рекордов он не попал.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Файл рекордов %1. Ничего не очищено.</translation>
+        <translation>Файл рекордов %1. Таблица не очищена.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
@@ -465,7 +465,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>NEXT</source>
-        <translation>ДАЛЕЕ</translation>
+        <translation>СЛЕДУЮЩИЕ</translation>
     </message>
     <message>
         <source>Options</source>
@@ -509,7 +509,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Your result goes into the high score table of this level.</source>
-        <translation>Ваш результат попадёт в рекорды этого уровня.</translation>
+        <translation>Ваш результат попадёт в таблицу рекордов этого уровня.</translation>
     </message>
     <message>
         <source>Your e-mail or web address:</source>
@@ -529,12 +529,12 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Best of eight</source>
-        <translation>Лучшие восемь</translation>
+        <translation>Восемь лучших</translation>
     </message>
     <message>
         <source>Level</source>
         <comment>beside the level buttons</comment>
-        <translation>Ур.</translation>
+        <translation>Уровень</translation>
     </message>
 </context>
 <context>
@@ -552,7 +552,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Следующий ход (Вправо)</translation>
+        <translation>Следующий ход (→)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -564,7 +564,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>To the end (End)</source>
-        <translation>В конец (End)</translation>
+        <translation>К концу (End)</translation>
     </message>
     <message>
         <source>Stop watching (Escape)</source>
@@ -671,11 +671,11 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>Better</source>
-        <translation>Лучшие</translation>
+        <translation>Предыдущие</translation>
     </message>
     <message>
         <source>More</source>
-        <translation>Далее</translation>
+        <translation>Следующие</translation>
     </message>
     <message>
         <source>Page {0}</source>
@@ -802,15 +802,15 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>Отправка не может начаться: %1.</translation>
+        <translation>Не удаётся начать отправку: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 не является модулем отправки игры</translation>
+        <translation>%1 не является модулем отправки результатов этой игры</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
-        <translation>%1 отсутствует в установке игры</translation>
+        <translation>в установленной игре нет %1</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
@@ -823,9 +823,9 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n результат отправлен, но файл рекордов не удалось записать (%1), поэтому он по-прежнему отмечен как неотправленный и уйдёт снова со следующей отправкой.</numerusform>
-            <numerusform>%n результата отправлены, но файл рекордов не удалось записать (%1), поэтому они по-прежнему отмечены как неотправленные и уйдут снова со следующей отправкой.</numerusform>
-            <numerusform>%n результатов отправлены, но файл рекордов не удалось записать (%1), поэтому они по-прежнему отмечены как неотправленные и уйдут снова со следующей отправкой.</numerusform>
+            <numerusform>%n результат отправлен, но файл рекордов не удалось записать (%1), поэтому он по-прежнему отмечен как неотправленный и будет отправлен повторно в следующий раз.</numerusform>
+            <numerusform>%n результата отправлены, но файл рекордов не удалось записать (%1), поэтому они по-прежнему отмечены как неотправленные и будут отправлены повторно в следующий раз.</numerusform>
+            <numerusform>%n результатов отправлены, но файл рекордов не удалось записать (%1), поэтому они по-прежнему отмечены как неотправленные и будут отправлены повторно в следующий раз.</numerusform>
         </translation>
     </message>
     <message>
@@ -882,11 +882,11 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 результат отправлен, но файл рекордов не удалось записать (%1), поэтому он по-прежнему отмечен как неотправленный и уйдёт снова со следующей отправкой.</translation>
+        <translation>1 результат отправлен, но файл рекордов не удалось записать (%1), поэтому он по-прежнему отмечен как неотправленный и будет отправлен повторно в следующий раз.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Сервер рекордов сейчас получает слишком много отправок (%1).</translation>
+        <translation>Сервер рекордов сейчас перегружен отправками (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -894,11 +894,11 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
-        <translation>Сервер рекордов сейчас не смог принять отправку (%1).</translation>
+        <translation>Сервер рекордов сейчас не может принять отправку (%1).</translation>
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>Сервер рекордов перенаправил отправку в другое место (%1), куда результаты не передаются.</translation>
+        <translation>Сервер рекордов перенаправил отправку в другое место, куда результаты не передаются (%1).</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -906,7 +906,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Он просит подождать %1, прежде чем пробовать снова.</translation>
+        <translation>Сервер просит подождать %1, прежде чем повторить попытку.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -921,23 +921,23 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Эту запись игры нельзя посмотреть: %1.</translation>
+        <translation>Не удаётся воспроизвести эту запись игры: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation>Макс.:</translation>
+        <translation>Рекорд:</translation>
     </message>
     <message>
         <source>The game&apos;s pictures cannot be read.</source>
-        <translation>Не удаётся прочитать картинки игры.</translation>
+        <translation>Не удаётся прочитать изображения игры.</translation>
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Не удаётся прочитать картинки шаров %1</translation>
+        <translation>Не удаётся прочитать изображения шаров: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Запись игры %1 нельзя посмотреть: %2.</translation>
+        <translation>Не удаётся воспроизвести запись игры %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +956,7 @@ Pomavert — головоломка «пять в ряд» на поле 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>У этого рекорда нет записи игры: %1.</translation>
+        <translation>У этого рекорда нет записи игры для просмотра: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>

@@ -92,10 +92,10 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Використання: pomavert [--folder DIR] [--replay FILE | FILE]
-Pomavert — головоломка «п&apos;ять у ряд» на полі 9 x 9.
+Pomavert — головоломка «п&apos;ять у ряд» на полі 9 × 9.
 
-  --folder DIR   грати з установки в теці DIR (з її Image/, Sounds/ і data/)
-  --replay FILE  дивитися гру, записану у FILE (файл .pomavert-replay);
+  --folder DIR   запустити гру, встановлену в теці DIR (її Image/, Sounds/ і data/)
+  --replay FILE  переглянути запис гри з FILE (файл .pomavert-replay);
                  FILE, вказаний без ключа, відкривається так само
   -h, --help     показати цю довідку й вийти
   --version      показати версію й вийти
@@ -125,7 +125,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert — головоломка на полі з 9 на 9 клітинок. Пересувайте кульки так, щоб п&apos;ять або більше кульок одного кольору стали в лінію: лінія зникає, а ви отримуєте очки. Кожен хід, що не складає лінії, приносить три нові кульки. Не давайте полю заповнитися якомога довше.</translation>
+        <translation>Pomavert — головоломка на полі з 9 на 9 клітинок. Пересувайте кульки так, щоб п&apos;ять або більше кульок одного кольору стали в лінію: лінія зникає, а ви отримуєте очки. Кожен хід, що не складає лінії, приносить три нові кульки. Якомога довше не давайте полю заповнитися.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -133,7 +133,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
-        <translation>Клацніть кульку, щоб узяти її: вона почне підстрибувати. Клацання іншої кульки візьме замість неї ту.</translation>
+        <translation>Клацніть кульку, щоб узяти її: вона почне підстрибувати. Клацніть іншу кульку, щоб узяти її замість першої.</translation>
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
@@ -145,11 +145,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
-        <translation>Якщо лінії не складено, на випадкові порожні клітинки приходять три нові кульки. Їхні кольори видно заздалегідь під написом &lt;b&gt;ДАЛІ&lt;/b&gt;. Нова кулька теж може доповнити лінію, і очки дістануться вам.</translation>
+        <translation>Якщо лінії не складено, на випадкові порожні клітинки приходять три нові кульки. Їхні кольори видно заздалегідь під написом &lt;b&gt;НАСТУПНІ&lt;/b&gt;. Нова кулька теж може доповнити лінію, і очки дістануться вам.</translation>
     </message>
     <message>
         <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
-        <translation>Гра закінчується, коли для нових кульок не лишається місця. Якщо ваш результат входить до восьми найкращих на рівні, гра запитає ваше ім&apos;я.</translation>
+        <translation>Гра закінчується, коли для нових кульок не лишається місця. Якщо ваш результат входить до восьми найкращих на цьому рівні, гра запитає ваше ім&apos;я.</translation>
     </message>
     <message>
         <source>Every colour ball also carries a small mark (dot, triangle, square, diamond, star, ring, heart, moon), so colours can be told apart by shape as well.</source>
@@ -174,7 +174,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Cannot be moved. It counts as its colour in a line and vanishes with it.</source>
-        <translation>Її не можна пересунути. У лінії вона рахується своїм кольором і зникає разом із нею.</translation>
+        <translation>Її не можна пересунути. У лінії вона належить до свого кольору й зникає разом із нею.</translation>
     </message>
     <message>
         <source>Plus bomb (glowing &lt;b&gt;+&lt;/b&gt;)</source>
@@ -266,7 +266,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Example: all lines of five</source>
-        <translation>Приклад: усі лінії з п&apos;яти</translation>
+        <translation>Приклад: усі лінії по п&apos;ять кульок</translation>
     </message>
     <message>
         <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
@@ -307,7 +307,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
-        <translation>Показує вісім найкращих результатів кожного рівня. &lt;b&gt;Очистити&lt;/b&gt; спорожнює показану таблицю; &lt;b&gt;Надіслати&lt;/b&gt; надсилає нові результати до онлайн-таблиці.</translation>
+        <translation>Показує вісім найкращих результатів кожного рівня. &lt;b&gt;Очистити&lt;/b&gt; видаляє всі результати з показаної таблиці; &lt;b&gt;Надіслати&lt;/b&gt; передає нові результати до онлайн-таблиці.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help&lt;/b&gt;</source>
@@ -319,7 +319,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Title strip</source>
-        <translation>Смуга заголовка</translation>
+        <translation>Заголовок вікна</translation>
     </message>
     <message>
         <source>Drag it with the left mouse button to move the window.</source>
@@ -348,11 +348,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation>Стрілки</translation>
+        <translation>Клавіші зі стрілками</translation>
     </message>
     <message>
         <source>Show a cursor on the board (first on the centre cell) and move it one cell at a time.</source>
-        <translation>Показують курсор на полі (спершу на центральній клітинці) і рухають його на одну клітинку.</translation>
+        <translation>Показують курсор на полі (спершу на центральній клітинці) і пересувають його по одній клітинці.</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -388,7 +388,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Close the options panel without saving, or close a box.</source>
-        <translation>Закриває панель налаштувань без збереження або закриває повідомлення.</translation>
+        <translation>Закриває панель налаштувань без збереження або закриває вікно повідомлення.</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
@@ -442,11 +442,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Не вдалося записати ваш результат у файл рекордів %1. Його немає в таблиці.</translation>
+        <translation>Не вдалося записати ваш результат у файл рекордів %1. До таблиці рекордів він не потрапив.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Файл рекордів %1. Нічого не очищено.</translation>
+        <translation>Файл рекордів %1. Таблицю не очищено.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
@@ -465,7 +465,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>NEXT</source>
-        <translation>ДАЛІ</translation>
+        <translation>НАСТУПНІ</translation>
     </message>
     <message>
         <source>Options</source>
@@ -509,7 +509,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Your result goes into the high score table of this level.</source>
-        <translation>Ваш результат потрапить до рекордів цього рівня.</translation>
+        <translation>Ваш результат потрапить до таблиці рекордів цього рівня.</translation>
     </message>
     <message>
         <source>Your e-mail or web address:</source>
@@ -529,7 +529,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Best of eight</source>
-        <translation>Найкращі вісім</translation>
+        <translation>Вісім найкращих</translation>
     </message>
     <message>
         <source>Level</source>
@@ -552,7 +552,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Наступний хід (Праворуч)</translation>
+        <translation>Наступний хід (→)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -671,11 +671,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Better</source>
-        <translation>Кращі</translation>
+        <translation>Попередні</translation>
     </message>
     <message>
         <source>More</source>
-        <translation>Далі</translation>
+        <translation>Наступні</translation>
     </message>
     <message>
         <source>Page {0}</source>
@@ -798,19 +798,19 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
-        <translation>Для цієї установки не задано сервер рекордів (ScoreServer у pomavert.ini).</translation>
+        <translation>Для цієї встановленої гри не задано сервер рекордів (ScoreServer у pomavert.ini).</translation>
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>Надсилання не може розпочатися: %1.</translation>
+        <translation>Не вдається почати надсилання: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 не є модулем надсилання гри</translation>
+        <translation>%1 не є модулем надсилання результатів цієї гри</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
-        <translation>%1 відсутній в установці гри</translation>
+        <translation>у встановленій грі немає %1</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
@@ -886,7 +886,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Сервер рекордів зараз отримує забагато надсилань (%1).</translation>
+        <translation>Сервер рекордів зараз перевантажений надсиланнями (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -894,11 +894,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
-        <translation>Сервер рекордів зараз не зміг прийняти надсилання (%1).</translation>
+        <translation>Сервер рекордів зараз не може прийняти надсилання (%1).</translation>
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>Сервер рекордів переспрямував надсилання в інше місце (%1), куди результати не передаються.</translation>
+        <translation>Сервер рекордів переспрямував надсилання в інше місце, куди результати не передаються (%1).</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -906,7 +906,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Він просить зачекати %1, перш ніж пробувати знову.</translation>
+        <translation>Сервер просить зачекати %1, перш ніж спробувати знову.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -921,11 +921,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Цей запис гри не можна переглянути: %1.</translation>
+        <translation>Не вдається відтворити цей запис гри: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation>Макс.:</translation>
+        <translation>Рекорд:</translation>
     </message>
     <message>
         <source>The game&apos;s pictures cannot be read.</source>
@@ -933,11 +933,11 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Не вдається прочитати зображення кульок %1</translation>
+        <translation>Не вдається прочитати зображення кульок: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Запис гри %1 не можна переглянути: %2.</translation>
+        <translation>Не вдається відтворити запис гри %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +956,7 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Цей рекорд не має запису гри: %1.</translation>
+        <translation>Для цього рекорду немає запису гри: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>

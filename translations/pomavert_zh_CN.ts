@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Five levels add colours, fixed balls that cannot be moved, bombs that blast their neighbours and a blocked cell. The game keeps a table of the eight best results of every level, saves an unfinished game on exit and plays its own music and sounds.</source>
-        <translation>五个关卡依次加入更多颜色、无法移动的固定球、炸开周围球的炸弹和一个被封住的格子。游戏为每个关卡保存前八名的高分榜，退出时保存未完成的游戏，并播放自己的音乐和音效。</translation>
+        <translation>五个级别依次加入更多颜色、无法移动的固定球、炸开周围球的炸弹和一个被封住的格子。游戏为每个级别保存前八名的高分榜，退出时保存未完成的游戏，并播放自己的音乐和音效。</translation>
     </message>
     <message>
         <source>A game in progress on level 4, with a fixed ball and a bomb on the board</source>
-        <translation>第 4 关进行中的游戏，棋盘上有一个固定球和一颗炸弹</translation>
+        <translation>级别 4 的游戏画面，棋盘上有一个固定球和一颗炸弹</translation>
     </message>
     <message>
         <source>The first release for the Linux desktop: installs for all users and keeps each player&apos;s settings, saved game and high scores in their own folder.</source>
@@ -91,12 +91,12 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   -h, --help     show this help and exit
   --version      show the version and exit
 </source>
-        <translation>用法: pomavert [--folder DIR] [--replay FILE | FILE]
-玩 Pomavert：在 9 x 9 棋盘上把五个同色球连成一线的益智游戏。
+        <translation>用法：pomavert [--folder DIR] [--replay FILE | FILE]
+Pomavert 是一款在 9×9 棋盘上把五个同色球连成一线的益智游戏。
 
-  --folder DIR   从 DIR 中的安装运行（使用其中的 Image/、Sounds/ 和 data/）
-  --replay FILE  观看 FILE 中录制的游戏（.pomavert-replay 文件）；
-                 单独给出的 FILE 也同样播放
+  --folder DIR   运行安装在 DIR 中的游戏（使用其中的 Image/、Sounds/ 和 data/）
+  --replay FILE  观看 FILE（.pomavert-replay 文件）中录制的游戏；
+                 只给出 FILE 时也同样播放
   -h, --help     显示本帮助并退出
   --version      显示版本并退出
 </translation>
@@ -125,7 +125,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert 是一款在 9×9 格棋盘上进行的益智游戏。移动彩球，让五个或更多同色的球连成一线：这条线会消除，你就能得分。每一步没有连成线，都会来三个新球。尽量让棋盘久一点不被填满。</translation>
+        <translation>Pomavert 是一款在 9×9 格棋盘上进行的益智游戏。移动彩球，让五个或更多同色的球连成一线：这条线会消除，你就能得分。每走一步，如果没有连成线，就会新来三个球。要尽可能久地不让棋盘被填满。</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -133,7 +133,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
-        <translation>点击一个球把它选中：它会开始跳动。点击另一个球就改选那个球。</translation>
+        <translation>点击一个球把它选中：它会开始跳动。点击另一个球，就会改选那个球。</translation>
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
@@ -149,7 +149,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
-        <translation>当棋盘上再也放不下新球时，游戏结束。如果你的得分能进入本关前八名，游戏会请你输入名字。</translation>
+        <translation>当棋盘上再也放不下新球时，游戏结束。如果你的得分能进入本级别前八名，游戏会请你输入名字。</translation>
     </message>
     <message>
         <source>Every colour ball also carries a small mark (dot, triangle, square, diamond, star, ring, heart, moon), so colours can be told apart by shape as well.</source>
@@ -194,7 +194,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Blocked cell (stop sign)</source>
-        <translation>封住的格子（停车标志）</translation>
+        <translation>封住的格子（停止标志）</translation>
     </message>
     <message>
         <source>No ball can enter it or pass through it. Only a bomb blast clears it.</source>
@@ -202,11 +202,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Levels</source>
-        <translation>关卡</translation>
+        <translation>级别</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>关卡</translation>
+        <translation>级别</translation>
     </message>
     <message>
         <source>Colours</source>
@@ -238,7 +238,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Each level keeps its own table of the eight best results.</source>
-        <translation>每个关卡都有自己的前八名高分榜。</translation>
+        <translation>每个级别都有自己的前八名高分榜。</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -291,7 +291,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Starts a new game at the current level.</source>
-        <translation>在当前关卡开始一局新游戏。</translation>
+        <translation>在当前级别开始一局新游戏。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Options&lt;/b&gt;</source>
@@ -299,7 +299,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
-        <translation>在棋盘上方打开选项面板：勾选关卡、背景音乐和游戏音效，然后按&lt;b&gt;保存&lt;/b&gt;。换了关卡会开始一局新游戏。</translation>
+        <translation>在棋盘上方打开选项面板：勾选级别、背景音乐和音效，然后按&lt;b&gt;保存&lt;/b&gt;。换了级别会开始一局新游戏。</translation>
     </message>
     <message>
         <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
@@ -307,7 +307,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
-        <translation>显示每个关卡的前八名成绩。&lt;b&gt;清除&lt;/b&gt;会清空当前显示的榜单；&lt;b&gt;上传&lt;/b&gt;会把新成绩发送到在线榜单。</translation>
+        <translation>显示每个级别的前八名成绩。&lt;b&gt;清除&lt;/b&gt;会清空当前显示的榜单；&lt;b&gt;上传&lt;/b&gt;会把新成绩发送到在线高分榜。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help&lt;/b&gt;</source>
@@ -323,7 +323,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Drag it with the left mouse button to move the window.</source>
-        <translation>按住鼠标左键拖动它来移动窗口。</translation>
+        <translation>按住鼠标左键拖动它，可以移动窗口。</translation>
     </message>
     <message>
         <source>&lt;b&gt;&amp;ndash;&lt;/b&gt; and &lt;b&gt;&amp;times;&lt;/b&gt;</source>
@@ -360,7 +360,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
-        <translation>在光标所在的格子上做与点击相同的事：选中一个球，或把已选中的球送到那里。在用 Tab 键选到的按钮上，按下该按钮。</translation>
+        <translation>在光标所在的格子上做与点击相同的事：选中一个球，或把已选中的球送到那里。如果用 Tab 键选中了某个按钮，则按下该按钮。</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -418,7 +418,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Are you sure to clear the high score records of this level?</source>
-        <translation>确定要清除本关卡的高分记录吗？</translation>
+        <translation>确定要清除本级别的高分记录吗？</translation>
     </message>
     <message>
         <source>Please enter your address.</source>
@@ -440,7 +440,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>无法将你的分数写入高分文件 %1。它不在榜单中。</translation>
+        <translation>无法将你的分数写入高分文件 %1。该分数没有记入榜单。</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
@@ -471,7 +471,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Level</source>
-        <translation>关卡</translation>
+        <translation>级别</translation>
     </message>
     <message>
         <source>Music</source>
@@ -487,7 +487,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Sound effects</source>
-        <translation>游戏音效</translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Home page</source>
@@ -499,7 +499,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>新的高分！</translation>
+        <translation>新纪录！</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -507,7 +507,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Your result goes into the high score table of this level.</source>
-        <translation>你的成绩将记入本关卡的高分榜。</translation>
+        <translation>你的成绩将记入本级别的高分榜。</translation>
     </message>
     <message>
         <source>Your e-mail or web address:</source>
@@ -519,7 +519,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>新的高分将上传到在线榜单。</translation>
+        <translation>新的高分将上传到在线高分榜。</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -532,7 +532,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     <message>
         <source>Level</source>
         <comment>beside the level buttons</comment>
-        <translation>关卡</translation>
+        <translation>级别</translation>
     </message>
 </context>
 <context>
@@ -577,15 +577,15 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     <name>ScorePages</name>
     <message>
         <source>Pomavert high scores, level {0}</source>
-        <translation>Pomavert 高分榜，第 {0} 关</translation>
+        <translation>Pomavert 高分榜，级别 {0}</translation>
     </message>
     <message>
         <source>Pomavert high scores · level {0}</source>
-        <translation>Pomavert 高分榜 · 第 {0} 关</translation>
+        <translation>Pomavert 高分榜 · 级别 {0}</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>关卡</translation>
+        <translation>级别</translation>
     </message>
     <message>
         <source>Period</source>
@@ -653,15 +653,15 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
-        <translation>第 {0} 关{1}还没有已验证的得分。</translation>
+        <translation>级别 {0}{1}还没有经过验证的得分。</translation>
     </message>
     <message>
         <source>No scores yet for level {0}{1}.</source>
-        <translation>第 {0} 关{1}还没有得分。</translation>
+        <translation>级别 {0}{1}还没有得分。</translation>
     </message>
     <message>
         <source>No more scores for level {0}{1}.</source>
-        <translation>第 {0} 关{1}没有更多得分了。</translation>
+        <translation>级别 {0}{1}没有更多得分了。</translation>
     </message>
     <message>
         <source> ({0})</source>
@@ -745,7 +745,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>{0} · level {1} · {2} · {3} · {4}</source>
-        <translation>{0} · 第 {1} 关 · {2} · {3} · {4}</translation>
+        <translation>{0} · 级别 {1} · {2} · {3} · {4}</translation>
     </message>
     <message>
         <source>This replay could not be loaded.</source>
@@ -769,7 +769,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>the level is not a whole number from {0} to {1}</source>
-        <translation>关卡不是 {0} 到 {1} 之间的整数</translation>
+        <translation>级别不是 {0} 到 {1} 之间的整数</translation>
     </message>
     <message>
         <source>the period is not all, month, week or day</source>
@@ -794,7 +794,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
-        <translation>此安装未设置分数服务器（pomavert.ini 中的 ScoreServer）。</translation>
+        <translation>本游戏安装未设置分数服务器（pomavert.ini 中的 ScoreServer）。</translation>
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
@@ -802,7 +802,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 不是游戏的上传模块</translation>
+        <translation>%1 不是本游戏的上传模块</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
@@ -872,7 +872,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>分数服务器当前上传过多（%1）。</translation>
+        <translation>分数服务器当前收到的上传过多（%1）。</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -884,7 +884,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>分数服务器将上传转到了其他地址（%1），分数不会发送到那里。</translation>
+        <translation>分数服务器将上传转到了其他地址，分数不会发送到那里（%1）。</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -892,7 +892,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>服务器要求等待 %1 后再试。</translation>
+        <translation>服务器要求等待 %1 后再重试。</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -919,7 +919,7 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>无法读取球的图片 %1</translation>
+        <translation>无法读取彩球图片：%1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
