@@ -69,13 +69,13 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Aufruf: pomavert [--folder DIR] [--replay FILE | FILE]
-Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
+Spiele Pomavert, ein Denkspiel, in dem du auf einem 9×9-Feld Reihen aus fünf Kugeln bildest.
 
-  --folder DIR   spiele aus der Installation in DIR (mit Image/, Sounds/ und data/)
+  --folder DIR   spiele mit der Installation im Ordner DIR (mit Image/, Sounds/ und data/)
   --replay FILE  sieh dir das in FILE aufgezeichnete Spiel an (eine .pomavert-replay-Datei);
-                 eine allein genannte FILE wird genauso abgespielt
-  -h, --help     zeige diese Hilfe und beende
-  --version      zeige die Version und beende
+                 eine allein angegebene FILE wird genauso abgespielt
+  -h, --help     zeige diese Hilfe und beende das Programm
+  --version      zeige die Version und beende das Programm
 </translation>
     </message>
 </context>
@@ -110,26 +110,26 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>1 score was not sent; it will go with the next upload.</source>
-        <translation>1 Ergebnis wurde nicht gesendet; es geht mit dem nächsten Hochladen mit.</translation>
+        <translation>1 Ergebnis wurde nicht gesendet; es wird beim nächsten Hochladen mitgeschickt.</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were not sent; they will go with the next upload.</source>
         <translation>
-            <numerusform>%n Ergebnis wurde nicht gesendet; es geht mit dem nächsten Hochladen mit.</numerusform>
-            <numerusform>%n Ergebnisse wurden nicht gesendet; sie gehen mit dem nächsten Hochladen mit.</numerusform>
+            <numerusform>%n Ergebnis wurde nicht gesendet; es wird beim nächsten Hochladen mitgeschickt.</numerusform>
+            <numerusform>%n Ergebnisse wurden nicht gesendet; sie werden beim nächsten Hochladen mitgeschickt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Dein Ergebnis konnte nicht in die Datei der Bestenliste %1 geschrieben werden. Es steht nicht in der Liste.</translation>
+        <translation>Dein Ergebnis konnte nicht in die Datei der Bestenliste geschrieben werden: %1. Es steht nicht in der Bestenliste.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Die Datei der Bestenliste %1. Es wurde nichts gelöscht.</translation>
+        <translation>Die Datei der Bestenliste konnte nicht geschrieben werden: %1. Es wurde nichts gelöscht.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Dein Spiel konnte nicht gespeichert werden in %1.</translation>
+        <translation>Dein Spiel konnte nicht gespeichert werden: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
@@ -180,7 +180,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>Ein neuer Rekord!</translation>
+        <translation>Neuer Rekord!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -259,7 +259,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 ist nicht das Hochlade-Modul des Spiels</translation>
+        <translation>%1 ist nicht das Upload-Modul des Spiels</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
@@ -267,7 +267,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>Die Datei der Bestenliste %1. Es wurde nichts gesendet.</translation>
+        <translation>Die Datei der Bestenliste konnte nicht gelesen werden: %1. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -276,8 +276,8 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n Ergebnis wurde gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); es gilt daher weiter als nicht gesendet und geht beim nächsten Hochladen noch einmal mit.</numerusform>
-            <numerusform>%n Ergebnisse wurden gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); sie gelten daher weiter als nicht gesendet und gehen beim nächsten Hochladen noch einmal mit.</numerusform>
+            <numerusform>%n Ergebnis wurde gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); es gilt daher weiter als nicht gesendet und wird beim nächsten Hochladen noch einmal gesendet.</numerusform>
+            <numerusform>%n Ergebnisse wurden gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); sie gelten daher weiter als nicht gesendet und werden beim nächsten Hochladen noch einmal gesendet.</numerusform>
         </translation>
     </message>
     <message>
@@ -330,11 +330,11 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 Ergebnis wurde gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); es gilt daher weiter als nicht gesendet und geht beim nächsten Hochladen noch einmal mit.</translation>
+        <translation>1 Ergebnis wurde gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); es gilt daher weiter als nicht gesendet und wird beim nächsten Hochladen noch einmal gesendet.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Der Punkteserver bekommt gerade zu viele Uploads (%1).</translation>
+        <translation>Beim Punkteserver kommen gerade zu viele Uploads an (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -354,7 +354,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Er bittet, %1 zu warten, bevor du es noch einmal versuchst.</translation>
+        <translation>Er bittet dich, %1 zu warten, bevor du es noch einmal versuchst.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -408,7 +408,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>Die Wiederholung konnte nicht gespeichert werden in %1.</translation>
+        <translation>Die Wiederholung konnte nicht gespeichert werden: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>

@@ -6,18 +6,18 @@ namespace pomavert::art {
 
 const HelpText kGermanHelp = {"de", "de", "Hilfe", R"(<p>Pomavert ist ein Denkspiel auf einem Feld aus 9 mal 9 Zellen. Schiebe die Kugeln so, dass fünf oder
 mehr einer Farbe in einer Reihe stehen: Die Reihe verschwindet und du bekommst Punkte. Jeder Zug, der keine
-Reihe bildet, bringt drei neue Kugeln. Halte das Feld so lange wie möglich frei.</p>
+Reihe bildet, bringt drei neue Kugeln. Das Ziel: das Feld möglichst lange nicht volllaufen lassen.</p>
 
 <h2>So wird gespielt</h2>
 <ol>
-<li>Klicke auf eine Kugel, um sie aufzunehmen: Sie beginnt zu hüpfen. Ein Klick auf eine andere Kugel nimmt
-stattdessen diese.</li>
-<li>Klicke auf eine leere Zelle. Führt ein Weg über leere Zellen dorthin (hoch, runter, links und rechts,
-nicht schräg), rollt die Kugel hin. Gibt es keinen Weg, passiert nichts.</li>
+<li>Klicke auf eine Kugel, um sie auszuwählen: Sie beginnt zu hüpfen. Ein Klick auf eine andere Kugel wählt
+stattdessen diese aus.</li>
+<li>Klicke auf eine leere Zelle. Führt ein Weg über leere Zellen dorthin (nach oben, unten, links oder rechts,
+nie schräg), rollt die Kugel hin. Gibt es keinen Weg, passiert nichts.</li>
 <li>Vervollständigt die Kugel eine gerade Reihe aus fünf oder mehr Kugeln ihrer Farbe (waagrecht, senkrecht
 oder auf einer der Diagonalen), verschwindet die Reihe und ihre Punkte kommen zu deinem Ergebnis.</li>
 <li>Bildet sie keine Reihe, kommen drei neue Kugeln auf zufällige leere Zellen. Ihre Farben siehst du vorher
-unter <b>NÄCHSTE</b>. Auch eine neue Kugel kann eine Reihe vervollständigen und bringt dir Punkte.</li>
+unter <b>NÄCHSTE</b>. Auch eine neue Kugel kann eine Reihe vervollständigen; die Punkte bekommst du dann ebenso.</li>
 <li>Das Spiel endet, wenn kein Platz mehr für neue Kugeln ist. Reicht dein Ergebnis für einen Platz unter den
 acht besten des Levels, wirst du nach deinem Namen gefragt.</li>
 </ol>
@@ -65,20 +65,20 @@ die Reihen einzeln bringen:</p>
 <tr><td>4</td><td>9 &times; <i>S</i></td><td class="n">360</td></tr>
 </table>
 <p>Eine Fünfer- und eine Sechserreihe zusammen bringen 3 &times; 22 &minus; 15 = 51 Punkte. Bomben bringen
-keine Punkte. Das Ergebnis endet bei 32767.</p>
+keine Punkte. Mehr als 32.767 Punkte sind nicht möglich.</p>
 
 <h2>Bedienung</h2>
 <table>
 <tr><th>Bedienelement</th><th>Was es tut</th></tr>
 <tr><td><b>Neues Spiel</b></td><td>Startet ein neues Spiel im aktuellen Level.</td></tr>
 <tr><td><b>Optionen</b></td><td>Öffnet die Optionen über dem Feld: Wähle ein Level, Hintergrundmusik und
-Soundeffekte, dann drücke <b>Speichern</b>. Ein neues Level startet ein neues Spiel.</td></tr>
+Soundeffekte, dann klicke auf <b>Speichern</b>. Wechselst du das Level, beginnt ein neues Spiel.</td></tr>
 <tr><td><b>Bestenliste</b></td><td>Zeigt die acht besten Ergebnisse jedes Levels. <b>Löschen</b> leert die
 gezeigte Liste; <b>Hochladen</b> schickt neue Ergebnisse an die Online-Liste.</td></tr>
 <tr><td><b>Hilfe</b></td><td>Zeigt diese Seite.</td></tr>
 <tr><td>Titelleiste</td><td>Mit der linken Maustaste ziehen, um das Fenster zu verschieben.</td></tr>
 <tr><td><b>&ndash;</b> und <b>&times;</b></td><td>Fenster minimieren und schließen. Ist das automatische
-Speichern an, bleibt ein unfertiges Spiel erhalten und kommt beim nächsten Start wieder.</td></tr>
+Speichern eingeschaltet, bleibt ein unfertiges Spiel erhalten und kommt beim nächsten Start wieder.</td></tr>
 </table>
 
 <h2>Tasten</h2>
@@ -86,13 +86,13 @@ Speichern an, bleibt ein unfertiges Spiel erhalten und kommt beim nächsten Star
 <tr><th>Taste</th><th>Was sie tut</th></tr>
 <tr><td>Pfeiltasten</td><td>Zeigen einen Cursor auf dem Feld (zuerst auf der mittleren Zelle) und bewegen
 ihn Zelle für Zelle.</td></tr>
-<tr><td>Leertaste oder Eingabetaste</td><td>Tut auf der Zelle des Cursors, was ein Klick dort tut: eine
-Kugel aufnehmen oder die aufgenommene Kugel dorthin schicken. Auf einer mit Tab erreichten Schaltfläche:
+<tr><td>Leertaste oder Eingabetaste</td><td>Wirkt wie ein Klick auf die Zelle unter dem Cursor: eine
+Kugel auswählen oder die ausgewählte Kugel dorthin schicken. Auf einer mit Tab erreichten Schaltfläche:
 diese drücken.</td></tr>
 <tr><td>Tab</td><td>Wechselt zwischen den Schaltflächen eines Fensters.</td></tr>
 <tr><td>Strg+N</td><td>Startet ein neues Spiel.</td></tr>
 <tr><td>F1</td><td>Zeigt diese Seite.</td></tr>
-<tr><td>Esc</td><td>Schließt die Optionen ohne zu speichern oder schließt ein Meldungsfenster.</td></tr>
+<tr><td>Esc</td><td>Schließt die Optionen, ohne zu speichern, oder schließt ein Meldungsfenster.</td></tr>
 <tr><td>Strg+Plus, Strg+Minus</td><td>Macht das Fenster zwei- oder dreimal so groß oder wieder kleiner. Beim
 ersten Start wählt das Spiel die größte Größe, die gut auf den Bildschirm passt; danach merkt es sich
 deine Wahl.</td></tr>
