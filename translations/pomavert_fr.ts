@@ -68,11 +68,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   -h, --help     show this help and exit
   --version      show the version and exit
 </source>
-        <translation>Utilisation: pomavert [--folder DIR] [--replay FILE | FILE]
-Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
+        <translation>Utilisation&#xa0;: pomavert [--folder DIR] [--replay FILE | FILE]
+Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un plateau de 9 × 9.
 
-  --folder DIR   jouer depuis l&apos;installation du dossier DIR (ses Image/, Sounds/ et data/)
-  --replay FILE  regarder la partie enregistrée dans FILE (un fichier .pomavert-replay) ;
+  --folder DIR   jouer avec l’installation du dossier DIR (ses Image/, Sounds/ et data/)
+  --replay FILE  regarder la partie enregistrée dans FILE (un fichier .pomavert-replay)&#x202f;;
                  un FILE donné seul est regardé de la même façon
   -h, --help     afficher cette aide et quitter
   --version      afficher la version et quitter
@@ -90,50 +90,50 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     <name>Messages</name>
     <message>
         <source>Game over!</source>
-        <translation>Partie terminée !</translation>
+        <translation>Partie terminée&#x202f;!</translation>
     </message>
     <message>
         <source>Please enter your name.</source>
-        <translation>Veuillez entrer votre nom.</translation>
+        <translation>Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <source>Are you sure to clear the high score records of this level?</source>
-        <translation>Voulez-vous vraiment effacer les records de ce niveau ?</translation>
+        <translation>Voulez-vous vraiment effacer les records de ce niveau&#x202f;?</translation>
     </message>
     <message>
         <source>Please enter your address.</source>
-        <translation>Veuillez entrer votre adresse.</translation>
+        <translation>Veuillez saisir votre adresse.</translation>
     </message>
     <message>
         <source>Sorry,can&apos;t open the help file.</source>
-        <translation>Désolé, impossible d&apos;ouvrir le fichier d&apos;aide.</translation>
+        <translation>Désolé, impossible d’ouvrir le fichier d’aide.</translation>
     </message>
     <message>
         <source>1 score was not sent; it will go with the next upload.</source>
-        <translation>1 score n&apos;a pas été envoyé ; il partira avec le prochain envoi.</translation>
+        <translation>1 score n’a pas été envoyé&#x202f;; il partira avec le prochain envoi.</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were not sent; they will go with the next upload.</source>
         <translation>
-            <numerusform>%n score n&apos;a pas été envoyé ; il partira avec le prochain envoi.</numerusform>
-            <numerusform>%n scores n&apos;ont pas été envoyés ; ils partiront avec le prochain envoi.</numerusform>
+            <numerusform>%n score n’a pas été envoyé&#x202f;; il partira avec le prochain envoi.</numerusform>
+            <numerusform>%n scores n’ont pas été envoyés&#x202f;; ils partiront avec le prochain envoi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Votre score n&apos;a pas pu être écrit dans le fichier des records %1. Il n&apos;est pas dans le tableau.</translation>
+        <translation>Votre score n’a pas pu être enregistré dans le fichier des records&#xa0;: %1. Il ne figure pas dans le tableau.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Le fichier des records %1. Rien n&apos;a été effacé.</translation>
+        <translation>Le fichier des records n’a pas pu être enregistré&#xa0;: %1. Rien n’a été effacé.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Votre partie n&apos;a pas pu être enregistrée dans %1.</translation>
+        <translation>Votre partie n’a pas pu être enregistrée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
-        <translation>L&apos;ancienne partie enregistrée n&apos;a pas pu être supprimée : %1.</translation>
+        <translation>L’ancienne partie enregistrée n’a pas pu être supprimée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -180,11 +180,11 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>Un nouveau record !</translation>
+        <translation>Nouveau record&#x202f;!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
-        <translation>Veuillez entrer votre nom :</translation>
+        <translation>Veuillez saisir votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Your result goes into the high score table of this level.</source>
@@ -192,7 +192,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Your e-mail or web address:</source>
-        <translation>Votre e-mail ou adresse web :</translation>
+        <translation>Votre adresse e-mail ou web&#xa0;:</translation>
     </message>
     <message>
         <source>Sending scores</source>
@@ -200,7 +200,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Les nouveaux records vont dans la liste en ligne.</translation>
+        <translation>Les nouveaux records rejoignent les records en ligne.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -236,7 +236,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>To the end (End)</source>
-        <translation>Jusqu&apos;à la fin (Fin)</translation>
+        <translation>Jusqu’à la fin (Fin)</translation>
     </message>
     <message>
         <source>Stop watching (Escape)</source>
@@ -251,38 +251,38 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
-        <translation>Aucun serveur de scores n&apos;est défini pour cette installation (ScoreServer dans pomavert.ini).</translation>
+        <translation>Aucun serveur de scores n’est défini pour cette installation (ScoreServer dans pomavert.ini).</translation>
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>L&apos;envoi ne peut pas commencer : %1.</translation>
+        <translation>L’envoi ne peut pas commencer&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 n&apos;est pas le module d&apos;envoi du jeu</translation>
+        <translation>%1 n’est pas le module d’envoi du jeu</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
-        <translation>%1 manque dans l&apos;installation du jeu</translation>
+        <translation>%1 est absent de l’installation du jeu</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>Le fichier des records %1. Rien n&apos;a été envoyé.</translation>
+        <translation>Le fichier des records n’a pas pu être lu&#xa0;: %1. Rien n’a été envoyé.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
-        <translation>Le fichier des records n&apos;a pas pu être écrit (%1). Rien n&apos;a été envoyé.</translation>
+        <translation>Le fichier des records n’a pas pu être enregistré (%1). Rien n’a été envoyé.</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n score a été envoyé, mais le fichier des records n&apos;a pas pu être écrit (%1) ; il reste marqué non envoyé et sera renvoyé au prochain envoi.</numerusform>
-            <numerusform>%n scores ont été envoyés, mais le fichier des records n&apos;a pas pu être écrit (%1) ; ils restent marqués non envoyés et seront renvoyés au prochain envoi.</numerusform>
+            <numerusform>%n score a été envoyé, mais le fichier des records n’a pas pu être enregistré (%1)&#x202f;; il reste marqué comme non envoyé et partira de nouveau avec le prochain envoi.</numerusform>
+            <numerusform>%n scores ont été envoyés, mais le fichier des records n’a pas pu être enregistré (%1)&#x202f;; ils restent marqués comme non envoyés et partiront de nouveau avec le prochain envoi.</numerusform>
         </translation>
     </message>
     <message>
         <source>The score server &quot;%1&quot; set in pomavert.ini is not a valid http or https address.</source>
-        <translation>Le serveur de scores « %1 » défini dans pomavert.ini n&apos;est pas une adresse http ou https valide.</translation>
+        <translation>Le serveur de scores «&#xa0;%1&#xa0;» défini dans pomavert.ini n’est pas une adresse http ou https valide.</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -330,50 +330,50 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 score a été envoyé, mais le fichier des records n&apos;a pas pu être écrit (%1) ; il reste marqué non envoyé et sera renvoyé au prochain envoi.</translation>
+        <translation>1 score a été envoyé, mais le fichier des records n’a pas pu être enregistré (%1)&#x202f;; il reste marqué comme non envoyé et partira de nouveau avec le prochain envoi.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Le serveur de scores reçoit trop d&apos;envois en ce moment (%1).</translation>
+        <translation>Le serveur de scores reçoit trop d’envois en ce moment (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
-        <translation>Le serveur de scores a cessé d&apos;attendre l&apos;envoi (%1).</translation>
+        <translation>Le serveur de scores a cessé d’attendre l’envoi (%1).</translation>
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
-        <translation>Le serveur de scores n&apos;a pas pu accepter l&apos;envoi pour le moment (%1).</translation>
+        <translation>Le serveur de scores n’a pas pu accepter l’envoi pour le moment (%1).</translation>
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>Le serveur de scores a redirigé l&apos;envoi ailleurs (%1) ; les scores n&apos;y sont pas envoyés.</translation>
+        <translation>Le serveur de scores a redirigé l’envoi ailleurs (%1)&#x202f;; les scores n’y sont pas envoyés.</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
-        <translation>Le serveur de scores n&apos;a pas accepté l&apos;envoi (%1).</translation>
+        <translation>Le serveur de scores n’a pas accepté l’envoi (%1).</translation>
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Il demande d&apos;attendre %1 avant de réessayer.</translation>
+        <translation>Il demande d’attendre %1 avant de réessayer.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
-        <translation>Le serveur de scores n&apos;a pas répondu en %1 secondes.</translation>
+        <translation>Le serveur de scores n’a pas répondu dans les %1 secondes.</translation>
     </message>
     <message>
         <source>The score server could not be reached: %1</source>
-        <translation>Impossible de joindre le serveur de scores : %1</translation>
+        <translation>Impossible de joindre le serveur de scores&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Cette rediffusion ne peut pas être regardée : %1.</translation>
+        <translation>Impossible de regarder cette rediffusion&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation>Max :</translation>
+        <translation>Max&#xa0;:</translation>
     </message>
     <message>
         <source>The game&apos;s pictures cannot be read.</source>
@@ -381,11 +381,11 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Impossible de lire les images des boules %1</translation>
+        <translation>Impossible de lire les images des boules&#xa0;: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>La rediffusion %1 ne peut pas être regardée : %2.</translation>
+        <translation>Impossible de regarder la rediffusion %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Ce record n&apos;a pas de rediffusion à regarder : %1.</translation>
+        <translation>Ce record n’a pas de rediffusion à regarder&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>La rediffusion n&apos;a pas pu être enregistrée dans %1.</translation>
+        <translation>La rediffusion n’a pas pu être enregistrée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>
