@@ -69,11 +69,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Uso: pomavert [--folder DIR] [--replay FILE | FILE]
-Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
+Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en un tablero de 9 × 9.
 
-  --folder DIR   juega desde la instalación de DIR (sus Image/, Sounds/ y data/)
+  --folder DIR   juega con la instalación de la carpeta DIR (sus Image/, Sounds/ y data/)
   --replay FILE  mira la partida grabada en FILE (un archivo .pomavert-replay);
-                 un FILE indicado solo se reproduce igual
+                 un FILE indicado sin opción se reproduce igual
   -h, --help     muestra esta ayuda y sale
   --version      muestra la versión y sale
 </translation>
@@ -121,19 +121,19 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Tu puntuación no se pudo escribir en el archivo de récords %1. No está en la tabla.</translation>
+        <translation>No se pudo guardar tu puntuación en el archivo de récords: %1. No figura en la tabla.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>El archivo de récords %1. No se borró nada.</translation>
+        <translation>No se pudo escribir el archivo de récords: %1. No se borró nada.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Tu partida no se pudo guardar en %1.</translation>
+        <translation>No se pudo guardar tu partida: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
-        <translation>No se pudo quitar la partida guardada anterior: %1.</translation>
+        <translation>No se pudo borrar la partida guardada anterior: %1.</translation>
     </message>
 </context>
 <context>
@@ -180,7 +180,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>¡Un nuevo récord!</translation>
+        <translation>¡Nuevo récord!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -200,7 +200,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Los nuevos récords van a la lista en línea.</translation>
+        <translation>Los nuevos récords se añaden a los récords en línea.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -267,7 +267,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>El archivo de récords %1. No se envió nada.</translation>
+        <translation>No se pudo leer el archivo de récords: %1. No se envió nada.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -282,7 +282,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>The score server &quot;%1&quot; set in pomavert.ini is not a valid http or https address.</source>
-        <translation>El servidor de puntuaciones «%1» de pomavert.ini no es una dirección http o https válida.</translation>
+        <translation>El servidor de puntuaciones «%1» indicado en pomavert.ini no es una dirección http o https válida.</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -346,7 +346,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>El servidor de puntuaciones redirigió el envío a otro sitio (%1), al que no se mandan las puntuaciones.</translation>
+        <translation>El servidor de puntuaciones redirigió el envío a otro sitio (%1), al que no se envían las puntuaciones.</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -354,7 +354,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Pide esperar %1 antes de volver a intentarlo.</translation>
+        <translation>Pide que esperes %1 antes de volver a intentarlo.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -381,7 +381,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>No se pueden leer las imágenes de las bolas %1</translation>
+        <translation>No se pueden leer las imágenes de las bolas: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
@@ -404,11 +404,11 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Este récord no tiene repetición que ver: %1.</translation>
+        <translation>Este récord no tiene repetición: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>La repetición no se pudo guardar en %1.</translation>
+        <translation>No se pudo guardar la repetición: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>
