@@ -69,9 +69,9 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Uso: pomavert [--folder DIR] [--replay FILE | FILE]
-Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
+Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 × 9.
 
-  --folder DIR   gioca dall&apos;installazione in DIR (con Image/, Sounds/ e data/)
+  --folder DIR   gioca con l’installazione nella cartella DIR (con Image/, Sounds/ e data/)
   --replay FILE  guarda la partita registrata in FILE (un file .pomavert-replay);
                  un FILE indicato da solo viene riprodotto allo stesso modo
   -h, --help     mostra questo aiuto ed esci
@@ -121,15 +121,15 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Il tuo punteggio non è stato scritto nel file dei record %1. Non è in classifica.</translation>
+        <translation>Impossibile scrivere il tuo punteggio nel file dei record: %1. Non compare tra i record.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Il file dei record %1. Non è stato cancellato nulla.</translation>
+        <translation>Impossibile scrivere il file dei record: %1. Non è stato cancellato nulla.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Impossibile salvare la partita in %1.</translation>
+        <translation>Impossibile salvare la partita: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
@@ -180,7 +180,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>Un nuovo record!</translation>
+        <translation>Nuovo record!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -192,7 +192,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Your e-mail or web address:</source>
-        <translation>La tua e-mail o indirizzo web:</translation>
+        <translation>Il tuo indirizzo e-mail o web:</translation>
     </message>
     <message>
         <source>Sending scores</source>
@@ -200,7 +200,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>I nuovi record vanno nella classifica online.</translation>
+        <translation>I nuovi record vengono aggiunti ai record online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -208,7 +208,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Best of eight</source>
-        <translation>I migliori otto</translation>
+        <translation>Gli otto migliori</translation>
     </message>
     <message>
         <source>Level</source>
@@ -255,7 +255,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>L&apos;invio non può iniziare: %1.</translation>
+        <translation>L’invio non può iniziare: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
@@ -263,11 +263,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
-        <translation>%1 manca nell&apos;installazione del gioco</translation>
+        <translation>%1 non è presente nell’installazione del gioco</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>Il file dei record %1. Non è stato inviato nulla.</translation>
+        <translation>Impossibile leggere il file dei record: %1. Non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -276,8 +276,8 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n punteggio è stato inviato, ma il file dei record non è stato scritto (%1); resta segnato come non inviato e verrà inviato di nuovo al prossimo invio.</numerusform>
-            <numerusform>%n punteggi sono stati inviati, ma il file dei record non è stato scritto (%1); restano segnati come non inviati e verranno inviati di nuovo al prossimo invio.</numerusform>
+            <numerusform>%n punteggio è stato inviato, ma non è stato possibile scrivere il file dei record (%1); resta segnato come non inviato e verrà inviato di nuovo al prossimo invio.</numerusform>
+            <numerusform>%n punteggi sono stati inviati, ma non è stato possibile scrivere il file dei record (%1); restano segnati come non inviati e verranno inviati di nuovo al prossimo invio.</numerusform>
         </translation>
     </message>
     <message>
@@ -330,7 +330,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 punteggio è stato inviato, ma il file dei record non è stato scritto (%1); resta segnato come non inviato e verrà inviato di nuovo al prossimo invio.</translation>
+        <translation>1 punteggio è stato inviato, ma non è stato possibile scrivere il file dei record (%1); resta segnato come non inviato e verrà inviato di nuovo al prossimo invio.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
@@ -338,19 +338,19 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
-        <translation>Il server dei punteggi ha smesso di attendere l&apos;invio (%1).</translation>
+        <translation>Il server dei punteggi ha smesso di attendere l’invio (%1).</translation>
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
-        <translation>Il server dei punteggi non ha potuto accettare l&apos;invio in questo momento (%1).</translation>
+        <translation>Il server dei punteggi non ha potuto accettare l’invio in questo momento (%1).</translation>
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>Il server dei punteggi ha reindirizzato l&apos;invio altrove (%1); lì i punteggi non vengono inviati.</translation>
+        <translation>Il server dei punteggi ha reindirizzato l’invio altrove (%1); lì i punteggi non vengono inviati.</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
-        <translation>Il server dei punteggi non ha accettato l&apos;invio (%1).</translation>
+        <translation>Il server dei punteggi non ha accettato l’invio (%1).</translation>
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
@@ -369,7 +369,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Questo replay non può essere guardato: %1.</translation>
+        <translation>Impossibile guardare questo replay: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
@@ -381,11 +381,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Impossibile leggere le immagini delle biglie %1</translation>
+        <translation>Impossibile leggere le immagini delle biglie: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Il replay %1 non può essere guardato: %2.</translation>
+        <translation>Impossibile guardare il replay %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Questo record non ha un replay da guardare: %1.</translation>
+        <translation>Questo record non ha un replay: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>Impossibile salvare il replay in %1.</translation>
+        <translation>Impossibile salvare il replay: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>

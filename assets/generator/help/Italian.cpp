@@ -6,15 +6,15 @@ namespace pomavert::art {
 
 const HelpText kItalianHelp = {"it", "it", "Aiuto", R"(<p>Pomavert è un rompicapo su un campo di 9 per 9 caselle. Sposta le biglie in modo che cinque o più dello
 stesso colore stiano in fila: la fila sparisce e fai punti. Ogni mossa che non forma una fila porta tre nuove
-biglie. Impedisci al campo di riempirsi il più a lungo possibile.</p>
+biglie. Lo scopo è resistere il più a lungo possibile prima che il campo si riempia.</p>
 
 <h2>Come si gioca</h2>
 <ol>
-<li>Fai clic su una biglia per prenderla: comincia a saltellare. Fai clic su un’altra biglia per prendere
+<li>Fai clic su una biglia per selezionarla: comincia a saltellare. Un clic su un’altra biglia seleziona
 invece quella.</li>
-<li>Fai clic su una casella vuota. Se un percorso di caselle vuote ci arriva (su, giù, a sinistra e a destra,
-non in diagonale), la biglia rotola fin lì. Se non c’è un percorso, non succede nulla.</li>
-<li>Se la biglia completa una fila diritta di cinque o più biglie del suo colore (in orizzontale, in
+<li>Fai clic su una casella vuota. Se un percorso di caselle vuote porta fin lì (in su, in giù, a sinistra o a destra,
+mai in diagonale), la biglia ci rotola. Se non c’è un percorso, non succede nulla.</li>
+<li>Se la biglia completa una fila dritta di cinque o più biglie del suo colore (in orizzontale, in
 verticale o su una delle diagonali), la fila sparisce e i suoi punti si aggiungono al tuo punteggio.</li>
 <li>Se non completa nessuna fila, arrivano tre nuove biglie su caselle vuote a caso. I loro colori sono
 mostrati in anticipo sotto <b>PROSSIME</b>. Anche una nuova biglia può completare una fila, e i punti vanno a
@@ -58,28 +58,28 @@ l’esplosione di una bomba la libera.</td></tr>
 <p>Più file insieme attraverso la stessa biglia valgono molto di più. Con <i>S</i> la somma dei punti delle
 file prese una per una:</p>
 <table>
-<tr><th>File insieme</th><th>Punti</th><th>Esempio: tutte file da cinque</th></tr>
+<tr><th>File insieme</th><th>Punti</th><th>Esempio: solo file da cinque</th></tr>
 <tr><td>1</td><td><i>S</i></td><td class="n">10</td></tr>
 <tr><td>2</td><td>3 &times; <i>S</i> &minus; 15</td><td class="n">45</td></tr>
 <tr><td>3</td><td>6 &times; <i>S</i> &minus; 60</td><td class="n">120</td></tr>
 <tr><td>4</td><td>9 &times; <i>S</i></td><td class="n">360</td></tr>
 </table>
 <p>Una fila da cinque e una da sei insieme danno 3 &times; 22 &minus; 15 = 51 punti. Le esplosioni delle
-bombe non fanno punti. Il punteggio si ferma a 32767.</p>
+bombe non fanno punti. Il punteggio massimo è 32.767.</p>
 
 <h2>Comandi</h2>
 <table>
 <tr><th>Comando</th><th>Che cosa fa</th></tr>
 <tr><td><b>Nuova partita</b></td><td>Comincia una nuova partita al livello attuale.</td></tr>
-<tr><td><b>Opzioni</b></td><td>Apre il pannello delle opzioni sopra il campo: spunta un livello, la musica di
-sottofondo e gli effetti sonori, poi premi <b>Salva</b>. Un nuovo livello comincia una nuova
+<tr><td><b>Opzioni</b></td><td>Apre il pannello delle opzioni sopra il campo: scegli un livello, la musica di
+sottofondo e gli effetti sonori, poi fai clic su <b>Salva</b>. Cambiando livello comincia una nuova
 partita.</td></tr>
 <tr><td><b>Record</b></td><td>Mostra gli otto migliori risultati di ogni livello. <b>Cancella</b> svuota la
-tabella mostrata; <b>Invia</b> manda i nuovi risultati alla classifica online.</td></tr>
+tabella mostrata; <b>Invia</b> manda i nuovi risultati ai record online.</td></tr>
 <tr><td><b>Aiuto</b></td><td>Mostra questa pagina.</td></tr>
 <tr><td>Barra del titolo</td><td>Trascinala con il tasto sinistro del mouse per spostare la finestra.</td></tr>
 <tr><td><b>&ndash;</b> e <b>&times;</b></td><td>Riducono a icona e chiudono la finestra. Con il salvataggio
-automatico attivo, una partita non finita viene conservata e torna all’avvio successivo.</td></tr>
+automatico attivo, una partita non finita viene conservata e ripresa all’avvio successivo.</td></tr>
 </table>
 
 <h2>Tasti</h2>
@@ -87,12 +87,12 @@ automatico attivo, una partita non finita viene conservata e torna all’avvio s
 <tr><th>Tasto</th><th>Che cosa fa</th></tr>
 <tr><td>Frecce</td><td>Mostrano un cursore sul campo (all’inizio sulla casella centrale) e lo spostano di una
 casella alla volta.</td></tr>
-<tr><td>Spazio o Invio</td><td>Fa sulla casella del cursore quello che farebbe un clic: prendere una biglia o
-mandarci la biglia presa. Su un pulsante raggiunto con Tab, preme quel pulsante.</td></tr>
+<tr><td>Spazio o Invio</td><td>Fa sulla casella del cursore quello che farebbe un clic: selezionare una biglia o
+mandarci la biglia selezionata. Su un pulsante raggiunto con Tab, preme quel pulsante.</td></tr>
 <tr><td>Tab</td><td>Passa da un pulsante all’altro di una finestra.</td></tr>
 <tr><td>Ctrl+N</td><td>Comincia una nuova partita.</td></tr>
 <tr><td>F1</td><td>Mostra questa pagina.</td></tr>
-<tr><td>Esc</td><td>Chiude il pannello delle opzioni senza salvare, o chiude un messaggio.</td></tr>
+<tr><td>Esc</td><td>Chiude il pannello delle opzioni senza salvare, o chiude una finestra di messaggio.</td></tr>
 <tr><td>Ctrl+Più, Ctrl+Meno</td><td>Rende la finestra due o tre volte più grande, o di nuovo più piccola. Al
 primo avvio il gioco sceglie la dimensione più grande che sta bene sullo schermo; poi ricorda la tua
 scelta.</td></tr>
