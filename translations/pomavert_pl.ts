@@ -69,11 +69,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Użycie: pomavert [--folder DIR] [--replay FILE | FILE]
-Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
+Graj w Pomavert, łamigłówkę, w której układa się linie z pięciu kul na planszy 9 × 9.
 
   --folder DIR   graj z instalacji w katalogu DIR (jego Image/, Sounds/ i data/)
   --replay FILE  obejrzyj grę zapisaną w pliku FILE (plik .pomavert-replay);
-                 sam podany FILE jest odtwarzany tak samo
+                 FILE podany bez opcji jest odtwarzany tak samo
   -h, --help     pokaż tę pomoc i zakończ
   --version      pokaż wersję i zakończ
 </translation>
@@ -122,15 +122,15 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Nie udało się zapisać wyniku w pliku rekordów %1. Nie ma go w tabeli.</translation>
+        <translation>Nie udało się zapisać wyniku w pliku rekordów: %1. Nie ma go w tabeli.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Plik rekordów %1. Nic nie wyczyszczono.</translation>
+        <translation>Nie udało się zapisać pliku rekordów: %1. Nic nie wyczyszczono.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Nie udało się zapisać gry w %1.</translation>
+        <translation>Nie udało się zapisać gry: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
@@ -201,7 +201,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Nowe rekordy trafiają na listę online.</translation>
+        <translation>Nowe rekordy trafiają do rekordów online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -225,7 +225,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Następny ruch (W prawo)</translation>
+        <translation>Następny ruch (strzałka w prawo)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -268,7 +268,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>Plik rekordów %1. Nic nie wysłano.</translation>
+        <translation>Nie udało się odczytać pliku rekordów: %1. Nic nie wysłano.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -340,7 +340,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Serwer wyników przyjmuje teraz zbyt wiele wysyłek (%1).</translation>
+        <translation>Serwer wyników otrzymuje teraz zbyt wiele wysyłek (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -387,7 +387,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Nie można odczytać obrazów kul %1</translation>
+        <translation>Nie można odczytać obrazów kul: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
@@ -410,11 +410,11 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Ten rekord nie ma powtórki do obejrzenia: %1.</translation>
+        <translation>Ten rekord nie ma powtórki: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>Nie udało się zapisać powtórki w %1.</translation>
+        <translation>Nie udało się zapisać powtórki: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>
