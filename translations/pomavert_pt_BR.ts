@@ -69,11 +69,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Uso: pomavert [--folder DIR] [--replay FILE | FILE]
-Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
+Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas em um tabuleiro 9 × 9.
 
-  --folder DIR   joga a partir da instalação em DIR (suas pastas Image/, Sounds/ e data/)
+  --folder DIR   joga usando a instalação da pasta DIR (suas pastas Image/, Sounds/ e data/)
   --replay FILE  assiste ao jogo gravado em FILE (um arquivo .pomavert-replay);
-                 um FILE indicado sozinho é assistido da mesma forma
+                 um FILE indicado sem opção é assistido da mesma forma
   -h, --help     mostra esta ajuda e sai
   --version      mostra a versão e sai
 </translation>
@@ -121,15 +121,15 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Sua pontuação não pôde ser gravada no arquivo de recordes %1. Ela não está na tabela.</translation>
+        <translation>Não foi possível gravar sua pontuação no arquivo de recordes: %1. Ela não está na tabela.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>O arquivo de recordes %1. Nada foi limpo.</translation>
+        <translation>Não foi possível gravar o arquivo de recordes: %1. Nada foi limpo.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Seu jogo não pôde ser salvo em %1.</translation>
+        <translation>Não foi possível salvar seu jogo: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
@@ -180,7 +180,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>Um novo recorde!</translation>
+        <translation>Novo recorde!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -200,7 +200,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Novos recordes vão para a lista online.</translation>
+        <translation>Os novos recordes vão para a lista online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -224,7 +224,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Próxima jogada (Direita)</translation>
+        <translation>Próxima jogada (Seta para a direita)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -267,7 +267,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>O arquivo de recordes %1. Nada foi enviado.</translation>
+        <translation>Não foi possível ler o arquivo de recordes: %1. Nada foi enviado.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -282,7 +282,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>The score server &quot;%1&quot; set in pomavert.ini is not a valid http or https address.</source>
-        <translation>O servidor de pontuações &quot;%1&quot; definido em pomavert.ini não é um endereço http ou https válido.</translation>
+        <translation>O servidor de pontuações “%1” definido em pomavert.ini não é um endereço http ou https válido.</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -354,7 +354,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Ele pede para esperar %1 antes de tentar de novo.</translation>
+        <translation>Ele pede que você espere %1 antes de tentar de novo.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -369,7 +369,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Este replay não pode ser assistido: %1.</translation>
+        <translation>Não é possível assistir a este replay: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
@@ -381,11 +381,11 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Não foi possível ler as imagens das bolas %1</translation>
+        <translation>Não foi possível ler as imagens das bolas: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>O replay %1 não pode ser assistido: %2.</translation>
+        <translation>Não é possível assistir ao replay %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -404,11 +404,11 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Este recorde não tem replay para assistir: %1.</translation>
+        <translation>Este recorde não tem replay: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>O replay não pôde ser salvo em %1.</translation>
+        <translation>Não foi possível salvar o replay: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>
