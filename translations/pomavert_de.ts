@@ -224,7 +224,7 @@ Spiele Pomavert, ein Denkspiel, in dem du auf einem 9×9-Feld Reihen aus fünf K
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Nächster Zug (Rechts)</translation>
+        <translation>Nächster Zug (Pfeil nach rechts)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -244,7 +244,7 @@ Spiele Pomavert, ein Denkspiel, in dem du auf einem 9×9-Feld Reihen aus fünf K
     </message>
     <message>
         <source>Play (Space)</source>
-        <translation>Weiter (Leertaste)</translation>
+        <translation>Abspielen (Leertaste)</translation>
     </message>
 </context>
 <context>

@@ -200,7 +200,7 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Los nuevos récords se añaden a los récords en línea.</translation>
+        <translation>Los nuevos récords se publican en línea.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -224,7 +224,7 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Siguiente jugada (Derecha)</translation>
+        <translation>Siguiente jugada (Flecha derecha)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -255,7 +255,7 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>El envío no puede empezar: %1.</translation>
+        <translation>No se puede iniciar el envío: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
@@ -358,7 +358,7 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
-        <translation>El servidor de puntuaciones no respondió en %1 segundos.</translation>
+        <translation>El servidor de puntuaciones no respondió en un plazo de %1 segundos.</translation>
     </message>
     <message>
         <source>The score server could not be reached: %1</source>

@@ -200,7 +200,7 @@ Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un pla
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Les nouveaux records rejoignent les records en ligne.</translation>
+        <translation>Les nouveaux records sont publiés en ligne.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -224,7 +224,7 @@ Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un pla
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Coup suivant (Droite)</translation>
+        <translation>Coup suivant (Flèche droite)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -377,7 +377,7 @@ Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un pla
     </message>
     <message>
         <source>The game&apos;s pictures cannot be read.</source>
-        <translation>Les images du jeu ne peuvent pas être lues.</translation>
+        <translation>Impossible de lire les images du jeu.</translation>
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>

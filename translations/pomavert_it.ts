@@ -200,7 +200,7 @@ Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 Ã
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>I nuovi record vengono aggiunti ai record online.</translation>
+        <translation>I nuovi record vengono pubblicati online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -224,7 +224,7 @@ Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 Ã
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Mossa successiva (Destra)</translation>
+        <translation>Mossa successiva (Freccia destra)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -255,7 +255,7 @@ Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 Ã
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>Lâ€™invio non puÃ² iniziare: %1.</translation>
+        <translation>Impossibile avviare lâ€™invio: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>

@@ -201,7 +201,7 @@ Graj w Pomavert, łamigłówkę, w której układa się linie z pięciu kul na p
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Nowe rekordy trafiają do rekordów online.</translation>
+        <translation>Nowe rekordy są publikowane online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -245,7 +245,7 @@ Graj w Pomavert, łamigłówkę, w której układa się linie z pięciu kul na p
     </message>
     <message>
         <source>Play (Space)</source>
-        <translation>Odtwarzaj (Spacja)</translation>
+        <translation>Odtwórz (Spacja)</translation>
     </message>
 </context>
 <context>

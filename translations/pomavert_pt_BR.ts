@@ -200,7 +200,7 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Os novos recordes vão para a lista online.</translation>
+        <translation>Os novos recordes são publicados online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -255,7 +255,7 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>O envio não pode começar: %1.</translation>
+        <translation>Não é possível iniciar o envio: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
@@ -276,8 +276,8 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n pontuação foi enviada, mas o arquivo de recordes não pôde ser gravado (%1); ela continua marcada como não enviada e será enviada de novo no próximo envio.</numerusform>
-            <numerusform>%n pontuações foram enviadas, mas o arquivo de recordes não pôde ser gravado (%1); elas continuam marcadas como não enviadas e serão enviadas de novo no próximo envio.</numerusform>
+            <numerusform>%n pontuação foi enviada, mas não foi possível gravar o arquivo de recordes (%1); ela continua marcada como não enviada e será enviada de novo no próximo envio.</numerusform>
+            <numerusform>%n pontuações foram enviadas, mas não foi possível gravar o arquivo de recordes (%1); elas continuam marcadas como não enviadas e serão enviadas de novo no próximo envio.</numerusform>
         </translation>
     </message>
     <message>
@@ -330,7 +330,7 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 pontuação foi enviada, mas o arquivo de recordes não pôde ser gravado (%1); ela continua marcada como não enviada e será enviada de novo no próximo envio.</translation>
+        <translation>1 pontuação foi enviada, mas não foi possível gravar o arquivo de recordes (%1); ela continua marcada como não enviada e será enviada de novo no próximo envio.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
@@ -358,7 +358,7 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
-        <translation>O servidor de pontuações não respondeu em %1 segundos.</translation>
+        <translation>O servidor de pontuações não respondeu dentro de %1 segundos.</translation>
     </message>
     <message>
         <source>The score server could not be reached: %1</source>

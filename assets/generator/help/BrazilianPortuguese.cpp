@@ -85,7 +85,7 @@ ligado, um jogo não terminado é guardado e retomado na próxima vez que você 
 <tr><th>Tecla</th><th>O que faz</th></tr>
 <tr><td>Setas</td><td>Mostram um cursor no tabuleiro (primeiro na casa do centro) e o movem uma casa por
 vez.</td></tr>
-<tr><td>Espaço ou Enter</td><td>Faz na casa do cursor o mesmo que um clique: selecionar uma bola ou mandar para lá a
+<tr><td>Espaço ou Enter</td><td>Equivale a um clique na casa do cursor: selecionar uma bola ou mandar para lá a
 bola selecionada. Em um botão alcançado com Tab, pressiona esse botão.</td></tr>
 <tr><td>Tab</td><td>Passa de um botão para outro em uma janela.</td></tr>
 <tr><td>Ctrl+N</td><td>Começa um novo jogo.</td></tr>

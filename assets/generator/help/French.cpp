@@ -89,7 +89,7 @@ automatique est activée, une partie inachevée est conservée et reprend au pro
 <tr><th>Touche</th><th>Ce qu’elle fait</th></tr>
 <tr><td>Flèches</td><td>Affichent un curseur sur le plateau (d’abord sur la case centrale) et le déplacent
 case par case.</td></tr>
-<tr><td>Espace ou Entrée</td><td>Fait sur la case du curseur ce que ferait un clic : sélectionner une boule ou y
+<tr><td>Espace ou Entrée</td><td>Équivaut à un clic sur la case du curseur : sélectionner une boule ou y
 envoyer la boule sélectionnée. Sur un bouton atteint avec Tab, appuie sur ce bouton.</td></tr>
 <tr><td>Tab</td><td>Passe d’un bouton à l’autre dans une fenêtre.</td></tr>
 <tr><td>Ctrl+N</td><td>Commence une nouvelle partie.</td></tr>

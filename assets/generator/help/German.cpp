@@ -6,7 +6,7 @@ namespace pomavert::art {
 
 const HelpText kGermanHelp = {"de", "de", "Hilfe", R"(<p>Pomavert ist ein Denkspiel auf einem Feld aus 9 mal 9 Zellen. Schiebe die Kugeln so, dass fünf oder
 mehr einer Farbe in einer Reihe stehen: Die Reihe verschwindet und du bekommst Punkte. Jeder Zug, der keine
-Reihe bildet, bringt drei neue Kugeln. Das Ziel: das Feld möglichst lange nicht volllaufen lassen.</p>
+Reihe bildet, bringt drei neue Kugeln. Ziel ist es, das Feld möglichst lange nicht volllaufen zu lassen.</p>
 
 <h2>So wird gespielt</h2>
 <ol>

@@ -30,9 +30,9 @@ cuore, luna), così i colori si distinguono anche dalla forma.</p>
 <tr><th>Biglia</th><th>Che cosa fa</th></tr>
 <tr><td>Biglia fissa (con collare d’acciaio e lucchetto)</td><td>Non si può spostare. In una fila conta come
 il suo colore e sparisce con essa.</td></tr>
-<tr><td>Bomba a croce (<b>+</b> luminoso)</td><td>Si sposta come ogni biglia. Dove si ferma esplode, e libera
+<tr><td>Bomba a croce (<b>+</b> luminoso)</td><td>Si sposta come ogni biglia. Dove si ferma, esplode e libera
 la sua casella e le quattro caselle sopra, sotto, a sinistra e a destra. Non fa punti.</td></tr>
-<tr><td>Bomba a X (<b>&times;</b> luminosa)</td><td>Come la bomba a croce, ma libera le quattro caselle
+<tr><td>Bomba a X (<b>&times;</b> luminoso)</td><td>Come la bomba a croce, ma libera le quattro caselle
 vicine in diagonale.</td></tr>
 <tr><td>Casella bloccata (cartello di stop)</td><td>Nessuna biglia può entrarci o attraversarla. Solo
 l’esplosione di una bomba la libera.</td></tr>
@@ -87,7 +87,7 @@ automatico attivo, una partita non finita viene conservata e ripresa all’avvio
 <tr><th>Tasto</th><th>Che cosa fa</th></tr>
 <tr><td>Frecce</td><td>Mostrano un cursore sul campo (all’inizio sulla casella centrale) e lo spostano di una
 casella alla volta.</td></tr>
-<tr><td>Spazio o Invio</td><td>Fa sulla casella del cursore quello che farebbe un clic: selezionare una biglia o
+<tr><td>Spazio o Invio</td><td>Equivale a un clic sulla casella del cursore: selezionare una biglia o
 mandarci la biglia selezionata. Su un pulsante raggiunto con Tab, preme quel pulsante.</td></tr>
 <tr><td>Tab</td><td>Passa da un pulsante all’altro di una finestra.</td></tr>
 <tr><td>Ctrl+N</td><td>Comincia una nuova partita.</td></tr>

@@ -30,9 +30,9 @@ corazón, luna), así que los colores también se distinguen por la forma.</p>
 <tr><th>Bola</th><th>Qué hace</th></tr>
 <tr><td>Bola fija (con collar de acero y candado)</td><td>No se puede mover. Cuenta como su color en una línea
 y desaparece con ella.</td></tr>
-<tr><td>Bomba en cruz recta (<b>+</b> brillante)</td><td>Se mueve como cualquier bola. Donde se detiene,
+<tr><td>Bomba en cruz (<b>+</b> brillante)</td><td>Se mueve como cualquier bola. Donde se detiene,
 explota y despeja su casilla y las cuatro de arriba, abajo, izquierda y derecha. No suma puntos.</td></tr>
-<tr><td>Bomba en aspa (<b>&times;</b> brillante)</td><td>Como la bomba en cruz recta, pero despeja las cuatro
+<tr><td>Bomba en aspa (<b>&times;</b> brillante)</td><td>Como la bomba en cruz, pero despeja las cuatro
 casillas vecinas en diagonal.</td></tr>
 <tr><td>Casilla bloqueada (señal de stop)</td><td>Ninguna bola puede entrar ni pasar por ella. Solo la
 explosión de una bomba la despeja.</td></tr>
@@ -86,12 +86,12 @@ activado, una partida sin terminar se conserva y se recupera la próxima vez que
 <tr><th>Tecla</th><th>Qué hace</th></tr>
 <tr><td>Flechas</td><td>Muestran un cursor en el tablero (primero en la casilla central) y lo mueven casilla
 a casilla.</td></tr>
-<tr><td>Espacio o Intro</td><td>Hace en la casilla del cursor lo mismo que un clic: seleccionar una bola o enviar
+<tr><td>Espacio o Intro</td><td>Equivale a un clic en la casilla del cursor: seleccionar una bola o enviar
 allí la bola seleccionada. En un botón al que llegaste con Tab, pulsa ese botón.</td></tr>
 <tr><td>Tab</td><td>Pasa de un botón a otro de una ventana.</td></tr>
 <tr><td>Ctrl+N</td><td>Empieza una partida nueva.</td></tr>
 <tr><td>F1</td><td>Muestra esta página.</td></tr>
-<tr><td>Esc</td><td>Cierra el panel de opciones sin guardar, o cierra un mensaje.</td></tr>
+<tr><td>Esc</td><td>Cierra el panel de opciones sin guardar, o cierra una ventana de mensaje.</td></tr>
 <tr><td>Ctrl+Más, Ctrl+Menos</td><td>Hace la ventana dos o tres veces más grande, o de nuevo más pequeña. La
 primera vez, el juego elige el mayor tamaño que cabe bien en la pantalla; después recuerda tu
 elección.</td></tr>
