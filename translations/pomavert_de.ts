@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Pomavert is a puzzle game on a 9 x 9 board. Select a ball and click an empty cell: the ball travels there along a path of free cells. Five or more balls of one colour in a row, a column or a diagonal vanish and score; any other move brings three new balls, whose colours are shown in advance. The game ends when the board is full.</source>
-        <translation>Pomavert ist ein Denkspiel auf einem 9×9-Feld. Wähle eine Kugel und klicke auf ein freies Feld: Die Kugel rollt auf einem Weg über freie Felder dorthin. Fünf oder mehr Kugeln einer Farbe in einer Zeile, einer Spalte oder einer Diagonale verschwinden und bringen Punkte; jeder andere Zug bringt drei neue Kugeln, deren Farben vorher angezeigt werden. Das Spiel endet, wenn das Feld voll ist.</translation>
+        <translation>Pomavert ist ein Denkspiel auf einem 9×9-Feld. Wähle eine Kugel und klicke auf eine freie Zelle: Die Kugel rollt auf einem Weg über freie Zellen dorthin. Fünf oder mehr Kugeln einer Farbe in einer Zeile, einer Spalte oder einer Diagonale verschwinden und bringen Punkte; jeder andere Zug bringt drei neue Kugeln, deren Farben vorher angezeigt werden. Das Spiel endet, wenn das Feld voll ist.</translation>
     </message>
     <message>
         <source>Five levels add colours, fixed balls that cannot be moved, bombs that blast their neighbours and a blocked cell. The game keeps a table of the eight best results of every level, saves an unfinished game on exit and plays its own music and sounds.</source>
-        <translation>Fünf Level bringen mehr Farben, feste Kugeln, die sich nicht bewegen lassen, Bomben, die ihre Nachbarn sprengen, und ein gesperrtes Feld. Das Spiel führt für jedes Level eine Bestenliste der acht besten Ergebnisse, speichert ein unfertiges Spiel beim Beenden und spielt seine eigene Musik und eigene Klänge.</translation>
+        <translation>Fünf Level bringen mehr Farben, feste Kugeln, die sich nicht bewegen lassen, Bomben, die ihre Nachbarn sprengen, und eine gesperrte Zelle. Das Spiel führt für jedes Level eine Bestenliste der acht besten Ergebnisse, speichert ein unfertiges Spiel beim Beenden und hat seine eigene Musik und seine eigenen Klänge.</translation>
     </message>
     <message>
         <source>A game in progress on level 4, with a fixed ball and a bomb on the board</source>
@@ -92,13 +92,13 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Aufruf: pomavert [--folder DIR] [--replay FILE | FILE]
-Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
+Spiele Pomavert, ein Denkspiel, in dem du auf einem 9×9-Feld Reihen aus fünf Kugeln bildest.
 
-  --folder DIR   spiele aus der Installation in DIR (mit Image/, Sounds/ und data/)
+  --folder DIR   spiele mit der Installation im Ordner DIR (mit Image/, Sounds/ und data/)
   --replay FILE  sieh dir das in FILE aufgezeichnete Spiel an (eine .pomavert-replay-Datei);
-                 eine allein genannte FILE wird genauso abgespielt
-  -h, --help     zeige diese Hilfe und beende
-  --version      zeige die Version und beende
+                 eine allein angegebene FILE wird genauso abgespielt
+  -h, --help     zeige diese Hilfe und beende das Programm
+  --version      zeige die Version und beende das Programm
 </translation>
     </message>
 </context>
@@ -125,7 +125,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert ist ein Denkspiel auf einem Feld aus 9 mal 9 Zellen. Schiebe die Kugeln so, dass fünf oder mehr einer Farbe in einer Reihe stehen: Die Reihe verschwindet und du bekommst Punkte. Jeder Zug, der keine Reihe bildet, bringt drei neue Kugeln. Halte das Feld so lange wie möglich frei.</translation>
+        <translation>Pomavert ist ein Denkspiel auf einem Feld aus 9 mal 9 Zellen. Schiebe die Kugeln so, dass fünf oder mehr einer Farbe in einer Reihe stehen: Die Reihe verschwindet und du bekommst Punkte. Jeder Zug, der keine Reihe bildet, bringt drei neue Kugeln. Ziel ist es, das Feld möglichst lange nicht volllaufen zu lassen.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -133,11 +133,11 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
-        <translation>Klicke auf eine Kugel, um sie aufzunehmen: Sie beginnt zu hüpfen. Ein Klick auf eine andere Kugel nimmt stattdessen diese.</translation>
+        <translation>Klicke auf eine Kugel, um sie auszuwählen: Sie beginnt zu hüpfen. Ein Klick auf eine andere Kugel wählt stattdessen diese aus.</translation>
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
-        <translation>Klicke auf eine leere Zelle. Führt ein Weg über leere Zellen dorthin (hoch, runter, links und rechts, nicht schräg), rollt die Kugel hin. Gibt es keinen Weg, passiert nichts.</translation>
+        <translation>Klicke auf eine leere Zelle. Führt ein Weg über leere Zellen dorthin (nach oben, unten, links oder rechts, nie schräg), rollt die Kugel hin. Gibt es keinen Weg, passiert nichts.</translation>
     </message>
     <message>
         <source>If the ball completes a straight line of five or more balls of its colour (across, down or on either diagonal), the line vanishes and its points are added to your score.</source>
@@ -145,7 +145,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
-        <translation>Bildet sie keine Reihe, kommen drei neue Kugeln auf zufällige leere Zellen. Ihre Farben siehst du vorher unter &lt;b&gt;NÄCHSTE&lt;/b&gt;. Auch eine neue Kugel kann eine Reihe vervollständigen und bringt dir Punkte.</translation>
+        <translation>Bildet sie keine Reihe, kommen drei neue Kugeln auf zufällige leere Zellen. Ihre Farben siehst du vorher unter &lt;b&gt;NÄCHSTE&lt;/b&gt;. Auch eine neue Kugel kann eine Reihe vervollständigen; die Punkte bekommst du dann ebenso.</translation>
     </message>
     <message>
         <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
@@ -270,7 +270,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
-        <translation>Eine Fünfer- und eine Sechserreihe zusammen bringen 3 &amp;times; 22 &amp;minus; 15 = 51 Punkte. Bomben bringen keine Punkte. Das Ergebnis endet bei 32767.</translation>
+        <translation>Eine Fünfer- und eine Sechserreihe zusammen bringen 3 &amp;times; 22 &amp;minus; 15 = 51 Punkte. Bomben bringen keine Punkte. Mehr als 32.767 Punkte sind nicht möglich.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -299,7 +299,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
-        <translation>Öffnet die Optionen über dem Feld: Wähle ein Level, Hintergrundmusik und Soundeffekte, dann drücke &lt;b&gt;Speichern&lt;/b&gt;. Ein neues Level startet ein neues Spiel.</translation>
+        <translation>Öffnet die Optionen über dem Feld: Wähle ein Level, Hintergrundmusik und Soundeffekte, dann klicke auf &lt;b&gt;Speichern&lt;/b&gt;. Wechselst du das Level, beginnt ein neues Spiel.</translation>
     </message>
     <message>
         <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
@@ -331,7 +331,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>Minimise and close the window. With auto-save on, an unfinished game is kept and comes back at the next start.</source>
-        <translation>Fenster minimieren und schließen. Ist das automatische Speichern an, bleibt ein unfertiges Spiel erhalten und kommt beim nächsten Start wieder.</translation>
+        <translation>Fenster minimieren und schließen. Ist das automatische Speichern eingeschaltet, bleibt ein unfertiges Spiel erhalten und kommt beim nächsten Start wieder.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -360,7 +360,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
-        <translation>Tut auf der Zelle des Cursors, was ein Klick dort tut: eine Kugel aufnehmen oder die aufgenommene Kugel dorthin schicken. Auf einer mit Tab erreichten Schaltfläche: diese drücken.</translation>
+        <translation>Wirkt wie ein Klick auf die Zelle unter dem Cursor: eine Kugel auswählen oder die ausgewählte Kugel dorthin schicken. Auf einer mit Tab erreichten Schaltfläche: diese drücken.</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -388,7 +388,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>Close the options panel without saving, or close a box.</source>
-        <translation>Schließt die Optionen ohne zu speichern oder schließt ein Meldungsfenster.</translation>
+        <translation>Schließt die Optionen, ohne zu speichern, oder schließt ein Meldungsfenster.</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
@@ -430,26 +430,26 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>1 score was not sent; it will go with the next upload.</source>
-        <translation>1 Ergebnis wurde nicht gesendet; es geht mit dem nächsten Hochladen mit.</translation>
+        <translation>1 Ergebnis wurde nicht gesendet; es wird beim nächsten Hochladen mitgeschickt.</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were not sent; they will go with the next upload.</source>
         <translation>
-            <numerusform>%n Ergebnis wurde nicht gesendet; es geht mit dem nächsten Hochladen mit.</numerusform>
-            <numerusform>%n Ergebnisse wurden nicht gesendet; sie gehen mit dem nächsten Hochladen mit.</numerusform>
+            <numerusform>%n Ergebnis wurde nicht gesendet; es wird beim nächsten Hochladen mitgeschickt.</numerusform>
+            <numerusform>%n Ergebnisse wurden nicht gesendet; sie werden beim nächsten Hochladen mitgeschickt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Dein Ergebnis konnte nicht in die Datei der Bestenliste %1 geschrieben werden. Es steht nicht in der Liste.</translation>
+        <translation>Dein Ergebnis konnte nicht in die Datei der Bestenliste geschrieben werden: %1. Es steht nicht in der Bestenliste.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Die Datei der Bestenliste %1. Es wurde nichts gelöscht.</translation>
+        <translation>Die Datei der Bestenliste konnte nicht geschrieben werden: %1. Es wurde nichts gelöscht.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Dein Spiel konnte nicht gespeichert werden in %1.</translation>
+        <translation>Dein Spiel konnte nicht gespeichert werden: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
@@ -500,7 +500,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>Ein neuer Rekord!</translation>
+        <translation>Neuer Rekord!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -551,7 +551,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Nächster Zug (Rechts)</translation>
+        <translation>Nächster Zug (Pfeil nach rechts)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -571,7 +571,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>Play (Space)</source>
-        <translation>Weiter (Leertaste)</translation>
+        <translation>Abspielen (Leertaste)</translation>
     </message>
 </context>
 <context>
@@ -804,7 +804,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 ist nicht das Hochlade-Modul des Spiels</translation>
+        <translation>%1 ist nicht das Upload-Modul des Spiels</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
@@ -812,7 +812,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>Die Datei der Bestenliste %1. Es wurde nichts gesendet.</translation>
+        <translation>Die Datei der Bestenliste konnte nicht gelesen werden: %1. Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -821,8 +821,8 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n Ergebnis wurde gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); es gilt daher weiter als nicht gesendet und geht beim nächsten Hochladen noch einmal mit.</numerusform>
-            <numerusform>%n Ergebnisse wurden gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); sie gelten daher weiter als nicht gesendet und gehen beim nächsten Hochladen noch einmal mit.</numerusform>
+            <numerusform>%n Ergebnis wurde gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); es gilt daher weiter als nicht gesendet und wird beim nächsten Hochladen noch einmal gesendet.</numerusform>
+            <numerusform>%n Ergebnisse wurden gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); sie gelten daher weiter als nicht gesendet und werden beim nächsten Hochladen noch einmal gesendet.</numerusform>
         </translation>
     </message>
     <message>
@@ -875,11 +875,11 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 Ergebnis wurde gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); es gilt daher weiter als nicht gesendet und geht beim nächsten Hochladen noch einmal mit.</translation>
+        <translation>1 Ergebnis wurde gesendet, aber die Datei der Bestenliste konnte nicht geschrieben werden (%1); es gilt daher weiter als nicht gesendet und wird beim nächsten Hochladen noch einmal gesendet.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Der Punkteserver bekommt gerade zu viele Uploads (%1).</translation>
+        <translation>Beim Punkteserver kommen gerade zu viele Uploads an (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -899,7 +899,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Er bittet, %1 zu warten, bevor du es noch einmal versuchst.</translation>
+        <translation>Er bittet dich, %1 zu warten, bevor du es noch einmal versuchst.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
@@ -953,7 +953,7 @@ Spiele Pomavert, ein Fünf-in-einer-Reihe-Puzzle auf einem 9 x 9-Brett.
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>Die Wiederholung konnte nicht gespeichert werden in %1.</translation>
+        <translation>Die Wiederholung konnte nicht gespeichert werden: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>

@@ -92,11 +92,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Uso: pomavert [--folder DIR] [--replay FILE | FILE]
-Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
+Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en un tablero de 9 × 9.
 
-  --folder DIR   juega desde la instalación de DIR (sus Image/, Sounds/ y data/)
+  --folder DIR   juega con la instalación de la carpeta DIR (sus Image/, Sounds/ y data/)
   --replay FILE  mira la partida grabada en FILE (un archivo .pomavert-replay);
-                 un FILE indicado solo se reproduce igual
+                 un FILE indicado sin opción se reproduce igual
   -h, --help     muestra esta ayuda y sale
   --version      muestra la versión y sale
 </translation>
@@ -125,7 +125,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert es un juego de lógica en un tablero de 9 por 9 casillas. Mueve las bolas para que cinco o más del mismo color queden en línea: la línea desaparece y sumas puntos. Cada jugada que no forma ninguna línea trae tres bolas nuevas. Evita que el tablero se llene durante el mayor tiempo posible.</translation>
+        <translation>Pomavert es un juego de lógica en un tablero de 9 por 9 casillas. Mueve las bolas para que cinco o más del mismo color queden en línea: la línea desaparece y sumas puntos. Cada jugada que no forma ninguna línea trae tres bolas nuevas. El objetivo es aguantar el mayor tiempo posible antes de que el tablero se llene.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -133,11 +133,11 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
-        <translation>Haz clic en una bola para tomarla: empieza a saltar. Haz clic en otra bola para tomar esa en su lugar.</translation>
+        <translation>Haz clic en una bola para seleccionarla: empezará a botar. Un clic en otra bola selecciona esa en su lugar.</translation>
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
-        <translation>Haz clic en una casilla vacía. Si un camino de casillas vacías lleva hasta allí (arriba, abajo, izquierda y derecha; no en diagonal), la bola rueda hasta ella. Si no hay camino, no pasa nada.</translation>
+        <translation>Haz clic en una casilla vacía. Si un camino de casillas vacías lleva hasta allí (arriba, abajo, a la izquierda o a la derecha, nunca en diagonal), la bola rueda hasta ella. Si no hay camino, no pasa nada.</translation>
     </message>
     <message>
         <source>If the ball completes a straight line of five or more balls of its colour (across, down or on either diagonal), the line vanishes and its points are added to your score.</source>
@@ -149,7 +149,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
-        <translation>La partida termina cuando no queda sitio para bolas nuevas. Si tu puntuación entra entre las ocho mejores del nivel, se te pide tu nombre.</translation>
+        <translation>La partida termina cuando no queda sitio para bolas nuevas. Si tu puntuación entra entre las ocho mejores del nivel, el juego te pide tu nombre.</translation>
     </message>
     <message>
         <source>Every colour ball also carries a small mark (dot, triangle, square, diamond, star, ring, heart, moon), so colours can be told apart by shape as well.</source>
@@ -178,7 +178,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Plus bomb (glowing &lt;b&gt;+&lt;/b&gt;)</source>
-        <translation>Bomba en cruz recta (&lt;b&gt;+&lt;/b&gt; brillante)</translation>
+        <translation>Bomba en cruz (&lt;b&gt;+&lt;/b&gt; brillante)</translation>
     </message>
     <message>
         <source>Move it like any ball. Where it stops it explodes, clearing itself and the four cells above, below, left and right of it. Scores nothing.</source>
@@ -190,7 +190,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>As the plus bomb, but it clears the four diagonal neighbours.</source>
-        <translation>Como la bomba en cruz recta, pero despeja las cuatro casillas vecinas en diagonal.</translation>
+        <translation>Como la bomba en cruz, pero despeja las cuatro casillas vecinas en diagonal.</translation>
     </message>
     <message>
         <source>Blocked cell (stop sign)</source>
@@ -266,11 +266,11 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Example: all lines of five</source>
-        <translation>Ejemplo: todas líneas de cinco</translation>
+        <translation>Ejemplo: solo líneas de cinco</translation>
     </message>
     <message>
         <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
-        <translation>Una línea de cinco y una de seis juntas dan 3 &amp;times; 22 &amp;minus; 15 = 51 puntos. Las explosiones de bombas no suman puntos. La puntuación se detiene en 32767.</translation>
+        <translation>Una línea de cinco y una de seis juntas dan 3 &amp;times; 22 &amp;minus; 15 = 51 puntos. Las explosiones de bombas no suman puntos. La puntuación máxima es 32&#xa0;767.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -299,7 +299,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
-        <translation>Abre el panel de opciones sobre el tablero: marca un nivel, la música de fondo y los efectos de sonido, y pulsa &lt;b&gt;Guardar&lt;/b&gt;. Un nivel nuevo empieza una partida nueva.</translation>
+        <translation>Abre el panel de opciones sobre el tablero: elige un nivel, la música de fondo y los efectos de sonido, y pulsa &lt;b&gt;Guardar&lt;/b&gt;. Al cambiar de nivel empieza una partida nueva.</translation>
     </message>
     <message>
         <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
@@ -331,7 +331,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Minimise and close the window. With auto-save on, an unfinished game is kept and comes back at the next start.</source>
-        <translation>Minimizan y cierran la ventana. Con el guardado automático activado, una partida sin terminar se conserva y vuelve en el siguiente inicio.</translation>
+        <translation>Minimizan y cierran la ventana. Con el guardado automático activado, una partida sin terminar se conserva y se recupera la próxima vez que abras el juego.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -360,7 +360,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
-        <translation>Hace en la casilla del cursor lo mismo que un clic: tomar una bola o enviar allí la bola tomada. En un botón al que llegaste con Tab, pulsa ese botón.</translation>
+        <translation>Equivale a un clic en la casilla del cursor: seleccionar una bola o enviar allí la bola seleccionada. En un botón al que llegaste con Tab, pulsa ese botón.</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -388,7 +388,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Close the options panel without saving, or close a box.</source>
-        <translation>Cierra el panel de opciones sin guardar, o cierra un mensaje.</translation>
+        <translation>Cierra el panel de opciones sin guardar, o cierra una ventana de mensaje.</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
@@ -396,7 +396,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Make the window two or three times larger, or smaller again. The first start picks the largest size that fits the screen well; the game keeps your choice.</source>
-        <translation>Hace la ventana dos o tres veces más grande, o de nuevo más pequeña. El primer inicio elige el mayor tamaño que cabe bien en la pantalla; después el juego recuerda tu elección.</translation>
+        <translation>Hace la ventana dos o tres veces más grande, o de nuevo más pequeña. La primera vez, el juego elige el mayor tamaño que cabe bien en la pantalla; después recuerda tu elección.</translation>
     </message>
 </context>
 <context>
@@ -441,19 +441,19 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Tu puntuación no se pudo escribir en el archivo de récords %1. No está en la tabla.</translation>
+        <translation>No se pudo guardar tu puntuación en el archivo de récords: %1. No figura en la tabla.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>El archivo de récords %1. No se borró nada.</translation>
+        <translation>No se pudo escribir el archivo de récords: %1. No se borró nada.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Tu partida no se pudo guardar en %1.</translation>
+        <translation>No se pudo guardar tu partida: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
-        <translation>No se pudo quitar la partida guardada anterior: %1.</translation>
+        <translation>No se pudo borrar la partida guardada anterior: %1.</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>¡Un nuevo récord!</translation>
+        <translation>¡Nuevo récord!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -520,7 +520,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Los nuevos récords van a la lista en línea.</translation>
+        <translation>Los nuevos récords se publican en línea.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -551,7 +551,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Siguiente jugada (Derecha)</translation>
+        <translation>Siguiente jugada (Flecha derecha)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -800,7 +800,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>El envío no puede empezar: %1.</translation>
+        <translation>No se puede iniciar el envío: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
@@ -812,7 +812,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>El archivo de récords %1. No se envió nada.</translation>
+        <translation>No se pudo leer el archivo de récords: %1. No se envió nada.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -827,7 +827,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>The score server &quot;%1&quot; set in pomavert.ini is not a valid http or https address.</source>
-        <translation>El servidor de puntuaciones «%1» de pomavert.ini no es una dirección http o https válida.</translation>
+        <translation>El servidor de puntuaciones «%1» indicado en pomavert.ini no es una dirección http o https válida.</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -891,7 +891,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>El servidor de puntuaciones redirigió el envío a otro sitio (%1), al que no se mandan las puntuaciones.</translation>
+        <translation>El servidor de puntuaciones redirigió el envío a otro sitio (%1), al que no se envían las puntuaciones.</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
@@ -899,11 +899,11 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Pide esperar %1 antes de volver a intentarlo.</translation>
+        <translation>Pide que esperes %1 antes de volver a intentarlo.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
-        <translation>El servidor de puntuaciones no respondió en %1 segundos.</translation>
+        <translation>El servidor de puntuaciones no respondió en un plazo de %1 segundos.</translation>
     </message>
     <message>
         <source>The score server could not be reached: %1</source>
@@ -926,7 +926,7 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>No se pueden leer las imágenes de las bolas %1</translation>
+        <translation>No se pueden leer las imágenes de las bolas: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
@@ -949,11 +949,11 @@ Juega a Pomavert, un puzle de líneas de cinco en un tablero de 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Este récord no tiene repetición que ver: %1.</translation>
+        <translation>Este récord no tiene repetición: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>La repetición no se pudo guardar en %1.</translation>
+        <translation>No se pudo guardar la repetición: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>

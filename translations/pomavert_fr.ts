@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Pomavert is a puzzle game on a 9 x 9 board. Select a ball and click an empty cell: the ball travels there along a path of free cells. Five or more balls of one colour in a row, a column or a diagonal vanish and score; any other move brings three new balls, whose colours are shown in advance. The game ends when the board is full.</source>
-        <translation>Pomavert est un jeu de réflexion sur un plateau de 9 × 9. Sélectionnez une boule puis cliquez sur une case vide : la boule s’y rend par un chemin de cases libres. Cinq boules ou plus de la même couleur alignées en ligne, en colonne ou en diagonale disparaissent et rapportent des points ; tout autre coup fait apparaître trois nouvelles boules, dont les couleurs sont annoncées à l’avance. La partie se termine quand le plateau est plein.</translation>
+        <translation>Pomavert est un jeu de réflexion sur un plateau de 9 × 9. Sélectionnez une boule puis cliquez sur une case vide : la boule s’y rend par un chemin de cases libres. Cinq boules ou plus de la même couleur alignées horizontalement, verticalement ou en diagonale disparaissent et rapportent des points ; tout autre coup fait apparaître trois nouvelles boules, dont les couleurs sont annoncées à l’avance. La partie se termine quand le plateau est plein.</translation>
     </message>
     <message>
         <source>Five levels add colours, fixed balls that cannot be moved, bombs that blast their neighbours and a blocked cell. The game keeps a table of the eight best results of every level, saves an unfinished game on exit and plays its own music and sounds.</source>
@@ -91,11 +91,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   -h, --help     show this help and exit
   --version      show the version and exit
 </source>
-        <translation>Utilisation: pomavert [--folder DIR] [--replay FILE | FILE]
-Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
+        <translation>Utilisation&#xa0;: pomavert [--folder DIR] [--replay FILE | FILE]
+Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un plateau de 9 × 9.
 
-  --folder DIR   jouer depuis l&apos;installation du dossier DIR (ses Image/, Sounds/ et data/)
-  --replay FILE  regarder la partie enregistrée dans FILE (un fichier .pomavert-replay) ;
+  --folder DIR   jouer avec l’installation du dossier DIR (ses Image/, Sounds/ et data/)
+  --replay FILE  regarder la partie enregistrée dans FILE (un fichier .pomavert-replay)&#x202f;;
                  un FILE donné seul est regardé de la même façon
   -h, --help     afficher cette aide et quitter
   --version      afficher la version et quitter
@@ -125,7 +125,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert est un jeu de réflexion sur un plateau de 9 cases sur 9. Déplacez les boules pour en aligner cinq ou plus de la même couleur : la ligne disparaît et vous marquez des points. Chaque coup qui ne forme aucune ligne fait arriver trois nouvelles boules. Empêchez le plateau de se remplir aussi longtemps que possible.</translation>
+        <translation>Pomavert est un jeu de réflexion sur un plateau de 9 cases sur 9. Déplacez les boules pour en aligner cinq ou plus de la même couleur&#xa0;: la ligne disparaît et vous marquez des points. Chaque coup qui ne forme aucune ligne fait arriver trois nouvelles boules. Le but est de tenir le plus longtemps possible avant que le plateau ne soit plein.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -133,11 +133,11 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
-        <translation>Cliquez sur une boule pour la prendre : elle se met à sauter. Cliquez sur une autre boule pour prendre plutôt celle-là.</translation>
+        <translation>Cliquez sur une boule pour la sélectionner&#xa0;: elle se met à sautiller. Un clic sur une autre boule sélectionne celle-ci à la place.</translation>
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
-        <translation>Cliquez sur une case vide. Si un chemin de cases vides y mène (vers le haut, le bas, la gauche et la droite, pas en diagonale), la boule y roule. S’il n’y a pas de chemin, rien ne se passe.</translation>
+        <translation>Cliquez sur une case vide. Si un chemin de cases vides y mène (vers le haut, le bas, la gauche ou la droite, jamais en diagonale), la boule y roule. S’il n’y a pas de chemin, rien ne se passe.</translation>
     </message>
     <message>
         <source>If the ball completes a straight line of five or more balls of its colour (across, down or on either diagonal), the line vanishes and its points are added to your score.</source>
@@ -145,7 +145,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
-        <translation>Si elle ne forme aucune ligne, trois nouvelles boules arrivent sur des cases vides au hasard. Leurs couleurs sont annoncées sous &lt;b&gt;SUIVANTES&lt;/b&gt;. Une nouvelle boule peut elle aussi compléter une ligne, et elle marque pour vous.</translation>
+        <translation>Si elle ne forme aucune ligne, trois nouvelles boules arrivent sur des cases vides au hasard. Leurs couleurs sont annoncées sous &lt;b&gt;SUIVANTES&lt;/b&gt;. Une nouvelle boule peut elle aussi compléter une ligne&#x202f;; les points vous reviennent alors.</translation>
     </message>
     <message>
         <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
@@ -153,7 +153,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Every colour ball also carries a small mark (dot, triangle, square, diamond, star, ring, heart, moon), so colours can be told apart by shape as well.</source>
-        <translation>Chaque boule de couleur porte aussi une petite marque (point, triangle, carré, losange, étoile, anneau, cœur, lune) : les couleurs se distinguent donc aussi par la forme.</translation>
+        <translation>Chaque boule de couleur porte aussi une petite marque (point, triangle, carré, losange, étoile, anneau, cœur, lune)&#xa0;: les couleurs se distinguent donc aussi par la forme.</translation>
     </message>
     <message>
         <source>Special balls</source>
@@ -218,7 +218,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>none: the classic game</source>
-        <translation>aucun : le jeu classique</translation>
+        <translation>aucun&#xa0;: le jeu classique</translation>
     </message>
     <message>
         <source>fixed balls and bombs sometimes arrive</source>
@@ -246,7 +246,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>One line, by its length:</source>
-        <translation>Une ligne, selon sa longueur :</translation>
+        <translation>Une ligne, selon sa longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Balls in the line</source>
@@ -258,7 +258,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Several lines at once through the same ball score far more. With &lt;i&gt;S&lt;/i&gt; the sum of the points of the lines on their own:</source>
-        <translation>Plusieurs lignes à la fois passant par la même boule rapportent bien plus. Avec &lt;i&gt;S&lt;/i&gt; la somme des points des lignes prises une à une :</translation>
+        <translation>Plusieurs lignes à la fois passant par la même boule rapportent bien plus. Avec &lt;i&gt;S&lt;/i&gt; la somme des points des lignes prises une à une&#xa0;:</translation>
     </message>
     <message>
         <source>Lines at once</source>
@@ -266,11 +266,11 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Example: all lines of five</source>
-        <translation>Exemple : que des lignes de cinq</translation>
+        <translation>Exemple&#xa0;: uniquement des lignes de cinq</translation>
     </message>
     <message>
         <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
-        <translation>Une ligne de cinq et une ligne de six ensemble donnent 3 &amp;times; 22 &amp;minus; 15 = 51 points. Les explosions de bombes ne rapportent rien. Le score s’arrête à 32767.</translation>
+        <translation>Une ligne de cinq et une ligne de six ensemble donnent 3 &amp;times; 22 &amp;minus; 15 = 51 points. Les explosions de bombes ne rapportent rien. Le score plafonne à 32 767.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -299,7 +299,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
-        <translation>Ouvre le panneau d’options sur le plateau : cochez un niveau, la musique de fond et les effets sonores, puis appuyez sur &lt;b&gt;Enregistrer&lt;/b&gt;. Un nouveau niveau commence une nouvelle partie.</translation>
+        <translation>Ouvre le panneau d’options sur le plateau&#xa0;: choisissez un niveau, la musique de fond et les effets sonores, puis cliquez sur &lt;b&gt;Enregistrer&lt;/b&gt;. Un nouveau niveau commence une nouvelle partie.</translation>
     </message>
     <message>
         <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
@@ -307,7 +307,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
-        <translation>Montre les huit meilleurs résultats de chaque niveau. &lt;b&gt;Effacer&lt;/b&gt; vide le tableau affiché ; &lt;b&gt;Envoyer&lt;/b&gt; envoie les nouveaux résultats au classement en ligne.</translation>
+        <translation>Montre les huit meilleurs résultats de chaque niveau. &lt;b&gt;Effacer&lt;/b&gt; vide le tableau affiché&#x202f;; &lt;b&gt;Envoyer&lt;/b&gt; envoie les nouveaux résultats aux records en ligne.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help&lt;/b&gt;</source>
@@ -319,7 +319,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Title strip</source>
-        <translation>Bandeau de titre</translation>
+        <translation>Barre de titre</translation>
     </message>
     <message>
         <source>Drag it with the left mouse button to move the window.</source>
@@ -331,7 +331,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Minimise and close the window. With auto-save on, an unfinished game is kept and comes back at the next start.</source>
-        <translation>Réduisent et ferment la fenêtre. Avec la sauvegarde automatique, une partie inachevée est gardée et revient au prochain lancement.</translation>
+        <translation>Réduisent et ferment la fenêtre. Si la sauvegarde automatique est activée, une partie inachevée est conservée et reprend au prochain lancement.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -352,7 +352,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Show a cursor on the board (first on the centre cell) and move it one cell at a time.</source>
-        <translation>Affichent un curseur sur le plateau (d’abord sur la case du centre) et le déplacent case par case.</translation>
+        <translation>Affichent un curseur sur le plateau (d’abord sur la case centrale) et le déplacent case par case.</translation>
     </message>
     <message>
         <source>Space or Enter</source>
@@ -360,7 +360,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
-        <translation>Fait sur la case du curseur ce que ferait un clic : prendre une boule ou y envoyer la boule prise. Sur un bouton atteint avec Tab, appuie sur ce bouton.</translation>
+        <translation>Équivaut à un clic sur la case du curseur&#xa0;: sélectionner une boule ou y envoyer la boule sélectionnée. Sur un bouton atteint avec Tab, appuie sur ce bouton.</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -388,7 +388,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Close the options panel without saving, or close a box.</source>
-        <translation>Ferme le panneau d’options sans enregistrer, ou ferme une boîte de message.</translation>
+        <translation>Ferme le panneau d’options sans enregistrer, ou ferme une boîte de dialogue.</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
@@ -396,7 +396,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Make the window two or three times larger, or smaller again. The first start picks the largest size that fits the screen well; the game keeps your choice.</source>
-        <translation>Rend la fenêtre deux ou trois fois plus grande, ou la réduit à nouveau. Au premier lancement, le jeu choisit la plus grande taille qui tient bien à l’écran ; ensuite il garde votre choix.</translation>
+        <translation>Rend la fenêtre deux ou trois fois plus grande, ou la réduit à nouveau. Au premier lancement, le jeu choisit la plus grande taille qui tient bien à l’écran&#x202f;; ensuite il garde votre choix.</translation>
     </message>
 </context>
 <context>
@@ -410,50 +410,50 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     <name>Messages</name>
     <message>
         <source>Game over!</source>
-        <translation>Partie terminée !</translation>
+        <translation>Partie terminée&#x202f;!</translation>
     </message>
     <message>
         <source>Please enter your name.</source>
-        <translation>Veuillez entrer votre nom.</translation>
+        <translation>Veuillez saisir votre nom.</translation>
     </message>
     <message>
         <source>Are you sure to clear the high score records of this level?</source>
-        <translation>Voulez-vous vraiment effacer les records de ce niveau ?</translation>
+        <translation>Voulez-vous vraiment effacer les records de ce niveau&#x202f;?</translation>
     </message>
     <message>
         <source>Please enter your address.</source>
-        <translation>Veuillez entrer votre adresse.</translation>
+        <translation>Veuillez saisir votre adresse.</translation>
     </message>
     <message>
         <source>Sorry,can&apos;t open the help file.</source>
-        <translation>Désolé, impossible d&apos;ouvrir le fichier d&apos;aide.</translation>
+        <translation>Désolé, impossible d’ouvrir le fichier d’aide.</translation>
     </message>
     <message>
         <source>1 score was not sent; it will go with the next upload.</source>
-        <translation>1 score n&apos;a pas été envoyé ; il partira avec le prochain envoi.</translation>
+        <translation>1 score n’a pas été envoyé&#x202f;; il partira avec le prochain envoi.</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were not sent; they will go with the next upload.</source>
         <translation>
-            <numerusform>%n score n&apos;a pas été envoyé ; il partira avec le prochain envoi.</numerusform>
-            <numerusform>%n scores n&apos;ont pas été envoyés ; ils partiront avec le prochain envoi.</numerusform>
+            <numerusform>%n score n’a pas été envoyé&#x202f;; il partira avec le prochain envoi.</numerusform>
+            <numerusform>%n scores n’ont pas été envoyés&#x202f;; ils partiront avec le prochain envoi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Votre score n&apos;a pas pu être écrit dans le fichier des records %1. Il n&apos;est pas dans le tableau.</translation>
+        <translation>Votre score n’a pas pu être enregistré dans le fichier des records&#xa0;: %1. Il ne figure pas dans le tableau.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Le fichier des records %1. Rien n&apos;a été effacé.</translation>
+        <translation>Le fichier des records n’a pas pu être enregistré&#xa0;: %1. Rien n’a été effacé.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Votre partie n&apos;a pas pu être enregistrée dans %1.</translation>
+        <translation>Votre partie n’a pas pu être enregistrée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
-        <translation>L&apos;ancienne partie enregistrée n&apos;a pas pu être supprimée : %1.</translation>
+        <translation>L’ancienne partie enregistrée n’a pas pu être supprimée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -500,11 +500,11 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>Un nouveau record !</translation>
+        <translation>Nouveau record&#x202f;!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
-        <translation>Veuillez entrer votre nom :</translation>
+        <translation>Veuillez saisir votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Your result goes into the high score table of this level.</source>
@@ -512,7 +512,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Your e-mail or web address:</source>
-        <translation>Votre e-mail ou adresse web :</translation>
+        <translation>Votre adresse e-mail ou web&#xa0;:</translation>
     </message>
     <message>
         <source>Sending scores</source>
@@ -520,7 +520,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Les nouveaux records vont dans la liste en ligne.</translation>
+        <translation>Les nouveaux records sont publiés en ligne.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -551,7 +551,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Coup suivant (Droite)</translation>
+        <translation>Coup suivant (Flèche droite)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -563,7 +563,7 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>To the end (End)</source>
-        <translation>Jusqu&apos;à la fin (Fin)</translation>
+        <translation>Jusqu’à la fin (Fin)</translation>
     </message>
     <message>
         <source>Stop watching (Escape)</source>
@@ -796,38 +796,38 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     <name>Upload</name>
     <message>
         <source>No score server is set for this installation (ScoreServer in pomavert.ini).</source>
-        <translation>Aucun serveur de scores n&apos;est défini pour cette installation (ScoreServer dans pomavert.ini).</translation>
+        <translation>Aucun serveur de scores n’est défini pour cette installation (ScoreServer dans pomavert.ini).</translation>
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>L&apos;envoi ne peut pas commencer : %1.</translation>
+        <translation>L’envoi ne peut pas commencer&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
-        <translation>%1 n&apos;est pas le module d&apos;envoi du jeu</translation>
+        <translation>%1 n’est pas le module d’envoi du jeu</translation>
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
-        <translation>%1 manque dans l&apos;installation du jeu</translation>
+        <translation>%1 est absent de l’installation du jeu</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>Le fichier des records %1. Rien n&apos;a été envoyé.</translation>
+        <translation>Le fichier des records n’a pas pu être lu&#xa0;: %1. Rien n’a été envoyé.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
-        <translation>Le fichier des records n&apos;a pas pu être écrit (%1). Rien n&apos;a été envoyé.</translation>
+        <translation>Le fichier des records n’a pas pu être enregistré (%1). Rien n’a été envoyé.</translation>
     </message>
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n score a été envoyé, mais le fichier des records n&apos;a pas pu être écrit (%1) ; il reste marqué non envoyé et sera renvoyé au prochain envoi.</numerusform>
-            <numerusform>%n scores ont été envoyés, mais le fichier des records n&apos;a pas pu être écrit (%1) ; ils restent marqués non envoyés et seront renvoyés au prochain envoi.</numerusform>
+            <numerusform>%n score a été envoyé, mais le fichier des records n’a pas pu être enregistré (%1)&#x202f;; il reste marqué comme non envoyé et partira de nouveau avec le prochain envoi.</numerusform>
+            <numerusform>%n scores ont été envoyés, mais le fichier des records n’a pas pu être enregistré (%1)&#x202f;; ils restent marqués comme non envoyés et partiront de nouveau avec le prochain envoi.</numerusform>
         </translation>
     </message>
     <message>
         <source>The score server &quot;%1&quot; set in pomavert.ini is not a valid http or https address.</source>
-        <translation>Le serveur de scores « %1 » défini dans pomavert.ini n&apos;est pas une adresse http ou https valide.</translation>
+        <translation>Le serveur de scores «&#xa0;%1&#xa0;» défini dans pomavert.ini n’est pas une adresse http ou https valide.</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -875,62 +875,62 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 score a été envoyé, mais le fichier des records n&apos;a pas pu être écrit (%1) ; il reste marqué non envoyé et sera renvoyé au prochain envoi.</translation>
+        <translation>1 score a été envoyé, mais le fichier des records n’a pas pu être enregistré (%1)&#x202f;; il reste marqué comme non envoyé et partira de nouveau avec le prochain envoi.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Le serveur de scores reçoit trop d&apos;envois en ce moment (%1).</translation>
+        <translation>Le serveur de scores reçoit trop d’envois en ce moment (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
-        <translation>Le serveur de scores a cessé d&apos;attendre l&apos;envoi (%1).</translation>
+        <translation>Le serveur de scores a cessé d’attendre l’envoi (%1).</translation>
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
-        <translation>Le serveur de scores n&apos;a pas pu accepter l&apos;envoi pour le moment (%1).</translation>
+        <translation>Le serveur de scores n’a pas pu accepter l’envoi pour le moment (%1).</translation>
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>Le serveur de scores a redirigé l&apos;envoi ailleurs (%1) ; les scores n&apos;y sont pas envoyés.</translation>
+        <translation>Le serveur de scores a redirigé l’envoi ailleurs (%1)&#x202f;; les scores n’y sont pas envoyés.</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
-        <translation>Le serveur de scores n&apos;a pas accepté l&apos;envoi (%1).</translation>
+        <translation>Le serveur de scores n’a pas accepté l’envoi (%1).</translation>
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Il demande d&apos;attendre %1 avant de réessayer.</translation>
+        <translation>Il demande d’attendre %1 avant de réessayer.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
-        <translation>Le serveur de scores n&apos;a pas répondu en %1 secondes.</translation>
+        <translation>Le serveur de scores n’a pas répondu dans les %1 secondes.</translation>
     </message>
     <message>
         <source>The score server could not be reached: %1</source>
-        <translation>Impossible de joindre le serveur de scores : %1</translation>
+        <translation>Impossible de joindre le serveur de scores&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Cette rediffusion ne peut pas être regardée : %1.</translation>
+        <translation>Impossible de regarder cette rediffusion&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation>Max :</translation>
+        <translation>Max&#xa0;:</translation>
     </message>
     <message>
         <source>The game&apos;s pictures cannot be read.</source>
-        <translation>Les images du jeu ne peuvent pas être lues.</translation>
+        <translation>Impossible de lire les images du jeu.</translation>
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Impossible de lire les images des boules %1</translation>
+        <translation>Impossible de lire les images des boules&#xa0;: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>La rediffusion %1 ne peut pas être regardée : %2.</translation>
+        <translation>Impossible de regarder la rediffusion %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -949,11 +949,11 @@ Jouez à Pomavert, un puzzle de lignes de cinq sur un plateau de 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Ce record n&apos;a pas de rediffusion à regarder : %1.</translation>
+        <translation>Ce record n’a pas de rediffusion à regarder&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>La rediffusion n&apos;a pas pu être enregistrée dans %1.</translation>
+        <translation>La rediffusion n’a pas pu être enregistrée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>

@@ -92,9 +92,9 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Uso: pomavert [--folder DIR] [--replay FILE | FILE]
-Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
+Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 × 9.
 
-  --folder DIR   gioca dall&apos;installazione in DIR (con Image/, Sounds/ e data/)
+  --folder DIR   gioca con l’installazione nella cartella DIR (con Image/, Sounds/ e data/)
   --replay FILE  guarda la partita registrata in FILE (un file .pomavert-replay);
                  un FILE indicato da solo viene riprodotto allo stesso modo
   -h, --help     mostra questo aiuto ed esci
@@ -125,7 +125,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert è un rompicapo su un campo di 9 per 9 caselle. Sposta le biglie in modo che cinque o più dello stesso colore stiano in fila: la fila sparisce e fai punti. Ogni mossa che non forma una fila porta tre nuove biglie. Impedisci al campo di riempirsi il più a lungo possibile.</translation>
+        <translation>Pomavert è un rompicapo su un campo di 9 per 9 caselle. Sposta le biglie in modo che cinque o più dello stesso colore stiano in fila: la fila sparisce e fai punti. Ogni mossa che non forma una fila porta tre nuove biglie. Lo scopo è resistere il più a lungo possibile prima che il campo si riempia.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -133,15 +133,15 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
-        <translation>Fai clic su una biglia per prenderla: comincia a saltellare. Fai clic su un’altra biglia per prendere invece quella.</translation>
+        <translation>Fai clic su una biglia per selezionarla: comincia a saltellare. Un clic su un’altra biglia seleziona invece quella.</translation>
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
-        <translation>Fai clic su una casella vuota. Se un percorso di caselle vuote ci arriva (su, giù, a sinistra e a destra, non in diagonale), la biglia rotola fin lì. Se non c’è un percorso, non succede nulla.</translation>
+        <translation>Fai clic su una casella vuota. Se un percorso di caselle vuote porta fin lì (in su, in giù, a sinistra o a destra, mai in diagonale), la biglia ci rotola. Se non c’è un percorso, non succede nulla.</translation>
     </message>
     <message>
         <source>If the ball completes a straight line of five or more balls of its colour (across, down or on either diagonal), the line vanishes and its points are added to your score.</source>
-        <translation>Se la biglia completa una fila diritta di cinque o più biglie del suo colore (in orizzontale, in verticale o su una delle diagonali), la fila sparisce e i suoi punti si aggiungono al tuo punteggio.</translation>
+        <translation>Se la biglia completa una fila dritta di cinque o più biglie del suo colore (in orizzontale, in verticale o su una delle diagonali), la fila sparisce e i suoi punti si aggiungono al tuo punteggio.</translation>
     </message>
     <message>
         <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
@@ -182,11 +182,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Move it like any ball. Where it stops it explodes, clearing itself and the four cells above, below, left and right of it. Scores nothing.</source>
-        <translation>Si sposta come ogni biglia. Dove si ferma esplode, e libera la sua casella e le quattro caselle sopra, sotto, a sinistra e a destra. Non fa punti.</translation>
+        <translation>Si sposta come ogni biglia. Dove si ferma, esplode e libera la sua casella e le quattro caselle sopra, sotto, a sinistra e a destra. Non fa punti.</translation>
     </message>
     <message>
         <source>Cross bomb (glowing &lt;b&gt;&amp;times;&lt;/b&gt;)</source>
-        <translation>Bomba a X (&lt;b&gt;&amp;times;&lt;/b&gt; luminosa)</translation>
+        <translation>Bomba a X (&lt;b&gt;&amp;times;&lt;/b&gt; luminoso)</translation>
     </message>
     <message>
         <source>As the plus bomb, but it clears the four diagonal neighbours.</source>
@@ -266,11 +266,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Example: all lines of five</source>
-        <translation>Esempio: tutte file da cinque</translation>
+        <translation>Esempio: solo file da cinque</translation>
     </message>
     <message>
         <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
-        <translation>Una fila da cinque e una da sei insieme danno 3 &amp;times; 22 &amp;minus; 15 = 51 punti. Le esplosioni delle bombe non fanno punti. Il punteggio si ferma a 32767.</translation>
+        <translation>Una fila da cinque e una da sei insieme danno 3 &amp;times; 22 &amp;minus; 15 = 51 punti. Le esplosioni delle bombe non fanno punti. Il punteggio massimo è 32.767.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -299,7 +299,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
-        <translation>Apre il pannello delle opzioni sopra il campo: spunta un livello, la musica di sottofondo e gli effetti sonori, poi premi &lt;b&gt;Salva&lt;/b&gt;. Un nuovo livello comincia una nuova partita.</translation>
+        <translation>Apre il pannello delle opzioni sopra il campo: scegli un livello, la musica di sottofondo e gli effetti sonori, poi fai clic su &lt;b&gt;Salva&lt;/b&gt;. Cambiando livello comincia una nuova partita.</translation>
     </message>
     <message>
         <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
@@ -307,7 +307,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
-        <translation>Mostra gli otto migliori risultati di ogni livello. &lt;b&gt;Cancella&lt;/b&gt; svuota la tabella mostrata; &lt;b&gt;Invia&lt;/b&gt; manda i nuovi risultati alla classifica online.</translation>
+        <translation>Mostra gli otto migliori risultati di ogni livello. &lt;b&gt;Cancella&lt;/b&gt; svuota la tabella mostrata; &lt;b&gt;Invia&lt;/b&gt; manda i nuovi risultati ai record online.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help&lt;/b&gt;</source>
@@ -331,7 +331,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Minimise and close the window. With auto-save on, an unfinished game is kept and comes back at the next start.</source>
-        <translation>Riducono a icona e chiudono la finestra. Con il salvataggio automatico attivo, una partita non finita viene conservata e torna all’avvio successivo.</translation>
+        <translation>Riducono a icona e chiudono la finestra. Con il salvataggio automatico attivo, una partita non finita viene conservata e ripresa all’avvio successivo.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -360,7 +360,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
-        <translation>Fa sulla casella del cursore quello che farebbe un clic: prendere una biglia o mandarci la biglia presa. Su un pulsante raggiunto con Tab, preme quel pulsante.</translation>
+        <translation>Equivale a un clic sulla casella del cursore: selezionare una biglia o mandarci la biglia selezionata. Su un pulsante raggiunto con Tab, preme quel pulsante.</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -388,7 +388,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Close the options panel without saving, or close a box.</source>
-        <translation>Chiude il pannello delle opzioni senza salvare, o chiude un messaggio.</translation>
+        <translation>Chiude il pannello delle opzioni senza salvare, o chiude una finestra di messaggio.</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
@@ -441,15 +441,15 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Il tuo punteggio non è stato scritto nel file dei record %1. Non è in classifica.</translation>
+        <translation>Impossibile scrivere il tuo punteggio nel file dei record: %1. Non compare tra i record.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Il file dei record %1. Non è stato cancellato nulla.</translation>
+        <translation>Impossibile scrivere il file dei record: %1. Non è stato cancellato nulla.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Impossibile salvare la partita in %1.</translation>
+        <translation>Impossibile salvare la partita: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
@@ -500,7 +500,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>Un nuovo record!</translation>
+        <translation>Nuovo record!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -512,7 +512,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Your e-mail or web address:</source>
-        <translation>La tua e-mail o indirizzo web:</translation>
+        <translation>Il tuo indirizzo e-mail o web:</translation>
     </message>
     <message>
         <source>Sending scores</source>
@@ -520,7 +520,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>I nuovi record vanno nella classifica online.</translation>
+        <translation>I nuovi record vengono pubblicati online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -528,7 +528,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Best of eight</source>
-        <translation>I migliori otto</translation>
+        <translation>Gli otto migliori</translation>
     </message>
     <message>
         <source>Level</source>
@@ -551,7 +551,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Mossa successiva (Destra)</translation>
+        <translation>Mossa successiva (Freccia destra)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -800,7 +800,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>L&apos;invio non può iniziare: %1.</translation>
+        <translation>Impossibile avviare l’invio: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
@@ -808,11 +808,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>%1 is missing from the game&apos;s installation.</source>
-        <translation>%1 manca nell&apos;installazione del gioco</translation>
+        <translation>%1 non è presente nell’installazione del gioco</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>Il file dei record %1. Non è stato inviato nulla.</translation>
+        <translation>Impossibile leggere il file dei record: %1. Non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -821,8 +821,8 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n punteggio è stato inviato, ma il file dei record non è stato scritto (%1); resta segnato come non inviato e verrà inviato di nuovo al prossimo invio.</numerusform>
-            <numerusform>%n punteggi sono stati inviati, ma il file dei record non è stato scritto (%1); restano segnati come non inviati e verranno inviati di nuovo al prossimo invio.</numerusform>
+            <numerusform>%n punteggio è stato inviato, ma non è stato possibile scrivere il file dei record (%1); resta segnato come non inviato e verrà inviato di nuovo al prossimo invio.</numerusform>
+            <numerusform>%n punteggi sono stati inviati, ma non è stato possibile scrivere il file dei record (%1); restano segnati come non inviati e verranno inviati di nuovo al prossimo invio.</numerusform>
         </translation>
     </message>
     <message>
@@ -875,7 +875,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 punteggio è stato inviato, ma il file dei record non è stato scritto (%1); resta segnato come non inviato e verrà inviato di nuovo al prossimo invio.</translation>
+        <translation>1 punteggio è stato inviato, ma non è stato possibile scrivere il file dei record (%1); resta segnato come non inviato e verrà inviato di nuovo al prossimo invio.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
@@ -883,19 +883,19 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
-        <translation>Il server dei punteggi ha smesso di attendere l&apos;invio (%1).</translation>
+        <translation>Il server dei punteggi ha smesso di attendere l’invio (%1).</translation>
     </message>
     <message>
         <source>The score server could not take the upload just now (%1).</source>
-        <translation>Il server dei punteggi non ha potuto accettare l&apos;invio in questo momento (%1).</translation>
+        <translation>Il server dei punteggi non ha potuto accettare l’invio in questo momento (%1).</translation>
     </message>
     <message>
         <source>The score server sent the upload on to another place (%1), which is not given the scores.</source>
-        <translation>Il server dei punteggi ha reindirizzato l&apos;invio altrove (%1); lì i punteggi non vengono inviati.</translation>
+        <translation>Il server dei punteggi ha reindirizzato l’invio altrove (%1); lì i punteggi non vengono inviati.</translation>
     </message>
     <message>
         <source>The score server did not take the upload (%1).</source>
-        <translation>Il server dei punteggi non ha accettato l&apos;invio (%1).</translation>
+        <translation>Il server dei punteggi non ha accettato l’invio (%1).</translation>
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
@@ -914,7 +914,7 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Questo replay non può essere guardato: %1.</translation>
+        <translation>Impossibile guardare questo replay: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
@@ -926,11 +926,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Impossibile leggere le immagini delle biglie %1</translation>
+        <translation>Impossibile leggere le immagini delle biglie: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>Il replay %1 non può essere guardato: %2.</translation>
+        <translation>Impossibile guardare il replay %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -949,11 +949,11 @@ Gioca a Pomavert, un puzzle di linee da cinque su una scacchiera 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Questo record non ha un replay da guardare: %1.</translation>
+        <translation>Questo record non ha un replay: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>Impossibile salvare il replay in %1.</translation>
+        <translation>Impossibile salvare il replay: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>

@@ -92,11 +92,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Użycie: pomavert [--folder DIR] [--replay FILE | FILE]
-Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
+Graj w Pomavert, łamigłówkę, w której układa się linie z pięciu kul na planszy 9 × 9.
 
   --folder DIR   graj z instalacji w katalogu DIR (jego Image/, Sounds/ i data/)
   --replay FILE  obejrzyj grę zapisaną w pliku FILE (plik .pomavert-replay);
-                 sam podany FILE jest odtwarzany tak samo
+                 FILE podany bez opcji jest odtwarzany tak samo
   -h, --help     pokaż tę pomoc i zakończ
   --version      pokaż wersję i zakończ
 </translation>
@@ -125,7 +125,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert to gra logiczna na planszy z 9 na 9 pól. Przesuwaj kule tak, aby pięć lub więcej kul jednego koloru stanęło w linii: linia znika, a Ty zdobywasz punkty. Każdy ruch, który nie tworzy linii, przynosi trzy nowe kule. Nie pozwól, by plansza się zapełniła, jak najdłużej.</translation>
+        <translation>Pomavert to gra logiczna na planszy z 9 na 9 pól. Przesuwaj kule tak, aby pięć lub więcej kul jednego koloru stanęło w linii: linia znika, a Ty zdobywasz punkty. Każdy ruch, który nie tworzy linii, przynosi trzy nowe kule. Celem jest jak najdłużej nie dopuścić do zapełnienia planszy.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -137,7 +137,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
-        <translation>Kliknij puste pole. Jeśli prowadzi tam ścieżka pustych pól (w górę, w dół, w lewo i w prawo; nie po skosie), kula się tam przetoczy. Jeśli ścieżki nie ma, nic się nie dzieje.</translation>
+        <translation>Kliknij puste pole. Jeśli prowadzi tam ścieżka pustych pól (w górę, w dół, w lewo lub w prawo, nigdy po skosie), kula się tam przetoczy. Jeśli ścieżki nie ma, nic się nie dzieje.</translation>
     </message>
     <message>
         <source>If the ball completes a straight line of five or more balls of its colour (across, down or on either diagonal), the line vanishes and its points are added to your score.</source>
@@ -145,7 +145,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
-        <translation>Jeśli nie dopełni żadnej linii, na losowe puste pola przychodzą trzy nowe kule. Ich kolory widać wcześniej pod napisem &lt;b&gt;NASTĘPNE&lt;/b&gt;. Nowa kula też może dopełnić linię i zdobywa punkty dla Ciebie.</translation>
+        <translation>Jeśli nie dopełni żadnej linii, na losowych pustych polach pojawiają się trzy nowe kule. Ich kolory widać wcześniej pod napisem &lt;b&gt;NASTĘPNE&lt;/b&gt;. Linię może dopełnić także nowa kula – wtedy punkty również trafiają do Ciebie.</translation>
     </message>
     <message>
         <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
@@ -174,7 +174,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Cannot be moved. It counts as its colour in a line and vanishes with it.</source>
-        <translation>Nie można jej przesunąć. W linii liczy się jako swój kolor i znika razem z nią.</translation>
+        <translation>Nie można jej przesunąć. W linii liczy się jako kula swojego koloru i znika razem z nią.</translation>
     </message>
     <message>
         <source>Plus bomb (glowing &lt;b&gt;+&lt;/b&gt;)</source>
@@ -222,7 +222,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>fixed balls and bombs sometimes arrive</source>
-        <translation>czasem przychodzą nieruchome kule i bomby</translation>
+        <translation>czasem pojawiają się nieruchome kule i bomby</translation>
     </message>
     <message>
         <source>none</source>
@@ -230,7 +230,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>fixed balls and bombs arrive more often</source>
-        <translation>nieruchome kule i bomby przychodzą częściej</translation>
+        <translation>nieruchome kule i bomby pojawiają się częściej</translation>
     </message>
     <message>
         <source>one blocked cell on the board</source>
@@ -266,11 +266,11 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Example: all lines of five</source>
-        <translation>Przykład: same linie z pięciu</translation>
+        <translation>Przykład: same linie z pięciu kul</translation>
     </message>
     <message>
         <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
-        <translation>Linia z pięciu i linia z sześciu razem dają 3 &amp;times; 22 &amp;minus; 15 = 51 punktów. Wybuchy bomb nie dają punktów. Wynik zatrzymuje się na 32767.</translation>
+        <translation>Linia z pięciu i linia z sześciu kul razem dają 3 &amp;times; 22 &amp;minus; 15 = 51 punktów. Wybuchy bomb nie dają punktów. Najwyższy możliwy wynik to 32&#xa0;767.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -299,7 +299,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
-        <translation>Otwiera panel opcji nad planszą: zaznacz poziom, muzykę w tle i efekty dźwiękowe, a potem naciśnij &lt;b&gt;Zapisz&lt;/b&gt;. Nowy poziom zaczyna nową grę.</translation>
+        <translation>Otwiera panel opcji nad planszą: wybierz poziom, muzykę w tle i efekty dźwiękowe, a potem kliknij &lt;b&gt;Zapisz&lt;/b&gt;. Zmiana poziomu zaczyna nową grę.</translation>
     </message>
     <message>
         <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
@@ -307,7 +307,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
-        <translation>Pokazuje osiem najlepszych wyników każdego poziomu. &lt;b&gt;Wyczyść&lt;/b&gt; opróżnia pokazaną tabelę; &lt;b&gt;Wyślij&lt;/b&gt; wysyła nowe wyniki na listę online.</translation>
+        <translation>Pokazuje osiem najlepszych wyników każdego poziomu. &lt;b&gt;Wyczyść&lt;/b&gt; opróżnia pokazaną tabelę; &lt;b&gt;Wyślij&lt;/b&gt; wysyła nowe wyniki do rekordów online.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help&lt;/b&gt;</source>
@@ -331,7 +331,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Minimise and close the window. With auto-save on, an unfinished game is kept and comes back at the next start.</source>
-        <translation>Minimalizują i zamykają okno. Przy włączonym automatycznym zapisie niedokończona gra zostaje zachowana i wraca przy następnym uruchomieniu.</translation>
+        <translation>Minimalizują i zamykają okno. Przy włączonym automatycznym zapisie niedokończona gra zostaje zachowana i wczytana przy następnym uruchomieniu.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -360,7 +360,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
-        <translation>Robi na polu kursora to samo co kliknięcie: wybiera kulę albo wysyła tam wybraną kulę. Na przycisku wybranym klawiszem Tab naciska ten przycisk.</translation>
+        <translation>Działa jak kliknięcie pola pod kursorem: wybiera kulę albo wysyła tam wybraną kulę. Na przycisku wybranym klawiszem Tab naciska ten przycisk.</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -442,15 +442,15 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Nie udało się zapisać wyniku w pliku rekordów %1. Nie ma go w tabeli.</translation>
+        <translation>Nie udało się zapisać wyniku w pliku rekordów: %1. Nie ma go w tabeli.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>Plik rekordów %1. Nic nie wyczyszczono.</translation>
+        <translation>Nie udało się zapisać pliku rekordów: %1. Nic nie wyczyszczono.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Nie udało się zapisać gry w %1.</translation>
+        <translation>Nie udało się zapisać gry: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
@@ -521,7 +521,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Nowe rekordy trafiają na listę online.</translation>
+        <translation>Nowe rekordy są publikowane online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -541,7 +541,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     <name>ReplayFileType</name>
     <message>
         <source>Pomavert replay</source>
-        <translation>Powtórka Pomavert</translation>
+        <translation>Powtórka gry Pomavert</translation>
     </message>
 </context>
 <context>
@@ -552,7 +552,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Następny ruch (W prawo)</translation>
+        <translation>Następny ruch (strzałka w prawo)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -572,7 +572,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Play (Space)</source>
-        <translation>Odtwarzaj (Spacja)</translation>
+        <translation>Odtwórz (Spacja)</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>Plik rekordów %1. Nic nie wysłano.</translation>
+        <translation>Nie udało się odczytać pliku rekordów: %1. Nic nie wysłano.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -886,7 +886,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
-        <translation>Serwer wyników przyjmuje teraz zbyt wiele wysyłek (%1).</translation>
+        <translation>Serwer wyników otrzymuje teraz zbyt wiele wysyłek (%1).</translation>
     </message>
     <message>
         <source>The score server gave up waiting for the upload (%1).</source>
@@ -933,7 +933,7 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Nie można odczytać obrazów kul %1</translation>
+        <translation>Nie można odczytać obrazów kul: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
@@ -956,11 +956,11 @@ Graj w Pomavert, łamigłówkę z liniami po pięć na planszy 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Ten rekord nie ma powtórki do obejrzenia: %1.</translation>
+        <translation>Ten rekord nie ma powtórki: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>Nie udało się zapisać powtórki w %1.</translation>
+        <translation>Nie udało się zapisać powtórki: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>

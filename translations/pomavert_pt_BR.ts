@@ -92,11 +92,11 @@ Play Pomavert, a lines-of-five puzzle on a 9 x 9 board.
   --version      show the version and exit
 </source>
         <translation>Uso: pomavert [--folder DIR] [--replay FILE | FILE]
-Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
+Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas em um tabuleiro 9 × 9.
 
-  --folder DIR   joga a partir da instalação em DIR (suas pastas Image/, Sounds/ e data/)
+  --folder DIR   joga usando a instalação da pasta DIR (suas pastas Image/, Sounds/ e data/)
   --replay FILE  assiste ao jogo gravado em FILE (um arquivo .pomavert-replay);
-                 um FILE indicado sozinho é assistido da mesma forma
+                 um FILE indicado sem opção é assistido da mesma forma
   -h, --help     mostra esta ajuda e sai
   --version      mostra a versão e sai
 </translation>
@@ -125,7 +125,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Pomavert is a puzzle game on a board of 9 by 9 cells. Move the balls so that five or more of one colour stand in a line; the line vanishes and you score. Every move that makes no line brings three new balls. Keep the board from filling up for as long as you can.</source>
-        <translation>Pomavert é um jogo de raciocínio em um tabuleiro de 9 por 9 casas. Mova as bolas para que cinco ou mais da mesma cor fiquem em linha: a linha desaparece e você marca pontos. Cada jogada que não forma nenhuma linha traz três bolas novas. Evite que o tabuleiro fique cheio pelo maior tempo possível.</translation>
+        <translation>Pomavert é um jogo de raciocínio em um tabuleiro de 9 por 9 casas. Mova as bolas para que cinco ou mais da mesma cor fiquem em linha: a linha desaparece e você marca pontos. Cada jogada que não forma nenhuma linha traz três bolas novas. O objetivo é aguentar o máximo possível antes que o tabuleiro fique cheio.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -133,11 +133,11 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Click a ball to pick it up: it starts to jump. Click another ball to pick that one instead.</source>
-        <translation>Clique em uma bola para pegá-la: ela começa a pular. Clique em outra bola para pegar essa no lugar.</translation>
+        <translation>Clique em uma bola para selecioná-la: ela começa a quicar. Um clique em outra bola seleciona essa no lugar dela.</translation>
     </message>
     <message>
         <source>Click an empty cell. If a path of empty cells leads there (up, down, left and right; not diagonally), the ball rolls to it. If there is no path, nothing happens.</source>
-        <translation>Clique em uma casa vazia. Se um caminho de casas vazias leva até lá (para cima, para baixo, para a esquerda e para a direita; não na diagonal), a bola rola até ela. Se não há caminho, nada acontece.</translation>
+        <translation>Clique em uma casa vazia. Se um caminho de casas vazias leva até lá (para cima, para baixo, para a esquerda ou para a direita, nunca na diagonal), a bola rola até ela. Se não há caminho, nada acontece.</translation>
     </message>
     <message>
         <source>If the ball completes a straight line of five or more balls of its colour (across, down or on either diagonal), the line vanishes and its points are added to your score.</source>
@@ -145,7 +145,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>If it completes no line, three new balls arrive on random empty cells. Their colours are shown in advance under &lt;b&gt;NEXT&lt;/b&gt;. A new ball can complete a line too, and scores for you.</source>
-        <translation>Se não completa nenhuma linha, três bolas novas chegam em casas vazias ao acaso. As cores delas aparecem antes em &lt;b&gt;PRÓXIMAS&lt;/b&gt;. Uma bola nova também pode completar uma linha, e os pontos são seus.</translation>
+        <translation>Se não completa nenhuma linha, três bolas novas aparecem em casas vazias ao acaso. As cores delas aparecem antes em &lt;b&gt;PRÓXIMAS&lt;/b&gt;. Uma bola nova também pode completar uma linha, e os pontos são seus.</translation>
     </message>
     <message>
         <source>The game ends when there is no room left for new balls. If your score earns a place among the eight best of the level, you are asked for your name.</source>
@@ -174,7 +174,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Cannot be moved. It counts as its colour in a line and vanishes with it.</source>
-        <translation>Não pode ser movida. Conta como a sua cor em uma linha e desaparece com ela.</translation>
+        <translation>Não pode ser movida. Em uma linha, conta como bola da sua cor e desaparece com ela.</translation>
     </message>
     <message>
         <source>Plus bomb (glowing &lt;b&gt;+&lt;/b&gt;)</source>
@@ -222,7 +222,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>fixed balls and bombs sometimes arrive</source>
-        <translation>às vezes chegam bolas fixas e bombas</translation>
+        <translation>às vezes aparecem bolas fixas e bombas</translation>
     </message>
     <message>
         <source>none</source>
@@ -230,7 +230,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>fixed balls and bombs arrive more often</source>
-        <translation>bolas fixas e bombas chegam com mais frequência</translation>
+        <translation>bolas fixas e bombas aparecem com mais frequência</translation>
     </message>
     <message>
         <source>one blocked cell on the board</source>
@@ -270,7 +270,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>A line of five and a line of six together give 3 &amp;times; 22 &amp;minus; 15 = 51 points. Bomb blasts score nothing. The score stops at 32767.</source>
-        <translation>Uma linha de cinco e uma de seis juntas dão 3 &amp;times; 22 &amp;minus; 15 = 51 pontos. Explosões de bombas não marcam pontos. A pontuação para em 32767.</translation>
+        <translation>Uma linha de cinco e uma de seis juntas dão 3 &amp;times; 22 &amp;minus; 15 = 51 pontos. Explosões de bombas não marcam pontos. A pontuação máxima é 32.767.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -299,7 +299,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Opens the options panel over the board: tick a level, background music and sound effects, then press &lt;b&gt;Save&lt;/b&gt;. A new level starts a new game.</source>
-        <translation>Abre o painel de opções sobre o tabuleiro: marque um nível, a música de fundo e os efeitos sonoros e pressione &lt;b&gt;Salvar&lt;/b&gt;. Um nível novo começa um novo jogo.</translation>
+        <translation>Abre o painel de opções sobre o tabuleiro: escolha um nível, a música de fundo e os efeitos sonoros e clique em &lt;b&gt;Salvar&lt;/b&gt;. Mudar de nível começa um novo jogo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;High Scores&lt;/b&gt;</source>
@@ -307,7 +307,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Shows the eight best results of each level. &lt;b&gt;Clear&lt;/b&gt; empties the table shown; &lt;b&gt;Upload&lt;/b&gt; sends new results to the online list.</source>
-        <translation>Mostra os oito melhores resultados de cada nível. &lt;b&gt;Limpar&lt;/b&gt; esvazia a tabela mostrada; &lt;b&gt;Enviar&lt;/b&gt; manda os resultados novos para a lista on-line.</translation>
+        <translation>Mostra os oito melhores resultados de cada nível. &lt;b&gt;Limpar&lt;/b&gt; esvazia a tabela mostrada; &lt;b&gt;Enviar&lt;/b&gt; manda os resultados novos para os recordes online.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help&lt;/b&gt;</source>
@@ -319,7 +319,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Title strip</source>
-        <translation>Faixa do título</translation>
+        <translation>Barra de título</translation>
     </message>
     <message>
         <source>Drag it with the left mouse button to move the window.</source>
@@ -331,7 +331,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Minimise and close the window. With auto-save on, an unfinished game is kept and comes back at the next start.</source>
-        <translation>Minimizam e fecham a janela. Com o salvamento automático ligado, um jogo não terminado é guardado e volta na próxima vez que você abrir o jogo.</translation>
+        <translation>Minimizam e fecham a janela. Com o salvamento automático ligado, um jogo não terminado é guardado e retomado na próxima vez que você abrir o jogo.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -360,7 +360,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Do on the cursor&apos;s cell what a click there does: pick up a ball, or send the picked ball there. On a button reached with Tab, press that button.</source>
-        <translation>Faz na casa do cursor o mesmo que um clique: pegar uma bola ou mandar para lá a bola pega. Em um botão alcançado com Tab, pressiona esse botão.</translation>
+        <translation>Equivale a um clique na casa do cursor: selecionar uma bola ou mandar para lá a bola selecionada. Em um botão alcançado com Tab, pressiona esse botão.</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -388,7 +388,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Close the options panel without saving, or close a box.</source>
-        <translation>Fecha o painel de opções sem salvar, ou fecha uma mensagem.</translation>
+        <translation>Fecha o painel de opções sem salvar, ou fecha uma janela de mensagem.</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
@@ -441,15 +441,15 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Your score could not be written to the high score file %1. It is not in the table.</source>
-        <translation>Sua pontuação não pôde ser gravada no arquivo de recordes %1. Ela não está na tabela.</translation>
+        <translation>Não foi possível gravar sua pontuação no arquivo de recordes: %1. Ela não está na tabela.</translation>
     </message>
     <message>
         <source>The high score file %1. Nothing was cleared.</source>
-        <translation>O arquivo de recordes %1. Nada foi limpo.</translation>
+        <translation>Não foi possível gravar o arquivo de recordes: %1. Nada foi limpo.</translation>
     </message>
     <message>
         <source>Your game could not be saved in %1.</source>
-        <translation>Seu jogo não pôde ser salvo em %1.</translation>
+        <translation>Não foi possível salvar seu jogo: %1.</translation>
     </message>
     <message>
         <source>The old saved game could not be removed: %1.</source>
@@ -500,7 +500,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>A new high score!</source>
-        <translation>Um novo recorde!</translation>
+        <translation>Novo recorde!</translation>
     </message>
     <message>
         <source>Please enter your name:</source>
@@ -520,7 +520,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>New high scores go to the online list.</source>
-        <translation>Novos recordes vão para a lista online.</translation>
+        <translation>Os novos recordes são publicados online.</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -551,7 +551,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Next move (Right)</source>
-        <translation>Próxima jogada (Direita)</translation>
+        <translation>Próxima jogada (Seta para a direita)</translation>
     </message>
     <message>
         <source>Normal speed</source>
@@ -800,7 +800,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>The upload cannot start: %1.</source>
-        <translation>O envio não pode começar: %1.</translation>
+        <translation>Não é possível iniciar o envio: %1.</translation>
     </message>
     <message>
         <source>%1 is not the game&apos;s upload module.</source>
@@ -812,7 +812,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>The high score file %1. Nothing was sent.</source>
-        <translation>O arquivo de recordes %1. Nada foi enviado.</translation>
+        <translation>Não foi possível ler o arquivo de recordes: %1. Nada foi enviado.</translation>
     </message>
     <message>
         <source>The high score file could not be written (%1). Nothing was sent.</source>
@@ -821,13 +821,13 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     <message numerus="yes">
         <source>%n scores were sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
         <translation>
-            <numerusform>%n pontuação foi enviada, mas o arquivo de recordes não pôde ser gravado (%1); ela continua marcada como não enviada e será enviada de novo no próximo envio.</numerusform>
-            <numerusform>%n pontuações foram enviadas, mas o arquivo de recordes não pôde ser gravado (%1); elas continuam marcadas como não enviadas e serão enviadas de novo no próximo envio.</numerusform>
+            <numerusform>%n pontuação foi enviada, mas não foi possível gravar o arquivo de recordes (%1); ela continua marcada como não enviada e será enviada de novo no próximo envio.</numerusform>
+            <numerusform>%n pontuações foram enviadas, mas não foi possível gravar o arquivo de recordes (%1); elas continuam marcadas como não enviadas e serão enviadas de novo no próximo envio.</numerusform>
         </translation>
     </message>
     <message>
         <source>The score server &quot;%1&quot; set in pomavert.ini is not a valid http or https address.</source>
-        <translation>O servidor de pontuações &quot;%1&quot; definido em pomavert.ini não é um endereço http ou https válido.</translation>
+        <translation>O servidor de pontuações “%1” definido em pomavert.ini não é um endereço http ou https válido.</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -875,7 +875,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>1 score was sent, but the high score file could not be written (%1), so they are still marked unsent and will be sent again with the next upload.</source>
-        <translation>1 pontuação foi enviada, mas o arquivo de recordes não pôde ser gravado (%1); ela continua marcada como não enviada e será enviada de novo no próximo envio.</translation>
+        <translation>1 pontuação foi enviada, mas não foi possível gravar o arquivo de recordes (%1); ela continua marcada como não enviada e será enviada de novo no próximo envio.</translation>
     </message>
     <message>
         <source>The score server is taking too many uploads just now (%1).</source>
@@ -899,11 +899,11 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>It asks to wait %1 before trying again.</source>
-        <translation>Ele pede para esperar %1 antes de tentar de novo.</translation>
+        <translation>Ele pede que você espere %1 antes de tentar de novo.</translation>
     </message>
     <message>
         <source>The score server did not answer within %1 seconds.</source>
-        <translation>O servidor de pontuações não respondeu em %1 segundos.</translation>
+        <translation>O servidor de pontuações não respondeu dentro de %1 segundos.</translation>
     </message>
     <message>
         <source>The score server could not be reached: %1</source>
@@ -914,7 +914,7 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     <name>frmMain</name>
     <message>
         <source>This replay cannot be watched: %1.</source>
-        <translation>Este replay não pode ser assistido: %1.</translation>
+        <translation>Não é possível assistir a este replay: %1.</translation>
     </message>
     <message>
         <source>Max:</source>
@@ -926,11 +926,11 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>Can&apos;t read the ball pictures %1</source>
-        <translation>Não foi possível ler as imagens das bolas %1</translation>
+        <translation>Não foi possível ler as imagens das bolas: %1</translation>
     </message>
     <message>
         <source>The replay %1 cannot be watched: %2.</source>
-        <translation>O replay %1 não pode ser assistido: %2.</translation>
+        <translation>Não é possível assistir ao replay %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -949,11 +949,11 @@ Jogue Pomavert, um quebra-cabeça de linhas de cinco num tabuleiro 9 x 9.
     </message>
     <message>
         <source>This record has no replay to watch: %1.</source>
-        <translation>Este recorde não tem replay para assistir: %1.</translation>
+        <translation>Este recorde não tem replay: %1.</translation>
     </message>
     <message>
         <source>The replay could not be saved in %1.</source>
-        <translation>O replay não pôde ser salvo em %1.</translation>
+        <translation>Não foi possível salvar o replay: %1.</translation>
     </message>
     <message>
         <source>Watch the replay</source>
