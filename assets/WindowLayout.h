@@ -65,7 +65,9 @@ inline constexpr Rect kProgressBar{68, 84, 169, 20};  // picProcess, upload page
 // frmTopList, the high score window.
 inline constexpr Rect kTopListWindow{0, 0, 390, 300};
 inline constexpr Rect kTopListTitle{0, 0, 390, 25};   // Image1
-inline constexpr Rect kOnlineLink{128, 68, 116, 16};  // labnet
+// labnet: the room of the link, up to the Clear and Upload column; the
+// link takes as much of it as its words need.
+inline constexpr Rect kOnlineLink{128, 68, 160, 16};
 inline constexpr Rect kTopListPage{10, 88, 369, 201}; // picList(0..5), stacked
 
 // The face's eyes, in the face's pixels. The pupil's top-left corner

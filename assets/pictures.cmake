@@ -34,15 +34,16 @@ list(TRANSFORM POMAVERT_PICTURES REPLACE "\\.png$" "@2x.png" OUTPUT_VARIABLE dou
 list(APPEND POMAVERT_PICTURES ${doubled_pictures})
 
 # The files the generator leaves in the installation folder.
-set(POMAVERT_INSTALL_ASSETS Image/mainball1.bmp Image/mainball1@2x.bmp help.html
+set(POMAVERT_INSTALL_ASSETS Image/mainball1.bmp Image/mainball1@2x.bmp
   Sounds/1.wav Sounds/2.wav Sounds/4.wav Sounds/5.wav Sounds/0.mid Sounds/1.mid)
 foreach(code 1 2 3 4 5 6 7 8 11 12 13 14 15 16 17 18 20 21)
   list(APPEND POMAVERT_INSTALL_ASSETS Image/ball${code}.bmp Image/ball${code}@2x.bmp)
 endforeach()
-# The help page in each language the game speaks besides English (the
-# generator's kHelpLanguages, which must list the same).
+# The help page, in English and in each language the game speaks besides
+# English, written from the translations.
+set(POMAVERT_HELP_PAGES help.html)
 foreach(language IN LISTS POMAVERT_LANGUAGES)
-  list(APPEND POMAVERT_INSTALL_ASSETS help_${language}.html)
+  list(APPEND POMAVERT_HELP_PAGES help_${language}.html)
 endforeach()
 
 # The desktop icons the generator paints into the pictures folder, laid out

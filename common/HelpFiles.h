@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/LanguageChoice.h"
 #include "common/Languages.h"
 
 namespace pomavert {
@@ -21,18 +22,12 @@ inline std::string HelpFileName(std::string_view language) {
 }
 
 // The help page for a player whose locale is named `locale` ("de_DE",
-// "pt_PT", "zh_TW", as QLocale::name() gives it): the page in that
-// language when `exists` finds it, Brazilian Portuguese for any Portuguese,
-// Simplified Chinese except for a reader of the traditional script;
-// otherwise the English page.
+// "pt_PT", "zh_TW", as QLocale::name() gives it): the page of the language
+// LanguageFor picks when `exists` finds it, otherwise the English page.
 inline std::string ChooseHelpFile(std::string_view locale, const std::function<bool(const std::string&)>& exists) {
-  const std::string_view language = locale.substr(0, locale.find_first_of("_-."));
-  const bool traditional = locale.find("Hant") != std::string_view::npos || locale.ends_with("_TW") ||
-                           locale.ends_with("_HK") || locale.ends_with("_MO");
-  for (const std::string_view candidate : kHelpLanguages) {
-    if (candidate.substr(0, candidate.find('_')) != language || (language == "zh" && traditional)) continue;
-    if (const std::string name = HelpFileName(candidate); exists(name)) return name;
-  }
+  const std::optional<std::string> language = LanguageFor(locale, kHelpLanguages);
+  if (language && !language->empty())
+    if (std::string name = HelpFileName(*language); exists(name)) return name;
   return HelpFileName({});
 }
 

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "dialogs/DialogControls.h"
 #include "dialogs/MessageTexts.h"
 #include "dialogs/ReplayTexts.h"
@@ -106,7 +108,8 @@ frmTopList::frmTopList(QWidget* owner, const BoardAndScore& game, HighScoreMirro
   QFont linkFont = StoredButtonFont();
   linkFont.setUnderline(true);
   link->setFont(linkFont);
-  link->setGeometry(ToRect(layout::kOnlineLink));
+  const QRect room = ToRect(layout::kOnlineLink);
+  link->setGeometry(room.x(), room.y(), std::min(room.width(), link->sizeHint().width()), room.height());
   QPalette blue = link->palette();
   blue.setColor(QPalette::WindowText, ColorOf(0xFF0000));
   link->setPalette(blue);

@@ -3,38 +3,33 @@
 #include "mainwindow/GameLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "common/LanguageChoice.h"
 #include "platform/ProgramFolder.h"
 #include "render/BuiltInPictures.h"
 
 namespace pomavert {
 namespace {
 
-QString FileOf(const QString& folder, const QString& language) {
-  return folder + "/pomavert_" + language + ".qm";
+QString FileOf(const QString& folder, const std::string& language) {
+  return language.empty() ? QString() : folder + "/pomavert_" + QString::fromStdString(language) + ".qm";
 }
 
-// "de-DE" as the desktop writes it, "de_DE" as the files are named.
-QString FileStyle(QString language) { return language.replace('-', '_').trimmed(); }
-
-// The file for one wanted language, empty when the game has none; `english`
-// is set when the wanted language is English itself.
-QString FileFor(const QString& wanted, const QString& folder, bool* english) {
-  const QString language = FileStyle(wanted);
-  *english = false;
-  if (language.isEmpty() || language.contains('/') || language.contains('.')) return {};
-  if (QFileInfo::exists(FileOf(folder, language))) return FileOf(folder, language);
-  const QString bare = language.section('_', 0, 0);
-  if (bare == "en" || bare == "C") {
-    *english = true;
-    return {};
-  }
-  if (QFileInfo::exists(FileOf(folder, bare))) return FileOf(folder, bare);
-  return {};
+// The languages whose translation lies in the folder ("de", "pt_BR"), as
+// the files name them.
+std::vector<std::string> InstalledLanguages(const QString& folder) {
+  std::vector<std::string> languages;
+  for (const QString& file : QDir(folder).entryList({QStringLiteral("pomavert_*.qm")}, QDir::Files))
+    languages.push_back(file.mid(9, file.size() - 12).toStdString());
+  return languages;
 }
 
 // Qt's own words (the file chooser, the edit menu), when Debian's
@@ -50,17 +45,16 @@ void InstallQtTranslation(QCoreApplication& app, const QLocale& locale) {
 }  // namespace
 
 QString ChooseTranslation(const QString& setting, const QStringList& desktopLanguages, const QString& folder) {
-  bool english = false;
-  if (!setting.trimmed().isEmpty()) {
-    const QString file = FileFor(setting, folder, &english);
-    if (!file.isEmpty() || english) return file;
-    // A language the game does not have: the desktop's choice stands.
-  }
-  for (const QString& wanted : desktopLanguages) {
-    const QString file = FileFor(wanted, folder, &english);
-    if (!file.isEmpty() || english) return file;
-  }
-  return {};
+  const std::vector<std::string> installed = InstalledLanguages(folder);
+  const std::vector<std::string_view> languages(installed.begin(), installed.end());
+  const QString wanted = setting.trimmed();
+  // A setting that names a file or a folder is no language.
+  if (!wanted.isEmpty() && !wanted.contains('/') && !wanted.contains('.'))
+    if (const auto language = LanguageFor(wanted.toStdString(), languages)) return FileOf(folder, *language);
+  // A language the game does not have: the desktop's choice stands.
+  std::vector<std::string> desktop;
+  for (const QString& language : desktopLanguages) desktop.push_back(language.toStdString());
+  return FileOf(folder, ChooseLanguage(desktop, languages));
 }
 
 QLocale InstallGameLanguage(QCoreApplication& app, const QString& setting) {

@@ -18,9 +18,11 @@ inline constexpr char kTranslationsFolder[] = "translations";
 // The translation the game should speak, as the path of its .qm file, or
 // empty for English. `setting` is Language= of set.ini and wins when the
 // game has that language; otherwise the desktop's languages (as Qt reads
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG) are tried in their order. A
-// language with no file of its own falls back from "de_AT" to "de"; the
-// first English one, or none found, means English.
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG) are tried in their order. Each is
+// matched against the translations in `folder` by the rule the help page and
+// the score server follow too (LanguageFor: "de_AT" is German, "pt_PT"
+// Brazilian Portuguese, "zh_SG" Simplified Chinese); the first English one,
+// or none found, means English.
 QString ChooseTranslation(const QString& setting, const QStringList& desktopLanguages, const QString& folder);
 
 // Chooses the language, installs its translator into the application

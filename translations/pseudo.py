@@ -16,8 +16,9 @@ ACCENTS = str.maketrans(
     "abcdefghijklmnoprstuwyzABCDEFGHIJKLMNOPRSTUWYZ",
     "åƀçđéƒĝĥíĵķĺɱñöþŕšţüŵýžÅƁÇĐÉƑĜĤÍĴĶĹṀÑÖÞŔŠŢÜŴÝŽ")
 # What the program or the player's system must still read as it is: the
-# place of a value, a file pattern, an option, a setting's name.
-KEEP = re.compile(r"%\w|\(\*\.[^)]*\)|(?<![\w-])--?[\w-]+|\b(?:pomavert\.ini|ScoreServer|https?|HTTP|Pomavert|DIR|FILE)\b")
+# place of a value, a file pattern, an option, a setting's name, the markup
+# of a help paragraph.
+KEEP = re.compile(r"%\w|\{\d\}|<[^>]*>|&#?\w+;|\(\*\.[^)]*\)|(?<![\w-])--?[\w-]+|\b(?:pomavert\.ini|ScoreServer|https?|HTTP|Pomavert|DIR|FILE)\b")
 GROWTH = 1.4
 
 

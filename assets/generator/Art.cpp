@@ -82,24 +82,65 @@ QFont Sans(double pixelSize, bool bold) {
   return font;
 }
 
+QFont NarrowOf(const QFont& font) {
+  QFont narrow(font);
+  narrow.setFamilies({QStringLiteral("Liberation Sans Narrow")});
+  return narrow;
+}
+
+int SmallestLegibleSize(int pixelSize) {
+  return std::min(pixelSize, std::max(kSmallestLegiblePixels, (pixelSize * 3 + 2) / 4));
+}
+
 QStringList& WordsThatDoNotFit() {
   static QStringList words;
   return words;
 }
 
+namespace {
+
+QRectF Needed(const QRectF& box, const QString& text, const QFont& font, int flags) {
+  return QFontMetricsF(font).boundingRect(box, flags, text);
+}
+
+// Half a pixel of slack: the antialiased edge of a letter may touch the box.
+bool Fits(const QRectF& needed, const QRectF& box) {
+  return needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5;
+}
+
+}  // namespace
+
+std::optional<QFont> FittingFont(const QRectF& box, const QString& text, const QFont& font, int flags) {
+  const int size = font.pixelSize();
+  for (int pixels = size; pixels >= SmallestLegibleSize(size); --pixels) {
+    QFont tried(font);
+    tried.setPixelSize(pixels);
+    if (Fits(Needed(box, text, tried, flags), box)) return tried;
+    tried = NarrowOf(tried);
+    if (Fits(Needed(box, text, tried, flags), box)) return tried;
+  }
+  return std::nullopt;
+}
+
 void ShadowedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                   const QColor& colour, int flags, double shadow) {
-  // Half a pixel of slack: the antialiased edge of a letter may touch it.
-  const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
-  if (needed.width() > box.width() + 0.5 || needed.height() > box.height() + 0.5)
-    WordsThatDoNotFit() << QStringLiteral("\"%1\" needs %2 x %3 pixels in a box of %4 x %5")
+  const std::optional<QFont> fitting = FittingFont(box, text, font, flags);
+  QFont painted = fitting.value_or(NarrowOf(font));
+  if (!fitting) {
+    // Painted all the same, in the narrow face at the smallest legible
+    // size, and noted for the check of every language's words.
+    painted.setPixelSize(SmallestLegibleSize(font.pixelSize()));
+    const QRectF needed = Needed(box, text, painted, flags);
+    WordsThatDoNotFit() << QStringLiteral("\"%1\" needs %2 x %3 pixels in a box of %4 x %5, even in the narrow face at %6 pixels")
                                .arg(text)
                                .arg(needed.width(), 0, 'f', 1)
                                .arg(needed.height(), 0, 'f', 1)
                                .arg(box.width())
-                               .arg(box.height());
+                               .arg(box.height())
+                               .arg(painted.pixelSize());
+  }
   painter.save();
-  painter.setFont(font);
+  painter.setFont(painted);
   if (shadow > 0) {
     painter.setPen(QColor(0, 0, 0, 150));
     painter.drawText(box.translated(0, shadow), flags, text);

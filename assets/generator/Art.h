@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace pomavert::art {
 
@@ -61,13 +62,28 @@ QImage Flatten(const QImage& painted, const QColor& key, const QColor& edgeTone)
 // Liberation Sans, the game's face (Arial metrics).
 QFont Sans(double pixelSize, bool bold = true);
 
-// Text with a soft dark shadow, centred in `box`. Text that does not fit
-// the box is painted all the same and noted in WordsThatDoNotFit().
+// The same face, narrow: Liberation Sans Narrow.
+QFont NarrowOf(const QFont& font);
+
+// No painted word gets smaller than this, nor below three quarters of the
+// size its place was drawn for.
+inline constexpr int kSmallestLegiblePixels = 9;
+int SmallestLegibleSize(int pixelSize);
+
+// The face `text` is painted in so that it fits `box` whole: `font` itself
+// when it fits, else the largest size down to the smallest legible one at
+// which it fits, in the game's face or, at that size, its narrow face;
+// nothing when even that does not fit.
+std::optional<QFont> FittingFont(const QRectF& box, const QString& text, const QFont& font, int flags);
+
+// Text with a soft dark shadow, centred in `box`, in FittingFont(). Text
+// that does not fit the box even so is painted all the same and noted in
+// WordsThatDoNotFit().
 void ShadowedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                   const QColor& colour, int flags = Qt::AlignCenter, double shadow = 1.0);
 
-// Every text painted so far that runs out of its box, described for a person
-// who has to shorten it.
+// Every text painted so far that runs out of its box at the smallest legible
+// size, described for the person who has to give it more room.
 QStringList& WordsThatDoNotFit();
 
 }  // namespace pomavert::art

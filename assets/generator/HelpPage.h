@@ -9,8 +9,9 @@ namespace pomavert::art {
 
 // The game's help: rules, levels, scoring and controls, as one plain HTML page.
 QString HelpPage();
-// The same page in one of kHelpLanguages ("de", "pt_BR"); empty for a
-// language it is not written in.
-QString HelpPage(std::string_view language);
+// The same page in one of kHelpLanguages ("de", "pt_BR"), its words taken
+// from the language's compiled translation, pomavert_<language>.qm in
+// `translationFolder`; empty when that cannot be read.
+QString HelpPage(std::string_view language, const QString& translationFolder);
 
 }  // namespace pomavert::art

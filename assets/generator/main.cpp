@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture, sound and piece of music of the game:
 //   pomavert_assetgen --install <folder> --pictures <folder>
-// The installation folder receives Image/, Sounds/ and help.html; the
+// The installation folder receives Image/ and Sounds/; the
 // pictures folder receives the pictures that are built into the program, and
 // the desktop icons in icons/hicolor/. Every built-in picture comes twice: as
 // named, in pictures.pack, ready to draw, and with "@2x" before its extension
@@ -16,6 +16,10 @@
 //
 //   pomavert_assetgen --translation <pomavert_xx.qm> --check-words
 // paints the same and fails, naming them, when words run out of their box.
+//
+//   pomavert_assetgen --help-pages <folder>
+// writes help.html and help_<xx>.html into the installation folder, their
+// words from the compiled translations in its translations/.
 
 #include <QDir>
 #include <QFile>
@@ -84,10 +88,16 @@ void WriteInstallation(const QDir& install) {
   Check(WriteWave(LineSparkle(), install.filePath("Sounds/5.wav")), "5.wav");
   Check(WriteBytes(OdeToJoyPiece(), install.filePath("Sounds/0.mid")), "0.mid");
   Check(WriteBytes(MeadowWaltz(), install.filePath("Sounds/1.mid")), "1.mid");
+}
+
+// The help page in English and in every language of kHelpLanguages, whose
+// words come from the compiled translations in the installation's
+// translations/.
+void WriteHelpPages(const QDir& install) {
   Check(WriteBytes(HelpPage().toUtf8(), install.filePath("help.html")), "help.html");
   for (const std::string_view language : pomavert::kHelpLanguages) {
     const QString name = QString::fromStdString(pomavert::HelpFileName(language));
-    const QString page = HelpPage(language);
+    const QString page = HelpPage(language, install.filePath(QStringLiteral("translations")));
     Check(!page.isEmpty() && WriteBytes(page.toUtf8(), install.filePath(name)), name);
   }
 }
@@ -216,6 +226,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     return PaintLanguage(translation, folder);
+  }
+  if (const QString install = ValueAfter(args, "--help-pages"); !install.isEmpty()) {
+    WriteHelpPages(QDir(install));
+    return failures == 0 ? 0 : 1;
   }
   const int installAt = args.indexOf("--install");
   const int picturesAt = args.indexOf("--pictures");

@@ -6,16 +6,28 @@
 #include <optional>
 #include <string>
 
+#include "common/LanguageChoice.h"
 #include "server/http/HttpExchange.h"
 #include "server/languages/Languages.h"
 
 namespace pomavert::server {
 namespace {
 
-const std::array<const PageTexts*, 11> kLanguages = {
-    &kEnglishPages, &kGermanPages,  &kFrenchPages,    &kSpanishPages,           &kItalianPages,  &kBrazilianPortuguesePages,
-    &kPolishPages,  &kRussianPages, &kUkrainianPages, &kSimplifiedChinesePages, &kJapanesePages,
-};
+using Languages = std::array<const PageTexts*, kPageTranslations.size() + 1>;
+
+const Languages& AllLanguages() {
+  static const std::array<PageTexts, kPageTranslations.size()> translated = [] {
+    std::array<PageTexts, kPageTranslations.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = Translated(kEnglishPages, kPageTranslations[i]);
+    return texts;
+  }();
+  static const Languages languages = [] {
+    Languages all{&kEnglishPages};
+    for (std::size_t i = 0; i < translated.size(); ++i) all[i + 1] = &translated[i];
+    return all;
+  }();
+  return languages;
+}
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -75,32 +87,20 @@ std::optional<int> Weight(std::string_view parameters) {
   return weight;
 }
 
-// Chinese written in the traditional script, as Taiwan, Hong Kong and
-// Macau read it: the simplified pages are not what such a reader asked for.
-bool AsksTraditionalChinese(std::string_view range) {
-  for (const std::string_view mark : {"-hant", "-tw", "-hk", "-mo"}) {
-    const auto at = range.find(mark);
-    if (at != std::string_view::npos && (at + mark.size() == range.size() || range[at + mark.size()] == '-'))
-      return true;
-  }
-  return false;
-}
-
-// The pages written in the language of a range in lower case, if any.
+// The pages written in the language of a range, if any: the language the
+// game and its help page would choose for that locale.
 const PageTexts* Serving(std::string_view range) {
   if (range == "*") return &kEnglishPages;
-  const std::string_view language = range.substr(0, range.find('-'));
-  if (language == "zh" && AsksTraditionalChinese(range)) return nullptr;
-  for (const PageTexts* texts : kLanguages) {
-    const std::string_view tag = texts->Tag;
-    if (Lower(tag.substr(0, tag.find('-'))) == language) return texts;
-  }
+  const std::optional<std::string> language = LanguageFor(range);
+  if (!language) return nullptr;
+  for (const PageTexts* texts : AllLanguages())
+    if (texts->Language == *language) return texts;
   return nullptr;
 }
 
 }  // namespace
 
-const std::array<const PageTexts*, 11>& PageLanguages() { return kLanguages; }
+std::span<const PageTexts* const> PageLanguages() { return AllLanguages(); }
 
 const PageTexts& ChoosePageTexts(std::string_view acceptLanguage) {
   const PageTexts* chosen = &kEnglishPages;

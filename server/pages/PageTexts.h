@@ -15,7 +15,7 @@ namespace pomavert::server {
 // the game's upload answers take none of these: they are read by programs.
 struct PageTexts {
   std::string_view Tag;  // the page's lang, as a browser names the language
-  std::string_view EnglishName;  // for the operator and the tests
+  std::string_view Language;  // as the translations name it: "de", "pt_BR"; empty for English
 
   // The list page.
   std::string_view ListTitle;    // "Pomavert high scores, level {0}"

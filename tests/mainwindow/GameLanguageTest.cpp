@@ -11,7 +11,9 @@
 #include <fstream>
 
 #include "Installation.h"
+#include "LocaleChoices.h"
 #include "assets/ButtonTable.h"
+#include "common/Languages.h"
 #include "mainwindow/GameLanguage.h"
 #include "render/BuiltInPictures.h"
 
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"DesktopLanguage", "", {"de-DE", "de"}, "de"},
         ChoiceCase{"DesktopRegionFallsBackToTheLanguage", "", {"de-AT"}, "de"},
         ChoiceCase{"DesktopRegionWithAFileOfItsOwn", "", {"pt-BR", "pt"}, "pt_BR"},
-        ChoiceCase{"AnotherRegionOfALanguageWithOnlyARegionalFile", "", {"pt-PT", "pt"}, ""},
+        ChoiceCase{"AnotherRegionOfALanguageWithOnlyARegionalFile", "", {"pt-PT", "pt"}, "pt_BR"},
+        ChoiceCase{"AnUnspokenScriptGivesWayToTheNext", "", {"zh-Hant-TW", "zh-TW", "de"}, "de"},
         ChoiceCase{"UntranslatedDesktopLanguageGivesWayToTheNext", "", {"sv-SE", "sv", "de"}, "de"},
         ChoiceCase{"EnglishFirstOnTheDesktopMeansEnglish", "", {"en-GB", "de"}, ""},
         ChoiceCase{"NoTranslatedLanguageMeansEnglish", "", {"sv-SE", "nl"}, ""},
@@ -63,8 +66,24 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"SettingThePseudoLanguage", "en_XA", {"de-DE"}, "en_XA"},
         ChoiceCase{"UnknownSettingFallsBackToTheDesktop", "klingon", {"de-DE"}, "de"},
         ChoiceCase{"SettingThatIsAPathIsRefused", "../../de", {"pt-BR"}, "pt_BR"},
-        ChoiceCase{"SettingWithAFileNameIsRefused", "de.qm", {}, ""}),
+        ChoiceCase{"SettingWithAFileNameIsRefused", "de.qm", {}, ""},
+        ChoiceCase{"SettingARegionOfALanguage", "pt_PT", {"de-DE"}, "pt_BR"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every locale of the table the help page and the score server follow too,
+// as the desktop names it and as Language= names it, with every language
+// of the build installed.
+TEST(ChooseTranslationTable, EveryLocaleGetsTheLanguageOfTheSharedTable) {
+  QTemporaryDir dir;
+  for (const std::string_view language : kGameLanguages)
+    std::ofstream((dir.path() + "/pomavert_" + QString::fromUtf8(language.data(), language.size()) + ".qm").toStdString());
+  for (const LocaleChoice& choice : kLocaleChoices) {
+    const QString expected = *choice.language ? dir.path() + "/pomavert_" + choice.language + ".qm" : QString();
+    const QString desktop = QString(choice.locale).replace('_', '-');
+    EXPECT_EQ(ChooseTranslation("", {desktop}, dir.path()), expected) << choice.locale;
+    EXPECT_EQ(ChooseTranslation(choice.locale, {}, dir.path()), expected) << "Language=" << choice.locale;
+  }
+}
 
 // The translation really installed, from the installation's translations/.
 class InstallGameLanguageTest : public ::testing::Test {

@@ -5,12 +5,14 @@
 // words, and that caches and the JSON see the difference they should.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "Backends.h"
 #include "Http.h"
+#include "LocaleChoices.h"
 #include "RecordedGames.h"
 #include "ServerProcess.h"
 #include "server/pages/ListPage.h"
@@ -84,6 +86,16 @@ TEST(PageLanguageTest, TheBrowsersBestAcceptableLanguageIsChosen) {
         << "Accept-Language: " << choice.acceptLanguage;
 }
 
+// The locales of the table the game and its help page follow too, as a
+// browser names them.
+TEST(PageLanguageTest, EveryLocaleGetsTheLanguageOfTheSharedTable) {
+  for (const LocaleChoice& choice : kLocaleChoices) {
+    std::string range = choice.locale;
+    std::replace(range.begin(), range.end(), '_', '-');
+    EXPECT_EQ(server::ChoosePageTexts(range).Language, choice.language) << "Accept-Language: " << range;
+  }
+}
+
 // Every text of a table, with the name a failure shows.
 std::vector<std::pair<std::string, std::string_view>> AllTexts(const PageTexts& t) {
   std::vector<std::pair<std::string, std::string_view>> texts = {
@@ -127,7 +139,7 @@ TEST(PageLanguageTest, EveryLanguageSaysEverythingWithTheSameBlanks) {
   const auto englishTexts = AllTexts(english);
   std::set<std::string_view> tags;
   for (const PageTexts* language : server::PageLanguages()) {
-    SCOPED_TRACE(std::string(language->EnglishName));
+    SCOPED_TRACE(std::string(language->Tag));
     EXPECT_TRUE(tags.insert(language->Tag).second) << "two tables for " << language->Tag;
     EXPECT_EQ(&server::ChoosePageTexts(language->Tag), language) << "a browser cannot ask for it by its own tag";
     const auto texts = AllTexts(*language);
@@ -205,7 +217,7 @@ TEST(PageLanguageTest, TranslatedPagesShowNoEnglishWords) {
   const server::ListQuery emptyVerified{2, server::Period::Day, 1, true};
   for (const PageTexts* language : server::PageLanguages()) {
     if (language == server::PageLanguages().front()) continue;
-    SCOPED_TRACE(std::string(language->EnglishName));
+    SCOPED_TRACE(std::string(language->Tag));
     const std::vector<std::string> pages = {server::RenderListPage(secondPage, SomeRows(), *language),
                                             server::RenderListPage(emptyVerified, {}, *language),
                                             server::RenderListPage({2, server::Period::All, 1, false}, {}, *language),
