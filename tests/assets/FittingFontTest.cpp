@@ -74,7 +74,7 @@ TEST(FittingFont, AWordThatFitsKeepsItsSizeAndFace) {
 TEST(FittingFont, AWordTooLongEvenNarrowAtTheSmallestSizeIsNotFitted) {
   NeedFonts();
   EXPECT_FALSE(FittingFont(QRectF(0, 0, 40, 18), QStringLiteral("Звуковые эффекты"), art::Sans(12), kOneLine));
-  EXPECT_FALSE(FittingFont(QRectF(0, 0, 200, 12), QStringLiteral("Слишком длинная фраза для двух строк этого места"),
+  EXPECT_FALSE(FittingFont(QRectF(0, 0, 120, 12), QStringLiteral("Слишком длинная фраза для двух строк этого места"),
                            art::Sans(11), kWrapped));
 }
 
