@@ -52,7 +52,7 @@ class EventReader {
 
  private:
   bool Fail(Kind kind) {
-    fault_ = {kind, at_};
+    fault_ = {kind, at_, 0, {}};
     return false;
   }
 
@@ -109,7 +109,7 @@ class EventReader {
 };
 
 std::optional<Replay> Refuse(ReplayReadFault* fault, ReplayReadFault::Kind kind) {
-  if (fault) *fault = {kind};
+  if (fault) *fault = {kind, 0, 0, {}};
   return std::nullopt;
 }
 
@@ -122,7 +122,7 @@ std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, ReplayRea
   if (!magic) return Refuse(fault, Kind::NotAReplay);
   if (bytes.size() < kHeaderSize + kChecksumSize) return Refuse(fault, Kind::HeaderCutShort);
   if (bytes[kVersionAt] != kReplayVersion) {
-    if (fault) *fault = {Kind::OtherVersion, 0, bytes[kVersionAt]};
+    if (fault) *fault = {Kind::OtherVersion, 0, bytes[kVersionAt], {}};
     return std::nullopt;
   }
   const std::size_t bodyEnd = bytes.size() - kChecksumSize;

@@ -13,7 +13,7 @@ namespace {
 
 // The game's own colours: the dialogs' light grey, the progress bar's blue
 // gradient, the red of the chosen level button, and the balls.
-constexpr std::string_view kStyle = R"(
+constexpr std::string_view kListStyle = R"(
 :root{--panel:#e0e0e0;--ink:#1b1b2f;--blue:#0000c0;--light-blue:#c0c0ff;--red:#ff0000}
 *{box-sizing:border-box}
 html{background:#f0f0ff}
@@ -122,7 +122,7 @@ std::string Table(const ScoreList& list, const PageTexts& texts) {
   return html + "</tbody></table>";
 }
 
-std::string Empty(const ListQuery& query, const PageTexts& texts) {
+std::string NoEntriesNote(const ListQuery& query, const PageTexts& texts) {
   const std::string_view sentence = query.Page > 1         ? texts.NoMoreScores
                                     : query.VerifiedOnly ? texts.NoVerifiedScores
                                                          : texts.NoScores;
@@ -171,10 +171,10 @@ std::string RenderListPage(const ListQuery& query, const ScoreList& list, const 
           "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
           "<title>" +
           Sentence(texts.ListTitle, {std::to_string(query.Level)}) + "</title><style>";
-  html += kStyle;
+  html += kListStyle;
   html += "</style></head><body><main>" + Header(query.Level, texts) + "<div class=\"card\">" +
           Navigation(query, texts);
-  html += list.Rows.empty() ? Empty(query, texts) : Table(list, texts);
+  html += list.Rows.empty() ? NoEntriesNote(query, texts) : Table(list, texts);
   html += Pages(query, list, texts) + "</div></main></body></html>\n";
   return html;
 }

@@ -16,7 +16,7 @@ extern const std::string_view kReplayScript;
 
 namespace {
 
-constexpr std::string_view kStyle = R"(
+constexpr std::string_view kReplayStyle = R"(
 *{box-sizing:border-box}
 body{margin:0;background:linear-gradient(#c0c0ff,#f0f0ff 18rem) no-repeat #f0f0ff;color:#1b1b2f;
  font:16px/1.4 "Liberation Sans",Arial,Helvetica,sans-serif}
@@ -69,7 +69,7 @@ std::string RenderReplayPage(std::int64_t id, const PageTexts& texts) {
                      "\"><head><meta charset=\"utf-8\">"
                      "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\"><title>" +
                      title + "</title><style>";
-  html += kStyle;
+  html += kReplayStyle;
   html += "</style></head><body data-id=\"" + number + "\" data-colours=\"" + EscapeHtml(colours) +
           "\" data-texts=\"" + EscapeHtml(ScriptTexts(texts)) + "\"><main><header><h1>" + title +
           "</h1><p id=\"who\">&nbsp;</p></header><div class=\"card\">"

@@ -153,7 +153,7 @@ std::string_view ScoreService::Exchange::Rest() const { return Request.Path().su
 
 const ScoreService::Route* ScoreService::Find(const HttpRequest& request) {
   const std::string_view path = request.Path();
-  const std::string_view method = request.Method == "HEAD" ? "GET" : request.Method;
+  const std::string_view method = request.Method == "HEAD" ? std::string_view("GET") : std::string_view(request.Method);
   for (const Route& route : kRoutes) {
     const bool prefix = route.Path.ends_with('/');
     if (route.Method == method && (prefix ? path.starts_with(route.Path) : path == route.Path)) return &route;

@@ -106,7 +106,7 @@ std::vector<Message> EveryMessage() {
       upload(Interrupted(12, NotTakenText(503, "259200", now))),
       upload(Interrupted(30, NotTakenText(302, "", now))),
       upload(Interrupted(2, NotTakenText(408, "", now))),
-      {UnwatchableReplayText(ReplayFaultText(ReplayReadFault{ReplayReadFault::Kind::OtherVersion, 0, 2}),
+      {UnwatchableReplayText(ReplayFaultText(ReplayReadFault{ReplayReadFault::Kind::OtherVersion, 0, 2, {}}),
                              kData / "replays" / "L3-1a2b3c4d.pomavert-replay")},
       {UnwatchableReplayText(
           ReplayFaultText(PlaybackFault{PlaybackFault::Kind::IllegalMove, 120, 57, IllegalMove::NoBall}))},

@@ -144,7 +144,13 @@ TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
   // Another player through the same nginx is not held back by it.
   EXPECT_EQ(UploadThrough(port, "127.0.0.4", 7), 200);
 
-  const std::string logs = ReadText(folder / "a.log") + ReadText(folder / "b.log");
+  // Each server writes its log a moment after its answer: the last upload's
+  // line comes last.
+  std::string logs;
+  for (int wait = 0; wait < 500 && logs.find(" 127.0.0.4 \"POST") == std::string::npos; ++wait) {
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    logs = ReadText(folder / "a.log") + ReadText(folder / "b.log");
+  }
   EXPECT_NE(logs.find(" 127.0.0.3 \"POST /pomavert/upload.asp"), std::string::npos) << logs;
   EXPECT_NE(logs.find(" 127.0.0.4 \"POST /pomavert/upload.asp"), std::string::npos) << logs;
   EXPECT_EQ(logs.find(" 127.0.0.1 \"POST"), std::string::npos) << logs;

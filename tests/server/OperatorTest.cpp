@@ -138,7 +138,7 @@ TEST_F(OperatorTest, BehindATrustedProxyTheForwardedClientIsLimitedAndLogged) {
   EXPECT_EQ(upload("127.0.0.1", "198.51.100.9", 4), 200);                 // not a proxy: its own address
   EXPECT_EQ(upload("127.0.0.1", "198.51.100.10", 5), 429);                // and a new header changes nothing
 
-  const std::string log = ReadText(folder_ / "access.log");
+  const std::string log = AccessLogOnceItHolds(folder_ / "access.log", 5);
   EXPECT_NE(log.find(" 198.51.100.1 \"POST "), std::string::npos) << log;
   EXPECT_NE(log.find(" 198.51.100.2 \"POST "), std::string::npos) << log;
   EXPECT_EQ(log.find("198.51.100.9"), std::string::npos) << log;

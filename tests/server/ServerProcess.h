@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,5 +37,10 @@ class ServerProcess {
   pid_t pid_ = -1;
   int port_ = 0;
 };
+
+// The access log in `logFile` once it holds `lines` lines, or as it stands
+// after five seconds: the server writes its log from a thread of its own, a
+// moment after the answer went out.
+std::string AccessLogOnceItHolds(const std::filesystem::path& logFile, std::size_t lines);
 
 }  // namespace pomavert::test
