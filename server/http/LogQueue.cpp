@@ -13,6 +13,14 @@
 #include <vector>
 
 namespace pomavert::server {
+namespace {
+
+// The writer, woken by a line, lets the lines of this long gather before it
+// writes them at once: one system call for many requests, and the loggers
+// wake it once a batch rather than once a line.
+constexpr std::chrono::milliseconds kGatherTime{5};
+
+}  // namespace
 
 // Shared by the queue and its writer, which may outlive the queue when its
 // reader stopped reading.
@@ -43,6 +51,11 @@ struct LogQueue::State {
       {
         std::unique_lock<std::mutex> guard(Lock);
         Changed.wait(guard, [this] { return !Waiting.empty() || Ending; });
+        if (!Ending) {
+          guard.unlock();
+          std::this_thread::sleep_for(kGatherTime);
+          guard.lock();
+        }
         if (Waiting.empty()) break;
         lines.swap(Waiting);
       }
@@ -70,16 +83,20 @@ LogQueue::~LogQueue() {
   state_->Changed.wait_for(guard, std::chrono::seconds(1), [this] { return state_->Ended; });
 }
 
+// Only the first line of a batch wakes the writer: while lines wait, it is
+// awake or about to be.
 void LogQueue::Add(std::string line) {
+  bool first = false;
   {
     std::lock_guard<std::mutex> guard(state_->Lock);
     if (state_->Waiting.size() >= state_->Capacity) {
       ++state_->Dropped;
       return;
     }
+    first = state_->Waiting.empty();
     state_->Waiting.push_back(std::move(line));
   }
-  state_->Changed.notify_one();
+  if (first) state_->Changed.notify_one();
 }
 
 std::uint64_t LogQueue::Dropped() const { return state_->Dropped; }
