@@ -128,7 +128,9 @@ class SqliteDatabase : public SqlDatabase {
   std::mutex writes_;
   SqlDialect dialect_{"id INTEGER PRIMARY KEY",
                       {"BEGIN IMMEDIATE"},
-                      {CountOn("insert", "NEW"), CountOn("update", "NEW"), CountOn("delete", "OLD")}};
+                      {CountOn("insert", "NEW"), CountOn("update", "NEW"), CountOn("delete", "OLD")},
+                      "BEGIN IMMEDIATE",
+                      ""};
 };
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
   EXPECT_EQ(ReplayUploadThrough(port, "127.0.0.6", UploadTarget(GameFields("Large", 5)), folder / "large.pomavert-replay"),
             400)
       << "a 413 is nginx's: it keeps long games' replays from the server";
-  EXPECT_NE(Get(a.Port(), "/api/v1/scores?level=1").body.find("\"Proven\""), std::string::npos)
+  EXPECT_NE(Get(a.Port(), "/api/v1/scores?level=1&show=verified").body.find("\"Proven\""), std::string::npos)
       << "listed as verified";
 }
 
