@@ -5,13 +5,14 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Replay.h"
 #include "platform/Random.h"
 #include "server/storage/RankedStore.h"
 
 namespace pomavert::server {
 
 // A dealt game's id: 16 random bytes.
-using RankedGameId = std::array<std::uint8_t, 16>;
+using RankedGameId = DealtGameId;
 
 // The k-th seed of a dealt game (k from 0, over all its seeds in draw
 // order): the first 4 bytes, big-endian, of HMAC-SHA-256 keyed with the

@@ -294,7 +294,13 @@ ScoreService::Handling ScoreService::TakeUpload(Shared exchange) {
       metrics_.CountUpload("banned");
       return Text(403, "Not stored: this name or address may not upload here.");
     }
-    const auto added = TimedStoreCall([&] { return store_.Insert(*played.Accepted); });
+    Upload entry = *played.Accepted;
+    // A dealt game is ranked when it is the game dealt here, once.
+    if (entry.Verified && played.Played && played.Played->dealtGame)
+      entry.Ranked = TimedStoreCall([&] {
+        return ranked_.ClaimRankedUpload(*played.Played->dealtGame, *played.Played, std::time(nullptr));
+      });
+    const auto added = TimedStoreCall([&] { return store_.Insert(entry); });
     if (added) SeeNewVersion();
     metrics_.CountUpload(added ? "stored" : "duplicate");
     return Text(200, added ? "Stored." : "Stored already.");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct RankedReply {
 // JSON body, from the address `from`.
 RankedReply PostRanked(int port, const std::string& what, const std::string& body,
                        const std::string& from = "127.0.0.1");
+
+// Fills the fields from the answer's status and body.
+void ReadRankedFields(RankedReply& reply);
 
 std::string MoveBody(const std::string& game, int move, Cell from, Cell to, std::uint32_t ms);
 
@@ -72,16 +76,25 @@ class RankedPlayer {
   std::uint32_t Ms() const { return ms_; }
   const std::vector<std::uint32_t>& SeedsServed() const { return served_; }
   const ServedSeeds& Seeds() const { return seeds_; }
+  // The last request's body and its answer.
+  const std::string& LastBody() const { return lastBody_; }
+  const RankedReply& LastReply() const { return lastReply_; }
+  // The servers to turn to from now on (one restarted elsewhere), or a
+  // transport of the test's own (through a proxy).
+  void UsePorts(std::vector<int> ports) { ports_ = std::move(ports); }
+  using Transport = std::function<RankedReply(const std::string& what, const std::string& body)>;
+  void SendThrough(Transport transport) { transport_ = std::move(transport); }
   // The replay the game uploads: a dealt game's, with its end shown `endMs` after the last move.
   std::string ReplayFile(std::uint32_t endMs = 600) const;
   Fields UploadFields(const std::string& name) const;
   std::string failure;
 
  private:
-  int Port() { return ports_[requests_++ % ports_.size()]; }
+  RankedReply Send(const std::string& what, const std::string& body);
   bool Took(const RankedReply& reply, int status);
 
   std::vector<int> ports_;
+  Transport transport_;
   std::size_t requests_ = 0;
   ServedSeeds seeds_;
   ReplayRecorder recorder_{seeds_};
@@ -91,6 +104,8 @@ class RankedPlayer {
   int moves_ = 0;
   std::uint32_t ms_ = 0;
   std::vector<std::uint32_t> served_;
+  std::string lastBody_;
+  RankedReply lastReply_;
 };
 
 }  // namespace pomavert::test
