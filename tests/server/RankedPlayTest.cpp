@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <future>
 #include <set>
 
 #include "Backends.h"
@@ -273,6 +274,23 @@ TEST_P(RankedPlayTest, AResumedGameDrawsItsComingBallsAnewAndStaysRanked) {
   EXPECT_EQ(last.http.status, 200);
   EXPECT_TRUE(last.over);
   EXPECT_EQ(last.score, player.State().Score);
+}
+
+// Players at once, each from an address of its own: every move is one
+// transaction, and none waits on another's.
+TEST_P(RankedPlayTest, PlayersAtOnceEachGetTheirWholeGame) {
+  std::vector<std::future<std::string>> games;
+  for (int p = 0; p < 8; ++p)
+    games.push_back(std::async(std::launch::async, [this, p] {
+      RankedPlayer player({Port()}, 1 + p % 5, 200 + p);
+      player.SendThrough([&, from = "127.0.1." + std::to_string(p + 1)](const std::string& what,
+                                                                         const std::string& body) {
+        return PostRanked(Port(), what, body, from);
+      });
+      if (!player.Start() || !player.PlayToTheEnd()) return player.failure;
+      return player.Seeds().Missing() == 0 ? std::string() : std::string("a seed missing");
+    }));
+  for (auto& game : games) EXPECT_EQ(game.get(), "");
 }
 
 TEST_P(RankedPlayTest, AFloodOfStartsIsHeldBackPerAddress) {
