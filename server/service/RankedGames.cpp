@@ -21,7 +21,7 @@ using Kind = ReplayEvent::Kind;
 
 std::string Protocol() { return "{\"protocol\":" + std::to_string(kRankedProtocol); }
 
-RankedAnswer Refusal(int status, std::string_view error, const std::string& message, std::string extra = {}) {
+RankedAnswer ErrorAnswer(int status, std::string_view error, const std::string& message, std::string extra = {}) {
   return {status,
           Protocol() + ",\"error\":\"" + std::string(error) + "\",\"message\":" + JsonString(message + ".") + extra +
               "}\n",
@@ -29,20 +29,14 @@ RankedAnswer Refusal(int status, std::string_view error, const std::string& mess
 }
 
 RankedAnswer BadRequest(const std::string& why) {
-  return Refusal(400, "bad_request", "The request is not understood: " + why);
+  return ErrorAnswer(400, "bad_request", "The request is not understood: " + why);
 }
 
 RankedAnswer NoSuchGame() {
-  return Refusal(404, "no_such_game", "There is no such game here; it may have expired");
+  return ErrorAnswer(404, "no_such_game", "There is no such game here; it may have expired");
 }
 
-// The words of a request's reply that name it: "\"move\":3" or "\"resume\":1".
-struct Step {
-  std::string_view Name;
-  std::uint32_t Number;
-};
-
-std::string Events(const Replay& replay) {
+std::string EventBytes(const Replay& replay) {
   const Bytes bytes = SerializeReplay(replay);
   return std::string(bytes.begin(), bytes.end());
 }
@@ -67,7 +61,7 @@ std::uint32_t LastMs(const Replay& replay) {
 }
 
 // Where the events of `kind` stand, in order.
-std::vector<std::size_t> Find(const Replay& replay, Kind kind) {
+std::vector<std::size_t> IndexesOf(const Replay& replay, Kind kind) {
   std::vector<std::size_t> found;
   for (std::size_t i = 0; i < replay.events.size(); ++i)
     if (replay.events[i].kind == kind) found.push_back(i);
@@ -124,10 +118,10 @@ const char* ReasonSentence(IllegalMove why) {
 }
 
 RankedAnswer IllegalRefusal(const char* reason, const char* sentence) {
-  return Refusal(400, "illegal_move", sentence, ",\"reason\":\"" + std::string(reason) + "\"");
+  return ErrorAnswer(400, "illegal_move", sentence, ",\"reason\":\"" + std::string(reason) + "\"");
 }
 
-bool Expired(const RankedGameRow& row, std::int64_t now, const RankedLimits& limits) {
+bool ExpiredAt(const RankedGameRow& row, std::int64_t now, const RankedLimits& limits) {
   return row.LastActive < now - (row.Over ? limits.KeptSeconds : limits.IdleSeconds);
 }
 
@@ -140,12 +134,12 @@ RankedAnswer RankedGames::Start(std::string_view body, const std::string& client
   if (!request.Accepted) return BadRequest(request.Reason);
   if (starts_++ % 32 == 0) store_.ForgetExpired(now - limits_.IdleSeconds, now - limits_.KeptSeconds);
   if (!store_.TakeStart(client, limits_.StartsPerMinute, limits_.StartsPerMinute, static_cast<double>(now))) {
-    RankedAnswer answer = Refusal(429, "too_many_starts", "Too many games started from this address; try again soon");
+    RankedAnswer answer = ErrorAnswer(429, "too_many_starts", "Too many games started from this address; try again soon");
     answer.RetryAfter = std::to_string((60 + limits_.StartsPerMinute - 1) / std::max(limits_.StartsPerMinute, 1));
     return answer;
   }
   if (store_.OpenGames(client, now - limits_.IdleSeconds) >= limits_.OpenGames) {
-    RankedAnswer answer = Refusal(429, "too_many_open_games",
+    RankedAnswer answer = ErrorAnswer(429, "too_many_open_games",
                                   "Too many games under way from this address; finish one or wait for it to expire");
     answer.RetryAfter = "60";
     return answer;
@@ -160,7 +154,7 @@ RankedAnswer RankedGames::Start(std::string_view body, const std::string& client
   if (state.GameOver) recorder.Ended(0);
   const std::string game = GameIdText(id);
   const Replay& replay = recorder.Recording();
-  store_.Insert({game, request.Accepted->Level, client, now, now, state.GameOver, false, Events(replay)});
+  store_.Insert({game, request.Accepted->Level, client, now, now, state.GameOver, false, EventBytes(replay)});
   return {201, StepReply(game, replay, 0, ",\"level\":" + std::to_string(request.Accepted->Level)), {}};
 }
 
@@ -172,27 +166,27 @@ RankedAnswer RankedGames::Move(std::string_view body, const std::string& client,
   const std::string head = ",\"move\":" + std::to_string(move.Move);
   RankedAnswer answer = NoSuchGame();
   store_.Change(game, [&](RankedGameRow& row) {
-    if (Expired(row, now, limits_)) return false;
+    if (ExpiredAt(row, now, limits_)) return false;
     if (row.Client != client) {
-      answer = Refusal(403, "not_your_game", "This game was started from another address");
+      answer = ErrorAnswer(403, "not_your_game", "This game was started from another address");
       return false;
     }
     Replay replay = ReadEvents(row);
-    const auto moves = Find(replay, Kind::Move);
+    const auto moves = IndexesOf(replay, Kind::Move);
     if (move.Move <= moves.size()) {
       const ReplayEvent& made = replay.events[moves[move.Move - 1]];
       if (made == ReplayEvent::Moved(move.From, move.To, move.Ms))
         answer = {200, StepReply(game, replay, moves[move.Move - 1], head), {}};
       else
-        answer = Refusal(409, "move_conflict", "This move was made before with other cells or another time");
+        answer = ErrorAnswer(409, "move_conflict", "This move was made before with other cells or another time");
       return false;
     }
     if (row.Over) {
-      answer = Refusal(409, "game_over", "This game is over");
+      answer = ErrorAnswer(409, "game_over", "This game is over");
       return false;
     }
     if (move.Move != moves.size() + 1) {
-      answer = Refusal(409, "move_out_of_turn", "This is not the move the game waits for",
+      answer = ErrorAnswer(409, "move_out_of_turn", "This is not the move the game waits for",
                        ",\"next\":" + std::to_string(moves.size() + 1));
       return false;
     }
@@ -212,7 +206,7 @@ RankedAnswer RankedGames::Move(std::string_view body, const std::string& client,
     recorder.GoOn(std::move(replay));
     PlayRecordedMove(played.state, recorder, move.From, move.To, move.Ms);
     if (played.state.GameOver) recorder.Ended(move.Ms);
-    row.Events = Events(recorder.Recording());
+    row.Events = EventBytes(recorder.Recording());
     row.Over = played.state.GameOver;
     row.LastActive = now;
     answer = {200, StepReply(game, recorder.Recording(), at, head), {}};
@@ -229,27 +223,27 @@ RankedAnswer RankedGames::Resume(std::string_view body, const std::string& clien
   const std::string head = ",\"resume\":" + std::to_string(resume.Resume);
   RankedAnswer answer = NoSuchGame();
   store_.Change(game, [&](RankedGameRow& row) {
-    if (Expired(row, now, limits_)) return false;
+    if (ExpiredAt(row, now, limits_)) return false;
     if (row.Client != client) {
-      answer = Refusal(403, "not_your_game", "This game was started from another address");
+      answer = ErrorAnswer(403, "not_your_game", "This game was started from another address");
       return false;
     }
     Replay replay = ReadEvents(row);
-    const auto resumes = Find(replay, Kind::Resume);
+    const auto resumes = IndexesOf(replay, Kind::Resume);
     if (resume.Resume <= resumes.size()) {
       const ReplayEvent& made = replay.events[resumes[resume.Resume - 1]];
       if (made == ReplayEvent::Resumed(resume.Ms))
         answer = {200, StepReply(game, replay, resumes[resume.Resume - 1], head), {}};
       else
-        answer = Refusal(409, "resume_conflict", "This resume was made before at another time");
+        answer = ErrorAnswer(409, "resume_conflict", "This resume was made before at another time");
       return false;
     }
     if (row.Over) {
-      answer = Refusal(409, "game_over", "This game is over");
+      answer = ErrorAnswer(409, "game_over", "This game is over");
       return false;
     }
     if (resume.Resume != resumes.size() + 1) {
-      answer = Refusal(409, "resume_out_of_turn", "This is not the resume the game waits for",
+      answer = ErrorAnswer(409, "resume_out_of_turn", "This is not the resume the game waits for",
                        ",\"resume\":" + std::to_string(resumes.size() + 1));
       return false;
     }
@@ -264,7 +258,7 @@ RankedAnswer RankedGames::Resume(std::string_view body, const std::string& clien
     const std::size_t at = replay.events.size();
     ResumeRecordedGame(played.state, recorder, std::move(replay), resume.Ms);
     if (played.state.GameOver) recorder.Ended(resume.Ms);
-    row.Events = Events(recorder.Recording());
+    row.Events = EventBytes(recorder.Recording());
     row.Over = played.state.GameOver;
     row.LastActive = now;
     answer = {200, StepReply(game, recorder.Recording(), at, head), {}};
@@ -276,7 +270,7 @@ RankedAnswer RankedGames::Resume(std::string_view body, const std::string& clien
 bool RankedGames::ClaimRankedUpload(const RankedGameId& id, const Replay& uploaded, std::int64_t now) {
   const std::string game = GameIdText(id);
   const auto row = store_.Find(game);
-  if (!row || !row->Over || row->Uploaded || Expired(*row, now, limits_)) return false;
+  if (!row || !row->Over || row->Uploaded || ExpiredAt(*row, now, limits_)) return false;
   const Replay dealt = ReadEvents(*row);
   const auto& mine = dealt.events;
   const auto& theirs = uploaded.events;

@@ -13,16 +13,16 @@ namespace {
 
 // One value of the flat objects these requests are: a whole number, a
 // string without escapes, or a pair of whole numbers.
-using Value = std::variant<std::uint64_t, std::string, std::array<std::uint64_t, 2>>;
-using Object = std::map<std::string, Value, std::less<>>;
+using JsonValue = std::variant<std::uint64_t, std::string, std::array<std::uint64_t, 2>>;
+using JsonObject = std::map<std::string, JsonValue, std::less<>>;
 
 // A strict reader of just these objects; it never reads past the body.
-class Reader {
+class StrictJsonReader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  explicit StrictJsonReader(std::string_view text) : text_(text) {}
 
-  std::optional<Object> ReadObject(std::string& why) {
-    Object object;
+  std::optional<JsonObject> ReadObject(std::string& why) {
+    JsonObject object;
     Blanks();
     if (!Take('{')) return Fail(why, "the body is not a JSON object");
     Blanks();
@@ -47,7 +47,7 @@ class Reader {
   }
 
  private:
-  static std::optional<Object> Fail(std::string& why, std::string reason) {
+  static std::optional<JsonObject> Fail(std::string& why, std::string reason) {
     why = std::move(reason);
     return std::nullopt;
   }
@@ -83,7 +83,7 @@ class Reader {
     if (at_ == first || (text_[first] == '0' && at_ - first > 1)) return false;
     return at_ == text_.size() || (text_[at_] != '.' && text_[at_] != 'e' && text_[at_] != 'E');
   }
-  std::optional<Value> ReadValue() {
+  std::optional<JsonValue> ReadValue() {
     if (at_ < text_.size() && text_[at_] == '"') {
       std::string text;
       if (!String(text)) return std::nullopt;
@@ -111,14 +111,14 @@ class Reader {
 };
 
 // The object's fields, checked against the names the request has.
-class Fields {
+class RequestFields {
  public:
-  Fields(std::string_view body, std::initializer_list<std::string_view> names) {
+  RequestFields(std::string_view body, std::initializer_list<std::string_view> names) {
     if (body.size() > kRankedBodyBytes) {
       why_ = "the body is longer than 1024 bytes";
       return;
     }
-    auto object = Reader(body).ReadObject(why_);
+    auto object = StrictJsonReader(body).ReadObject(why_);
     if (!object) return;
     for (const auto& [name, value] : *object)
       if (std::find(names.begin(), names.end(), name) == names.end()) {
@@ -169,7 +169,7 @@ class Fields {
   }
 
  private:
-  Object object_;
+  JsonObject object_;
   std::string why_;
 };
 
@@ -177,7 +177,7 @@ constexpr std::uint64_t kMaxCount = 0x7fffffff;
 constexpr std::uint64_t kMaxMs = 0xffffffff;
 
 template <class Request>
-RequestRead<Request> Refusal(const Fields& fields) {
+RequestRead<Request> NotRead(const RequestFields& fields) {
   return {std::nullopt, fields.Why()};
 }
 
@@ -197,29 +197,29 @@ std::optional<RankedGameId> ParseGameId(std::string_view text) {
 }
 
 RequestRead<StartRequest> ReadStartRequest(std::string_view body) {
-  Fields fields(body, {"protocol", "level"});
+  RequestFields fields(body, {"protocol", "level"});
   const auto level = fields.Number("level", kLowestLevel, kPlayableLevels);
-  if (!fields.Good()) return Refusal<StartRequest>(fields);
+  if (!fields.Good()) return NotRead<StartRequest>(fields);
   return {StartRequest{static_cast<int>(*level)}, {}};
 }
 
 RequestRead<MoveRequest> ReadMoveRequest(std::string_view body) {
-  Fields fields(body, {"protocol", "game", "move", "from", "to", "ms"});
+  RequestFields fields(body, {"protocol", "game", "move", "from", "to", "ms"});
   const auto game = fields.Game();
   const auto move = fields.Number("move", 1, kMaxCount);
   const auto from = fields.CellField("from");
   const auto to = fields.CellField("to");
   const auto ms = fields.Number("ms", 0, kMaxMs);
-  if (!fields.Good()) return Refusal<MoveRequest>(fields);
+  if (!fields.Good()) return NotRead<MoveRequest>(fields);
   return {MoveRequest{*game, static_cast<std::uint32_t>(*move), *from, *to, static_cast<std::uint32_t>(*ms)}, {}};
 }
 
 RequestRead<ResumeRequest> ReadResumeRequest(std::string_view body) {
-  Fields fields(body, {"protocol", "game", "resume", "ms"});
+  RequestFields fields(body, {"protocol", "game", "resume", "ms"});
   const auto game = fields.Game();
   const auto resume = fields.Number("resume", 1, kMaxCount);
   const auto ms = fields.Number("ms", 0, kMaxMs);
-  if (!fields.Good()) return Refusal<ResumeRequest>(fields);
+  if (!fields.Good()) return NotRead<ResumeRequest>(fields);
   return {ResumeRequest{*game, static_cast<std::uint32_t>(*resume), static_cast<std::uint32_t>(*ms)}, {}};
 }
 
