@@ -68,27 +68,51 @@ std::vector<std::size_t> IndexesOf(const Replay& replay, Kind kind) {
   return found;
 }
 
+// What a step's answer tells: the game as it stands after it.
+struct StepOutcome {
+  int Moves = 0;
+  bool Over = false;
+  int Score = 0;
+};
+
 // The answer to the step at `from` (the set-up when it is the start): the
 // seeds drawn after it until the next move, resume or end, and the game as
-// it stands then. Made from the events alone, so that a retry gets the same
-// bytes.
-std::string StepReply(const std::string& game, const Replay& replay, std::size_t from, const std::string& head) {
-  std::size_t until = from;
+// it stands then. Made from the events and the outcome alone, so that a
+// retry gets the same bytes.
+std::string StepReply(const std::string& game, const Replay& replay, std::size_t from, const std::string& head,
+                      const StepOutcome& outcome) {
   std::string seeds;
-  for (; until < replay.events.size(); ++until) {
-    const ReplayEvent& e = replay.events[until];
-    if (until > from && (e.kind == Kind::Move || e.kind == Kind::Resume || e.kind == Kind::End)) break;
+  for (std::size_t i = from; i < replay.events.size(); ++i) {
+    const ReplayEvent& e = replay.events[i];
+    if (i > from && (e.kind == Kind::Move || e.kind == Kind::Resume || e.kind == Kind::End)) break;
     if (e.kind != Kind::Reseed) continue;
     if (!seeds.empty()) seeds += ',';
     seeds += std::to_string(e.seed);
   }
+  return Protocol() + ",\"game\":\"" + game + "\"" + head + ",\"next\":" + std::to_string(outcome.Moves + 1) +
+         ",\"seeds\":[" + seeds + "],\"over\":" + (outcome.Over ? "true" : "false") +
+         ",\"score\":" + std::to_string(outcome.Score) + "}\n";
+}
+
+StepOutcome OutcomeOf(const RulesState& state, int moves) { return {moves, state.GameOver, state.Score}; }
+
+// The outcome of a step answered before, played back from the events up to
+// the next move, resume or end.
+StepOutcome PlayedOutcome(const Replay& replay, std::size_t from) {
+  std::size_t until = from + 1;
+  while (until < replay.events.size() && replay.events[until].kind != Kind::Move &&
+         replay.events[until].kind != Kind::Resume && replay.events[until].kind != Kind::End)
+    ++until;
   Replay sofar = replay;
   sofar.events.resize(until);
   const PlaybackResult played = PlayBack(sofar);
   if (played.fault) throw StoreError("a dealt game's events do not play back");
-  return Protocol() + ",\"game\":\"" + game + "\"" + head + ",\"next\":" + std::to_string(played.moves + 1) +
-         ",\"seeds\":[" + seeds + "],\"over\":" + (played.state.GameOver ? "true" : "false") +
-         ",\"score\":" + std::to_string(played.state.Score) + "}\n";
+  return OutcomeOf(played.state, played.moves);
+}
+
+// A step answered before, answered again.
+std::string RetryReply(const std::string& game, const Replay& replay, std::size_t from, const std::string& head) {
+  return StepReply(game, replay, from, head, PlayedOutcome(replay, from));
 }
 
 const char* ReasonCode(IllegalMove why) {
@@ -155,7 +179,8 @@ RankedAnswer RankedGames::Start(std::string_view body, const std::string& client
   const std::string game = GameIdText(id);
   const Replay& replay = recorder.Recording();
   store_.Insert({game, request.Accepted->Level, client, now, now, state.GameOver, false, EventBytes(replay)});
-  return {201, StepReply(game, replay, 0, ",\"level\":" + std::to_string(request.Accepted->Level)), {}};
+  return {201, StepReply(game, replay, 0, ",\"level\":" + std::to_string(request.Accepted->Level), OutcomeOf(state, 0)),
+          {}};
 }
 
 RankedAnswer RankedGames::Move(std::string_view body, const std::string& client, std::int64_t now) {
@@ -176,7 +201,7 @@ RankedAnswer RankedGames::Move(std::string_view body, const std::string& client,
     if (move.Move <= moves.size()) {
       const ReplayEvent& made = replay.events[moves[move.Move - 1]];
       if (made == ReplayEvent::Moved(move.From, move.To, move.Ms))
-        answer = {200, StepReply(game, replay, moves[move.Move - 1], head), {}};
+        answer = {200, RetryReply(game, replay, moves[move.Move - 1], head), {}};
       else
         answer = ErrorAnswer(409, "move_conflict", "This move was made before with other cells or another time");
       return false;
@@ -209,7 +234,7 @@ RankedAnswer RankedGames::Move(std::string_view body, const std::string& client,
     row.Events = EventBytes(recorder.Recording());
     row.Over = played.state.GameOver;
     row.LastActive = now;
-    answer = {200, StepReply(game, recorder.Recording(), at, head), {}};
+    answer = {200, StepReply(game, recorder.Recording(), at, head, OutcomeOf(played.state, played.moves + 1)), {}};
     return true;
   });
   return answer;
@@ -233,7 +258,7 @@ RankedAnswer RankedGames::Resume(std::string_view body, const std::string& clien
     if (resume.Resume <= resumes.size()) {
       const ReplayEvent& made = replay.events[resumes[resume.Resume - 1]];
       if (made == ReplayEvent::Resumed(resume.Ms))
-        answer = {200, StepReply(game, replay, resumes[resume.Resume - 1], head), {}};
+        answer = {200, RetryReply(game, replay, resumes[resume.Resume - 1], head), {}};
       else
         answer = ErrorAnswer(409, "resume_conflict", "This resume was made before at another time");
       return false;
@@ -261,7 +286,7 @@ RankedAnswer RankedGames::Resume(std::string_view body, const std::string& clien
     row.Events = EventBytes(recorder.Recording());
     row.Over = played.state.GameOver;
     row.LastActive = now;
-    answer = {200, StepReply(game, recorder.Recording(), at, head), {}};
+    answer = {200, StepReply(game, recorder.Recording(), at, head, OutcomeOf(played.state, played.moves)), {}};
     return true;
   });
   return answer;
