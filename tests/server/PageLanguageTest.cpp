@@ -223,6 +223,7 @@ TEST(PageLanguageTest, TranslatedPagesShowNoEnglishWords) {
     const std::vector<std::string> pages = {server::RenderListPage(secondPage, SomeRows(), *language),
                                             server::RenderListPage(emptyVerified, {}, *language),
                                             server::RenderListPage({2, server::Period::All, 1, false}, {}, *language),
+                                            server::RenderListPage({2, server::Period::All, 1, true, true}, {}, *language),
                                             server::RenderReplayPage(7, *language)};
     const auto leftovers = EnglishLeftovers(*language);
     ASSERT_GT(leftovers.size(), 20u) << "the check would find nothing";
