@@ -41,4 +41,22 @@ using RecordedPlayWatcher = std::function<void(const RulesState& state, int move
 RecordedPlay PlayRecordedGame(RulesState& state, ReplayRecorder& recorder, Moment start, const RecordedPlayer& player,
                               const SavedGame* fromBoard = nullptr, const RecordedPlayWatcher& watch = {});
 
+// The steps PlayRecordedGame is made of, for whoever plays a recorded game
+// one request at a time (the score server deals a game move by move).
+
+// Sets up a new game of `state.Level` begun at `start` (or one restored from
+// `fromBoard`) and plays the arrivals without a move that follow it, each
+// marked at 0 ms.
+void BeginRecordedGame(RulesState& state, ReplayRecorder& recorder, Moment start, const SavedGame* fromBoard = nullptr);
+
+// The move, its path already found legal, recorded at `ms`, its turn, then
+// the arrivals without a move that follow it, each marked at `ms`. The end
+// mark is the caller's: the game knows when it showed the end.
+void PlayRecordedMove(RulesState& state, ReplayRecorder& recorder, Cell from, Cell to, std::uint32_t ms);
+
+// The recorded game `sofar`, its state in `state`, goes on in a later run:
+// the resume mark at `ms`, the coming three drawn anew, then the arrivals
+// without a move that follow, each marked at `ms`.
+void ResumeRecordedGame(RulesState& state, ReplayRecorder& recorder, Replay sofar, std::uint32_t ms);
+
 }  // namespace pomavert

@@ -28,6 +28,11 @@ void ReplayRecorder::Continue(Replay replay, std::uint32_t ms) {
   Add(ReplayEvent::Resumed(ms));
 }
 
+void ReplayRecorder::GoOn(Replay replay) {
+  replay_ = std::move(replay);
+  recording_ = true;
+}
+
 void ReplayRecorder::Moved(Cell from, Cell to, std::uint32_t ms) { Add(ReplayEvent::Moved(from, to, ms)); }
 
 void ReplayRecorder::Ended(std::uint32_t ms) { Add(ReplayEvent::Ended(ms)); }

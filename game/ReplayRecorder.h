@@ -26,6 +26,9 @@ class ReplayRecorder final : public RandomSource {
   // The game recorded so far goes on after a restore, which draws the
   // coming three anew.
   void Continue(Replay replay, std::uint32_t ms);
+  // Records on after `replay` as it stands, adding no mark: a game kept
+  // elsewhere (the score server's dealt games) takes its next turn here.
+  void GoOn(Replay replay);
 
   void Moved(Cell from, Cell to, std::uint32_t ms);
   void Ended(std::uint32_t ms);

@@ -617,8 +617,12 @@ Spiele Pomavert, ein Denkspiel, in dem du auf einem 9×9-Feld Reihen aus fünf K
         <translation>Heute</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>Durch Wiederholung geprüft</translation>
+        <source>Ranked</source>
+        <translation>Gewertet</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>Wiederholung geprüft</translation>
     </message>
     <message>
         <source>All</source>
@@ -645,12 +649,20 @@ Spiele Pomavert, ein Denkspiel, in dem du auf einem 9×9-Feld Reihen aus fünf K
         <translation>Wiederholung</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>geprüft</translation>
+        <source>ranked</source>
+        <translation>gewertet</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>Wiederholung geprüft</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>ungeprüft</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>Noch keine gewerteten Ergebnisse für Level {0}{1}.</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -781,8 +793,8 @@ Spiele Pomavert, ein Denkspiel, in dem du auf einem 9×9-Feld Reihen aus fünf K
         <translation>die Seite ist keine ganze Zahl von 1 bis {0}</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show ist nicht verified oder all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show ist nicht ranked, verified oder all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

@@ -617,8 +617,12 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
         <translation>Hoy</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>Verificados por su repetición</translation>
+        <source>Ranked</source>
+        <translation>Clasificatorias</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>Repetición verificada</translation>
     </message>
     <message>
         <source>All</source>
@@ -645,12 +649,20 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
         <translation>Repetición</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>verificado</translation>
+        <source>ranked</source>
+        <translation>clasificatoria</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>repetición verificada</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>sin verificar</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>Aún no hay puntuaciones clasificatorias en el nivel {0}{1}.</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -781,8 +793,8 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
         <translation>la página no es un número entero del 1 al {0}</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show no es verified ni all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show no es ranked, verified ni all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

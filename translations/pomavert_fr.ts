@@ -617,8 +617,12 @@ Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un pla
         <translation>Aujourd’hui</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>Vérifiés par leur rediffusion</translation>
+        <source>Ranked</source>
+        <translation>Classées</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>Rediffusion vérifiée</translation>
     </message>
     <message>
         <source>All</source>
@@ -645,12 +649,20 @@ Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un pla
         <translation>Rediffusion</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>vérifié</translation>
+        <source>ranked</source>
+        <translation>classée</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>rediffusion vérifiée</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>Pas encore de score classé au niveau {0}{1}.</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -781,8 +793,8 @@ Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un pla
         <translation>la page n’est pas un nombre entier de 1 à {0}</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show n’est pas verified ou all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show n’est pas ranked, verified ou all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

@@ -617,8 +617,12 @@ Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 Ã
         <translation>Oggi</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>Verificati dal replay</translation>
+        <source>Ranked</source>
+        <translation>Classificate</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>Replay verificato</translation>
     </message>
     <message>
         <source>All</source>
@@ -645,12 +649,20 @@ Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 Ã
         <translation>Replay</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>verificato</translation>
+        <source>ranked</source>
+        <translation>classificata</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>replay verificato</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>Ancora nessun punteggio in classifica per il livello {0}{1}.</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -781,8 +793,8 @@ Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 Ã
         <translation>la pagina non Ã¨ un numero intero da 1 a {0}</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show non Ã¨ verified o all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show non Ã¨ ranked, verified o all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

@@ -616,8 +616,12 @@ Pomavert は、9×9 の盤で同じ色の玉を5つ並べるパズルです。
         <translation>今日</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>リプレイで検証済み</translation>
+        <source>Ranked</source>
+        <translation>ランク戦</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>リプレイ検証済み</translation>
     </message>
     <message>
         <source>All</source>
@@ -644,12 +648,20 @@ Pomavert は、9×9 の盤で同じ色の玉を5つ並べるパズルです。
         <translation>リプレイ</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>検証済み</translation>
+        <source>ranked</source>
+        <translation>ランク戦</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>リプレイ検証済み</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>未検証</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>レベル {0}{1}のランク戦スコアはまだありません。</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -780,8 +792,8 @@ Pomavert は、9×9 の盤で同じ色の玉を5つ並べるパズルです。
         <translation>ページが 1 から {0} までの整数ではありません</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show が verified でも all でもありません</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show が ranked でも verified でも all でもありません</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

@@ -618,8 +618,12 @@ Graj w Pomavert, łamigłówkę, w której układa się linie z pięciu kul na p
         <translation>Dziś</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>Zweryfikowane powtórką</translation>
+        <source>Ranked</source>
+        <translation>Rankingowe</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>Powtórka sprawdzona</translation>
     </message>
     <message>
         <source>All</source>
@@ -646,12 +650,20 @@ Graj w Pomavert, łamigłówkę, w której układa się linie z pięciu kul na p
         <translation>Powtórka</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>zweryfikowany</translation>
+        <source>ranked</source>
+        <translation>rankingowa</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>powtórka sprawdzona</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>Brak jeszcze wyników rankingowych na poziomie {0}{1}.</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -782,8 +794,8 @@ Graj w Pomavert, łamigłówkę, w której układa się linie z pięciu kul na p
         <translation>strona nie jest liczbą całkowitą od 1 do {0}</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show nie jest verified ani all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show nie jest ranked, verified ani all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

@@ -617,8 +617,12 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
         <translation>Hoje</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>Verificados pelo replay</translation>
+        <source>Ranked</source>
+        <translation>Ranqueadas</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>Replay verificado</translation>
     </message>
     <message>
         <source>All</source>
@@ -645,12 +649,20 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
         <translation>Replay</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>verificado</translation>
+        <source>ranked</source>
+        <translation>ranqueada</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>replay verificado</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>não verificado</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>Ainda não há pontuações ranqueadas no nível {0}{1}.</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -781,8 +793,8 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
         <translation>a página não é um número inteiro de 1 a {0}</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show não é verified nem all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show não é ranked, verified nem all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

@@ -618,8 +618,12 @@ Pomavert — головоломка «пять в ряд» на поле 9 × 9.
         <translation>Сегодня</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>Проверенные записью игры</translation>
+        <source>Ranked</source>
+        <translation>Рейтинговые</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>Запись игры проверена</translation>
     </message>
     <message>
         <source>All</source>
@@ -646,12 +650,20 @@ Pomavert — головоломка «пять в ряд» на поле 9 × 9.
         <translation>Запись игры</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>проверено</translation>
+        <source>ranked</source>
+        <translation>рейтинговая</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>запись игры проверена</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>не проверено</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>Рейтинговых результатов на уровне {0}{1} пока нет.</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -782,8 +794,8 @@ Pomavert — головоломка «пять в ряд» на поле 9 × 9.
         <translation>страница — не целое число от 1 до {0}</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show — не verified и не all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show — не ranked, не verified и не all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

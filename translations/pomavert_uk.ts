@@ -618,8 +618,12 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
         <translation>Сьогодні</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>Перевірені записом гри</translation>
+        <source>Ranked</source>
+        <translation>Рейтингові</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>Запис гри перевірено</translation>
     </message>
     <message>
         <source>All</source>
@@ -646,12 +650,20 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
         <translation>Запис гри</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>перевірено</translation>
+        <source>ranked</source>
+        <translation>рейтингова</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>запис гри перевірено</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>не перевірено</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>Рейтингових результатів на рівні {0}{1} поки немає.</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -782,8 +794,8 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
         <translation>сторінка — не ціле число від 1 до {0}</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show — не verified і не all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show — не ranked, не verified і не all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

@@ -616,8 +616,12 @@ Pomavert 是一款在 9×9 棋盘上把五个同色球连成一线的益智游�
         <translation>今天</translation>
     </message>
     <message>
-        <source>Verified by their replay</source>
-        <translation>经回放验证</translation>
+        <source>Ranked</source>
+        <translation>排位赛</translation>
+    </message>
+    <message>
+        <source>Replay checked</source>
+        <translation>回放已验证</translation>
     </message>
     <message>
         <source>All</source>
@@ -644,12 +648,20 @@ Pomavert 是一款在 9×9 棋盘上把五个同色球连成一线的益智游�
         <translation>回放</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>已验证</translation>
+        <source>ranked</source>
+        <translation>排位赛</translation>
+    </message>
+    <message>
+        <source>replay checked</source>
+        <translation>回放已验证</translation>
     </message>
     <message>
         <source>unverified</source>
         <translation>未验证</translation>
+    </message>
+    <message>
+        <source>No ranked scores yet for level {0}{1}.</source>
+        <translation>级别 {0}{1}还没有排位赛得分。</translation>
     </message>
     <message>
         <source>No verified scores yet for level {0}{1}.</source>
@@ -780,8 +792,8 @@ Pomavert 是一款在 9×9 棋盘上把五个同色球连成一线的益智游�
         <translation>页码不是 1 到 {0} 之间的整数</translation>
     </message>
     <message>
-        <source>show is not verified or all</source>
-        <translation>show 不是 verified 或 all</translation>
+        <source>show is not ranked, verified or all</source>
+        <translation>show 不是 ranked、verified 或 all</translation>
     </message>
     <message numerus="yes">
         <source>{0} points</source>

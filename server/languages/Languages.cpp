@@ -12,8 +12,8 @@ namespace {
 template <typename Texts, typename Visit>
 void EachText(Texts& t, Visit visit) {
   for (auto* text : {&t.ListTitle, &t.ListHeading, &t.LevelsLabel, &t.PeriodsLabel, &t.EntriesLabel, &t.PagesLabel,
-                     &t.VerifiedOnly, &t.AllEntries, &t.NameColumn, &t.ScoreColumn, &t.DateColumn, &t.TimeColumn,
-                     &t.ReplayColumn, &t.Verified, &t.Unverified, &t.NoVerifiedScores, &t.NoScores, &t.NoMoreScores,
+                     &t.RankedOnly, &t.VerifiedOnly, &t.AllEntries, &t.NameColumn, &t.ScoreColumn, &t.DateColumn, &t.TimeColumn,
+                     &t.ReplayColumn, &t.Ranked, &t.Verified, &t.Unverified, &t.NoRankedScores, &t.NoVerifiedScores, &t.NoScores, &t.NoMoreScores,
                      &t.PeriodNote, &t.BetterPage, &t.NextPage, &t.PageNumber, &t.ReplayTitle, &t.BoardLabel,
                      &t.StepBack, &t.StepForward, &t.SpeedLabel, &t.Loading, &t.BackToList, &t.Download, &t.Play,
                      &t.Pause, &t.MoveCounter, &t.ScoreNow, &t.Who, &t.LoadFailed, &t.NoSuchReplay, &t.NoSuchList,

@@ -63,10 +63,17 @@ std::string Sentence(std::string_view text, std::initializer_list<std::string_vi
   return EscapeHtml(Fill(text, values));
 }
 
-std::string ListAddress(int level, Period period, int page, bool verifiedOnly) {
+// The view, as the query names it.
+struct View {
+  bool VerifiedOnly, RankedOnly;
+  bool operator==(const View&) const = default;
+};
+View ViewOf(const ListQuery& query) { return {query.VerifiedOnly, query.RankedOnly}; }
+
+std::string ListAddress(int level, Period period, int page, View view) {
   std::string address = "toplist.asp?level=" + std::to_string(level);
   if (period != Period::All) address += "&amp;period=" + std::string(PeriodName(period));
-  if (!verifiedOnly) address += "&amp;show=all";
+  if (!view.RankedOnly) address += view.VerifiedOnly ? "&amp;show=verified" : "&amp;show=all";
   if (page > 1) address += "&amp;page=" + std::to_string(page);
   return address;
 }
@@ -88,23 +95,27 @@ std::string Header(int level, const PageTexts& texts) {
 std::string Navigation(const ListQuery& query, const PageTexts& texts) {
   std::string html = "<nav class=\"levels\" aria-label=\"" + EscapeHtml(texts.LevelsLabel) + "\">";
   for (int level = kLowestLevel; level <= kPlayableLevels; ++level)
-    html += Link(ListAddress(level, query.Within, 1, query.VerifiedOnly), std::to_string(level), level == query.Level);
+    html += Link(ListAddress(level, query.Within, 1, ViewOf(query)), std::to_string(level), level == query.Level);
   html += "</nav><nav class=\"periods\" aria-label=\"" + EscapeHtml(texts.PeriodsLabel) + "\">";
   for (const Period period : kPeriods)
-    html += Link(ListAddress(query.Level, period, 1, query.VerifiedOnly), PeriodLabel(period, texts),
+    html += Link(ListAddress(query.Level, period, 1, ViewOf(query)), PeriodLabel(period, texts),
                  period == query.Within);
   html += "</nav><nav class=\"periods\" aria-label=\"" + EscapeHtml(texts.EntriesLabel) + "\">";
-  html += Link(ListAddress(query.Level, query.Within, 1, true), EscapeHtml(texts.VerifiedOnly), query.VerifiedOnly);
-  html += Link(ListAddress(query.Level, query.Within, 1, false), EscapeHtml(texts.AllEntries), !query.VerifiedOnly);
+  const View ranked{true, true}, verified{true, false}, all{false, false};
+  html += Link(ListAddress(query.Level, query.Within, 1, ranked), EscapeHtml(texts.RankedOnly), ViewOf(query) == ranked);
+  html += Link(ListAddress(query.Level, query.Within, 1, verified), EscapeHtml(texts.VerifiedOnly),
+               ViewOf(query) == verified);
+  html += Link(ListAddress(query.Level, query.Within, 1, all), EscapeHtml(texts.AllEntries), ViewOf(query) == all);
   return html + "</nav>";
 }
 
-// A verified entry links to the page that plays its game; the others say
-// that nothing here has proven them.
+// A ranked or checked entry links to the page that plays its game, under
+// its mark; the others say that nothing here has proven them.
 std::string ReplayCell(const ListedScore& row, const PageTexts& texts) {
   if (!row.Verified) return "<span class=\"unverified\">" + EscapeHtml(texts.Unverified) + "</span>";
-  return "<a class=\"verified\" href=\"replay.asp?id=" + std::to_string(row.Id) + "\">" +
-         EscapeHtml(texts.Verified) + " &#9654;</a>";
+  const char* kind = row.Ranked ? "ranked" : "verified";
+  return "<a class=\"" + std::string(kind) + "\" href=\"replay.asp?id=" + std::to_string(row.Id) + "\">" +
+         EscapeHtml(row.Ranked ? texts.Ranked : texts.Verified) + " &#9654;</a>";
 }
 
 std::string Table(const ScoreList& list, const PageTexts& texts) {
@@ -124,6 +135,7 @@ std::string Table(const ScoreList& list, const PageTexts& texts) {
 
 std::string NoEntriesNote(const ListQuery& query, const PageTexts& texts) {
   const std::string_view sentence = query.Page > 1         ? texts.NoMoreScores
+                                    : query.RankedOnly   ? texts.NoRankedScores
                                     : query.VerifiedOnly ? texts.NoVerifiedScores
                                                          : texts.NoScores;
   const auto period = std::find(kPeriods.begin(), kPeriods.end(), query.Within) - kPeriods.begin();
@@ -135,11 +147,11 @@ std::string NoEntriesNote(const ListQuery& query, const PageTexts& texts) {
 std::string Pages(const ListQuery& query, const ScoreList& list, const PageTexts& texts) {
   if (query.Page == 1 && !list.HasNextPage) return {};
   std::string html = "<nav class=\"pages\" aria-label=\"" + EscapeHtml(texts.PagesLabel) + "\">";
-  html += query.Page > 1 ? Link(ListAddress(query.Level, query.Within, query.Page - 1, query.VerifiedOnly),
+  html += query.Page > 1 ? Link(ListAddress(query.Level, query.Within, query.Page - 1, ViewOf(query)),
                                 "&larr; " + EscapeHtml(texts.BetterPage), false)
                          : "<span class=\"here\"></span>";
   html += "<span class=\"here\">" + Sentence(texts.PageNumber, {std::to_string(query.Page)}) + "</span>";
-  html += list.HasNextPage ? Link(ListAddress(query.Level, query.Within, query.Page + 1, query.VerifiedOnly),
+  html += list.HasNextPage ? Link(ListAddress(query.Level, query.Within, query.Page + 1, ViewOf(query)),
                                   EscapeHtml(texts.NextPage) + " &rarr;", false)
                            : "<span class=\"here\"></span>";
   return html + "</nav>";

@@ -24,14 +24,24 @@ std::optional<Period> PeriodNamed(const std::string* name) {
   return std::nullopt;
 }
 
-// show=verified (the default) or show=all.
-std::optional<bool> VerifiedOnly(const std::string* show) {
-  if (!show || *show == "verified") return true;
-  if (*show == "all") return false;
-  return std::nullopt;
+// show=ranked (the default), show=verified or show=all.
+std::optional<ListQuery> Showing(const std::string* show) {
+  ListQuery query;
+  if (!show || *show == "ranked") {
+    query.RankedOnly = query.VerifiedOnly = true;
+  } else if (*show == "verified") {
+    query.VerifiedOnly = true;
+  } else if (*show != "all") {
+    return std::nullopt;
+  }
+  return query;
 }
 
 }  // namespace
+
+std::string_view ShowName(const ListQuery& query) {
+  return query.RankedOnly ? "ranked" : query.VerifiedOnly ? "verified" : "all";
+}
 
 std::string_view PeriodName(Period period) {
   switch (period) {
@@ -48,7 +58,7 @@ ListRequestCheck ReadListQuery(const QueryFields& fields) {
   const auto level = NumberIn(fields.Find("level"), 1, kLowestLevel, kHighScoreBlocks);
   const auto period = PeriodNamed(fields.Find("period"));
   const auto page = NumberIn(fields.Find("page"), 1, 1, kLastPage);
-  const auto verifiedOnly = VerifiedOnly(fields.Find("show"));
+  const auto showing = Showing(fields.Find("show"));
   const auto refuse = [&check](ListFault fault, std::string reason) {
     check.Fault = fault;
     check.Reason = std::move(reason);
@@ -62,10 +72,10 @@ ListRequestCheck ReadListQuery(const QueryFields& fields) {
     refuse(ListFault::Period, "the period is not all, month, week or day");
   else if (!page)
     refuse(ListFault::Page, "the page is not a whole number from 1 to " + std::to_string(kLastPage));
-  else if (!verifiedOnly)
-    refuse(ListFault::Show, "show is not verified or all");
+  else if (!showing)
+    refuse(ListFault::Show, "show is not ranked, verified or all");
   else
-    check.Accepted = ListQuery{*level, *period, *page, *verifiedOnly};
+    check.Accepted = ListQuery{*level, *period, *page, showing->VerifiedOnly, showing->RankedOnly};
   return check;
 }
 

@@ -26,9 +26,13 @@ struct ListRequestCheck {
 };
 
 // level=1..6 (default 1), period=all|month|week|day (default all),
-// page=1..10000 (default 1), show=verified|all (default verified: only the
-// entries whose replay was played here). Other fields are ignored.
+// page=1..10000 (default 1), show=ranked|verified|all (default ranked: only
+// the games whose seeds this server dealt; verified: those whose replay was
+// played here, ranked ones among them). Other fields are ignored.
 ListRequestCheck ReadListQuery(const QueryFields& fields);
+
+// "ranked", "verified", "all": the view's name in addresses.
+std::string_view ShowName(const ListQuery& query);
 
 // "all", "month", "week", "day": the period's name in addresses.
 std::string_view PeriodName(Period period);

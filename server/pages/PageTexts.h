@@ -22,11 +22,13 @@ struct PageTexts {
   std::string_view ListHeading;  // "Pomavert high scores · level {0}"
   std::string_view LevelsLabel, PeriodsLabel, EntriesLabel, PagesLabel;  // read out by screen readers
   std::array<std::string_view, 4> PeriodNames;  // all time, 30 days, 7 days, today
-  std::string_view VerifiedOnly, AllEntries;
+  // The views: games the server dealt, replays checked, every entry.
+  std::string_view RankedOnly, VerifiedOnly, AllEntries;
   std::string_view NameColumn, ScoreColumn, DateColumn, TimeColumn, ReplayColumn;
-  std::string_view Verified, Unverified;
+  // Each entry's mark: dealt here, its replay checked, nothing proven.
+  std::string_view Ranked, Verified, Unverified;
   // "{0}" the level, "{1}" the period in PeriodNote or nothing.
-  std::string_view NoVerifiedScores, NoScores, NoMoreScores;
+  std::string_view NoRankedScores, NoVerifiedScores, NoScores, NoMoreScores;
   std::string_view PeriodNote;  // " ({0})"
   std::string_view BetterPage, NextPage, PageNumber;
 

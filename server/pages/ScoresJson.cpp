@@ -31,7 +31,7 @@ std::string JsonString(std::string_view text) {
 std::string RenderScoresJson(const ListQuery& query, const ScoreList& list) {
   std::string json = "{\"level\":" + std::to_string(query.Level) + ",\"period\":" +
                      JsonString(PeriodName(query.Within)) + ",\"show\":" +
-                     (query.VerifiedOnly ? "\"verified\"" : "\"all\"") + ",\"page\":" + std::to_string(query.Page) +
+                     JsonString(ShowName(query)) + ",\"page\":" + std::to_string(query.Page) +
                      ",\"perPage\":" + std::to_string(kScoresPerPage) +
                      ",\"hasMore\":" + (list.HasNextPage ? "true" : "false") + ",\"scores\":[";
   for (std::size_t i = 0; i < list.Rows.size(); ++i) {
@@ -41,7 +41,8 @@ std::string RenderScoresJson(const ListQuery& query, const ScoreList& list) {
             ",\"score\":" + std::to_string(row.Score) + ",\"date\":" + JsonString(row.Date) +
             ",\"time\":" + JsonString(FormatPlayTime(row.PlaySeconds)) +
             ",\"seconds\":" + std::to_string(row.PlaySeconds) +
-            ",\"verified\":" + (row.Verified ? "true" : "false");
+            ",\"verified\":" + (row.Verified ? "true" : "false") +
+            ",\"mark\":" + (row.Ranked ? "\"ranked\"" : row.Verified ? "\"replay checked\"" : "\"unverified\"");
     if (row.Verified) json += ",\"replay\":\"/api/v1/replays/" + std::to_string(row.Id) + "\"";
     json += "}";
   }

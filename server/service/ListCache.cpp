@@ -5,7 +5,7 @@
 namespace pomavert::server {
 
 ListCache::Key ListCache::KeyOf(const ListQuery& query) {
-  return {query.Level, query.Within, query.Page, query.VerifiedOnly};
+  return {query.Level, query.Within, query.Page, query.VerifiedOnly, query.RankedOnly};
 }
 
 ListCache::Kept ListCache::Find(const std::string& version, const ListQuery& query, std::string_view form) const {

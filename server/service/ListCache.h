@@ -40,7 +40,7 @@ class ListCache {
                 std::shared_ptr<const std::string> body);
 
  private:
-  using Key = std::tuple<int, Period, int, bool>;
+  using Key = std::tuple<int, Period, int, bool, bool>;
   static Key KeyOf(const ListQuery& query);
   struct Page {
     std::shared_ptr<const ScoreList> List;

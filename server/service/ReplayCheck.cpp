@@ -119,7 +119,7 @@ ReplayCheck CheckReplay(const Upload& claimed, std::string_view bytes, Day today
     return check;
   }
   ReplayReadFault unreadable;
-  const auto replay = ParseReplay(
+  auto replay = ParseReplay(
       std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &unreadable);
   if (!replay) return Refused("the replay cannot be read: " + WhyUnreadable(unreadable));
   if (replay->level != claimed.Level)
@@ -148,6 +148,7 @@ ReplayCheck CheckReplay(const Upload& claimed, std::string_view bytes, Day today
   entry.Replay.assign(bytes);
   entry.Verified = !replay->restoredFrom;
   check.Accepted = std::move(entry);
+  check.Played = std::move(*replay);
   return check;
 }
 

@@ -21,6 +21,8 @@ struct ReplayCheck {
   // uploaded name; nothing when the replay contradicts the upload.
   std::optional<Upload> Accepted;
   std::string Reason;  // why not, for the answer
+  // The replay as read, when it was accepted with one.
+  std::optional<Replay> Played;
 };
 
 // Plays the replay that came with `claimed` (its query fields, checked)

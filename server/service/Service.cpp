@@ -12,6 +12,7 @@
 #include "server/pages/ListPage.h"
 #include "server/pages/ListRequest.h"
 #include "server/pages/PageLanguage.h"
+#include "server/service/RankedRequests.h"
 #include "server/service/ReplayCheck.h"
 #include "server/pages/ReplayJson.h"
 #include "server/pages/ReplayPage.h"
@@ -22,6 +23,8 @@ namespace pomavert::server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kRankedPrefix = "/api/v1/ranked/";
 
 // The upload's six fields travel in the query; the body holds the game's
 // replay, when it has one. A small body of another kind is tolerated (and
@@ -115,9 +118,16 @@ const char* CutReason(HttpRoutes::Cut why) {
 
 ScoreService::ScoreService(ScoreStore& store, UploadAllowance& uploads, Metrics& metrics, ListVersion& lists,
                            ServiceSettings settings)
-    : store_(store), uploads_(uploads), metrics_(metrics), lists_(lists), settings_(std::move(settings)) {}
+    : store_(store),
+      uploads_(uploads),
+      metrics_(metrics),
+      lists_(lists),
+      settings_(std::move(settings)),
+      rankedStore_(store),
+      ranked_(rankedStore_, settings_.Ranked) {}
 
 std::size_t ScoreService::BodyLimit(const HttpRequest& head) const {
+  if (head.Method == "POST" && head.Path().starts_with(kRankedPrefix)) return kRankedBodyBytes;
   if (head.Method != "POST" || head.Path() != kUploadPath) return 0;
   return CarriesReplay(head) ? kMaxReplayBytes : kUploadFormBytes;
 }
@@ -144,6 +154,9 @@ const ScoreService::Route ScoreService::kRoutes[] = {
     {"GET", "/pomavert/replay.pomavert-replay", "replay_file", When::Database, &ScoreService::ReplayFile},
     {"GET", "/healthz", "health", When::Database, &ScoreService::Health},
     {"GET", "/metrics", "metrics", When::AtOnce, &ScoreService::ShowMetrics},
+    {"POST", "/api/v1/ranked/start", "ranked_start", When::Database, &ScoreService::StartRanked},
+    {"POST", "/api/v1/ranked/move", "ranked_move", When::Database, &ScoreService::MoveRanked},
+    {"POST", "/api/v1/ranked/resume", "ranked_resume", When::Database, &ScoreService::ResumeRanked},
 };
 
 // Whatever no row names.
@@ -281,7 +294,13 @@ ScoreService::Handling ScoreService::TakeUpload(Shared exchange) {
       metrics_.CountUpload("banned");
       return Text(403, "Not stored: this name or address may not upload here.");
     }
-    const auto added = TimedStoreCall([&] { return store_.Insert(*played.Accepted); });
+    Upload entry = *played.Accepted;
+    // A dealt game is ranked when it is the game dealt here, once.
+    if (entry.Verified && played.Played && played.Played->dealtGame)
+      entry.Ranked = TimedStoreCall([&] {
+        return ranked_.ClaimRankedUpload(*played.Played->dealtGame, *played.Played, std::time(nullptr));
+      });
+    const auto added = TimedStoreCall([&] { return store_.Insert(entry); });
     if (added) SeeNewVersion();
     metrics_.CountUpload(added ? "stored" : "duplicate");
     return Text(200, added ? "Stored." : "Stored already.");
@@ -432,6 +451,55 @@ ScoreService::Handling ScoreService::ReplayFile(Shared exchange) {
   } catch (const StoreError& error) {
     return StoreUnavailable(error);
   }
+}
+
+namespace {
+
+bool CarriesJson(const HttpRequest& request) {
+  const std::string_view type = request.Header("Content-Type");
+  return WithoutBlanks(type.substr(0, type.find(';'))) == "application/json";
+}
+
+std::int64_t UnixNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+}  // namespace
+
+// Each request of a dealt game is one transaction, committed before the
+// answer goes out.
+template <class Play>
+ScoreService::Handling ScoreService::PlayRanked(const Exchange& exchange, Play play) {
+  RankedAnswer ranked;
+  if (!CarriesJson(exchange.Request)) {
+    ranked = {400, "{\"protocol\":1,\"error\":\"bad_request\",\"message\":\"The request is not understood: the body "
+                   "must be application/json.\"}\n", {}};
+  } else {
+    try {
+      ranked = TimedStoreCall([&] { return play(exchange.Request.Body, exchange.Client, UnixNow()); });
+    } catch (const StoreError& error) {
+      std::fprintf(stderr, "pomavert-scores: %s\n", error.what());
+      ranked = {503, "{\"protocol\":1,\"error\":\"unavailable\",\"message\":\"The score store does not answer; "
+                     "try again in a moment.\"}\n", "5"};
+    }
+  }
+  HttpAnswer answer;
+  answer.Status = ranked.Status;
+  answer.Body = std::move(ranked.Body);
+  answer.ContentType = "application/json; charset=utf-8";
+  answer.Set("Cache-Control", "no-store");
+  if (!ranked.RetryAfter.empty()) answer.Set("Retry-After", ranked.RetryAfter);
+  return answer;
+}
+
+ScoreService::Handling ScoreService::StartRanked(Shared exchange) {
+  return PlayRanked(*exchange, [this](auto&&... a) { return ranked_.Start(a...); });
+}
+
+ScoreService::Handling ScoreService::MoveRanked(Shared exchange) {
+  return PlayRanked(*exchange, [this](auto&&... a) { return ranked_.Move(a...); });
+}
+
+ScoreService::Handling ScoreService::ResumeRanked(Shared exchange) {
+  return PlayRanked(*exchange, [this](auto&&... a) { return ranked_.Resume(a...); });
 }
 
 ScoreService::Handling ScoreService::Health(Shared) {

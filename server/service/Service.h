@@ -10,6 +10,7 @@
 #include "server/service/ListCache.h"
 #include "server/storage/ListVersion.h"
 #include "server/service/Metrics.h"
+#include "server/service/RankedGames.h"
 #include "server/pages/PageTexts.h"
 #include "server/storage/ScoreStore.h"
 #include "server/storage/UploadAllowance.h"
@@ -21,6 +22,7 @@ struct ServiceSettings {
   std::vector<AddressRange> MetricsFrom;
   bool RequireReplay = false;  // refuse the uploads no replay here proves
   LogQueue* AccessLog = nullptr;  // where the access log goes; nowhere when null
+  RankedLimits Ranked;
 };
 
 // The score server's routes, one row each in the table in Service.cpp (a
@@ -34,6 +36,8 @@ struct ServiceSettings {
 //   GET  /api/v1/scores             the same list as JSON
 //   GET  /healthz                   200 while the store answers
 //   GET  /metrics                   counters for monitoring, to some addresses only
+//   POST /api/v1/ranked/start, /move, /resume  a game whose seeds the server deals
+//                                   (docs/ranked-play.md)
 // and one access log line per request (naming the client; behind a trusted
 // proxy, the client the proxy names). The two pages speak the visitor's
 // language, as the browser's Accept-Language asks; the JSON and the answers
@@ -80,6 +84,11 @@ class ScoreService : public HttpRoutes {
   Handling Health(Shared exchange);
   Handling ShowMetrics(Shared exchange);
   Handling NotFound(Shared exchange);
+  Handling StartRanked(Shared exchange);
+  Handling MoveRanked(Shared exchange);
+  Handling ResumeRanked(Shared exchange);
+  template <class Play>
+  Handling PlayRanked(const Exchange& exchange, Play play);
 
   void SeeNewVersion();
   template <class Render>
@@ -94,6 +103,8 @@ class ScoreService : public HttpRoutes {
   ListVersion& lists_;
   ListCache pages_;
   ServiceSettings settings_;
+  RankedStore rankedStore_;
+  RankedGames ranked_;
 };
 
 }  // namespace pomavert::server

@@ -92,7 +92,9 @@ class PostgresDatabase : public SqlDatabase {
                        " RETURN NULL;"
                        " END $body$",
                        "CREATE TRIGGER scores_changed AFTER INSERT OR UPDATE OR DELETE ON scores"
-                       " FOR EACH ROW EXECUTE FUNCTION count_list_change()"}};
+                       " FOR EACH ROW EXECUTE FUNCTION count_list_change()"},
+                      "BEGIN",
+                      " FOR UPDATE"};
 };
 
 }  // namespace

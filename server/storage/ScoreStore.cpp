@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/storage/ScoreStore.h"
 
+#include "server/storage/Hex.h"
+
 #include <openssl/evp.h>
 
 #include <ctime>
@@ -51,6 +53,30 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
         // The verified view of a period takes its days' entries by date.
         "CREATE INDEX scores_verified_played_on ON scores (level, verified, played_on)",
     },
+    {
+        // Each entry's mark: 0 unverified, 1 its replay checked, 2 ranked (a
+        // game whose seeds this server dealt). What was verified before
+        // dealt games existed had its replay checked.
+        "ALTER TABLE scores ADD COLUMN mark INTEGER NOT NULL DEFAULT 0",
+        "UPDATE scores SET mark = 1 WHERE verified = 1",
+        "CREATE INDEX scores_mark_ranked ON scores (level, mark, score DESC, play_seconds, id)",
+        "CREATE INDEX scores_mark_played_on ON scores (level, mark, played_on)",
+        // The key every seed of a dealt game comes from: one row, made once,
+        // shared by every server on the database.
+        "CREATE TABLE deal_secret (slot INTEGER PRIMARY KEY, secret TEXT NOT NULL)",
+        // The dealt games: their events so far as a replay file in hex.
+        "CREATE TABLE ranked_games ("
+        " game TEXT PRIMARY KEY,"
+        " level INTEGER NOT NULL,"
+        " client TEXT NOT NULL,"
+        " started_at BIGINT NOT NULL,"
+        " last_active BIGINT NOT NULL,"
+        " over INTEGER NOT NULL DEFAULT 0,"
+        " uploaded INTEGER NOT NULL DEFAULT 0,"
+        " events TEXT NOT NULL)",
+        "CREATE INDEX ranked_games_open ON ranked_games (client, over, last_active)",
+        "CREATE INDEX ranked_games_idle ON ranked_games (over, last_active)",
+    },
 };
 
 // What each client may still upload, shared by every server on the
@@ -60,80 +86,67 @@ const std::vector<std::vector<std::string>> kSchemaSteps = {
 const std::string kBansTable =
     "CREATE TABLE IF NOT EXISTS bans (kind TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (kind, value))";
 
-const std::string kAllowanceTable =
-    "CREATE TABLE IF NOT EXISTS upload_allowance ("
-    " client TEXT PRIMARY KEY,"
-    " tokens DOUBLE PRECISION NOT NULL,"
-    " updated_at DOUBLE PRECISION NOT NULL)";
+std::string AllowanceTable(const std::string& table) {
+  return "CREATE TABLE IF NOT EXISTS " + table +
+         " ("
+         " client TEXT PRIMARY KEY,"
+         " tokens DOUBLE PRECISION NOT NULL,"
+         " updated_at DOUBLE PRECISION NOT NULL)";
+}
+
+// Uploads, and starts of dealt games.
+const char* const kAllowanceTables[] = {"upload_allowance", "ranked_start_allowance"};
 
 // One token bucket step in one statement, so that servers taking from the
 // same client at once cannot both spend its last token. $1 client, $2 the
 // burst, $3 now, $4 tokens a second. No row comes back when none is left.
-std::string TakeAllowanceSql() {
+std::string TakeAllowanceSql(const std::string& table) {
   const std::string burst = "CAST($2 AS DOUBLE PRECISION)";
-  const std::string elapsed = "(CASE WHEN EXCLUDED.updated_at > upload_allowance.updated_at"
-                              " THEN EXCLUDED.updated_at - upload_allowance.updated_at ELSE 0 END)";
-  const std::string refilled = "upload_allowance.tokens + " + elapsed + " * CAST($4 AS DOUBLE PRECISION)";
+  const std::string elapsed = "(CASE WHEN EXCLUDED.updated_at > " + table + ".updated_at"
+                              " THEN EXCLUDED.updated_at - " + table + ".updated_at ELSE 0 END)";
+  const std::string refilled = table + ".tokens + " + elapsed + " * CAST($4 AS DOUBLE PRECISION)";
   const std::string now = "(CASE WHEN " + refilled + " > " + burst + " THEN " + burst + " ELSE " + refilled + " END)";
-  return "INSERT INTO upload_allowance (client, tokens, updated_at)"
+  return "INSERT INTO " + table + " (client, tokens, updated_at)"
          " VALUES ($1, " + burst + " - 1, CAST($3 AS DOUBLE PRECISION))"
          " ON CONFLICT (client) DO UPDATE SET tokens = " + now + " - 1, updated_at = EXCLUDED.updated_at"
          " WHERE " + now + " >= 1"
          " RETURNING tokens";
 }
 
-const std::string kTakeAllowance = TakeAllowanceSql();
+const std::string kTakeAllowance[] = {TakeAllowanceSql(kAllowanceTables[0]), TakeAllowanceSql(kAllowanceTables[1])};
 
 // Clients whose allowance is full again need no row.
-const std::string kForgetFullAllowances =
-    "DELETE FROM upload_allowance WHERE updated_at < CAST($1 AS DOUBLE PRECISION)";
+std::string ForgetFullAllowancesSql(const std::string& table) {
+  return "DELETE FROM " + table + " WHERE updated_at < CAST($1 AS DOUBLE PRECISION)";
+}
+const std::string kForgetFullAllowances[] = {ForgetFullAllowancesSql(kAllowanceTables[0]),
+                                             ForgetFullAllowancesSql(kAllowanceTables[1])};
 
 // The same six values, or the same replay, make no second entry.
 const std::string kInsert =
     "INSERT INTO scores (level, player_name, score, played_on, play_seconds, address, uploaded_at, verified,"
-    " replay, replay_sha256)"
-    " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, NULLIF($9, ''), NULLIF($10, ''))"
+    " replay, replay_sha256, mark)"
+    " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, NULLIF($9, ''), NULLIF($10, ''), $11)"
     " ON CONFLICT DO NOTHING"
     " RETURNING id";
 
 // All time walks a ranking index; a period takes the days' entries by date
-// and ranks only those. The verified view names its value rather than
-// comparing, so that its own ranking index gives the order.
-std::string ListSql(bool verifiedOnly, bool since) {
-  return std::string("SELECT player_name, score, played_on, play_seconds, verified, id FROM scores"
+// and ranks only those. The ranked and verified views name their value
+// rather than comparing, so that their own ranking index gives the order.
+std::string ListSql(const char* only, bool since) {
+  return std::string("SELECT player_name, score, played_on, play_seconds, verified, id, mark FROM scores"
                      " WHERE level = $1") +
-         (verifiedOnly ? " AND verified = 1" : "") + (since ? " AND played_on >= $4" : "") +
-         " ORDER BY score DESC, play_seconds, id LIMIT $2 OFFSET $3";
+         only + (since ? " AND played_on >= $4" : "") + " ORDER BY score DESC, play_seconds, id LIMIT $2 OFFSET $3";
 }
 
-// By [verified only][within a period].
-const std::string kList[2][2] = {{ListSql(false, false), ListSql(false, true)},
-                                 {ListSql(true, false), ListSql(true, true)}};
+// By [all, verified only, ranked only][within a period].
+const std::string kList[3][2] = {{ListSql("", false), ListSql("", true)},
+                                 {ListSql(" AND verified = 1", false), ListSql(" AND verified = 1", true)},
+                                 {ListSql(" AND mark = 2", false), ListSql(" AND mark = 2", true)}};
 
 const std::string kReplayOf =
-    "SELECT player_name, score, played_on, play_seconds, verified, id, level, replay FROM scores"
+    "SELECT player_name, score, played_on, play_seconds, verified, id, mark, level, replay FROM scores"
     " WHERE id = $1 AND replay IS NOT NULL";
-
-std::string Hex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 15];
-  }
-  return hex;
-}
-
-int HexDigit(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
-
-std::string FromHex(std::string_view hex) {
-  std::string bytes(hex.size() / 2, '\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    bytes[i] = static_cast<char>(HexDigit(hex[2 * i]) << 4 | HexDigit(hex[2 * i + 1]));
-  return bytes;
-}
 
 std::string Sha256Hex(std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -159,9 +172,10 @@ std::string UtcTimestamp() {
 
 int WholeNumber(const std::string& text) { return text.empty() ? 0 : std::stoi(text); }
 
-// name, score, date, seconds, verified, id
+// name, score, date, seconds, verified, id, mark
 ListedScore Listed(const SqlRow& row, int rank) {
-  return {rank, row[0], WholeNumber(row[1]), row[2], WholeNumber(row[3]), row[4] == "1", std::stoll(row[5])};
+  return {rank, row[0], WholeNumber(row[1]), row[2], WholeNumber(row[3]), row[4] == "1", std::stoll(row[5]),
+          row[6] == "2"};
 }
 
 }  // namespace
@@ -211,7 +225,7 @@ void ScoreStore::Migrate(SqlConnection& connection) {
       const SqlValue next[] = {std::int64_t{step + 1}};
       connection.Run("INSERT INTO schema_version (version) VALUES ($1)", next);
     }
-    connection.Run(kAllowanceTable);
+    for (const char* table : kAllowanceTables) connection.Run(AllowanceTable(table));
     connection.Run(kBansTable);
     connection.Run("COMMIT");
   } catch (const StoreError&) {
@@ -231,7 +245,8 @@ std::optional<std::int64_t> ScoreStore::Insert(const Upload& upload) {
                              UtcTimestamp(),
                              std::int64_t{upload.Verified},
                              hasReplay ? Hex(upload.Replay) : std::string(),
-                             hasReplay ? Sha256Hex(upload.Replay) : std::string()};
+                             hasReplay ? Sha256Hex(upload.Replay) : std::string(),
+                             std::int64_t{upload.Ranked ? 2 : upload.Verified ? 1 : 0}};
   const auto rows = WithConnection([&](SqlConnection& connection) { return connection.Run(kInsert, values); });
   if (rows.empty()) return std::nullopt;
   return std::stoll(rows[0][0]);
@@ -250,7 +265,8 @@ ScoreList ScoreStore::List(const ListQuery& query, Day today) {
                              FirstDayOf(query.Within, today)};
   const bool since = query.Within != Period::All;
   const auto rows = WithConnection([&](SqlConnection& connection) {
-    return connection.Run(kList[query.VerifiedOnly][since], std::span(values, since ? 4 : 3));
+    const int only = query.RankedOnly ? 2 : query.VerifiedOnly ? 1 : 0;
+    return connection.Run(kList[only][since], std::span(values, since ? 4 : 3));
   });
   ScoreList list;
   list.HasNextPage = rows.size() > kScoresPerPage;
@@ -264,19 +280,31 @@ std::optional<StoredReplay> ScoreStore::ReplayOf(std::int64_t id) {
   const SqlValue values[] = {id};
   const auto rows = WithConnection([&](SqlConnection& connection) { return connection.Run(kReplayOf, values); });
   if (rows.empty()) return std::nullopt;
-  return StoredReplay{Listed(rows[0], 0), WholeNumber(rows[0][6]), FromHex(rows[0][7])};
+  return StoredReplay{Listed(rows[0], 0), WholeNumber(rows[0][7]), FromHex(rows[0][8]).value_or(std::string())};
 }
 
-bool ScoreStore::TakeAllowance(const std::string& client, double perSecond, double burst, double now) {
+bool ScoreStore::TakeAllowance(const std::string& client, double perSecond, double burst, double now,
+                               Allowance which) {
+  const auto table = static_cast<std::size_t>(which);
   const SqlValue values[] = {client, std::to_string(burst), std::to_string(now), std::to_string(perSecond)};
-  const bool allowed =
-      WithConnection([&](SqlConnection& connection) { return !connection.Run(kTakeAllowance, values).empty(); });
+  const bool allowed = WithConnection(
+      [&](SqlConnection& connection) { return !connection.Run(kTakeAllowance[table], values).empty(); });
   if (++allowanceCalls_ % 1000 == 0) {
     const SqlValue fullSince[] = {std::to_string(now - burst / perSecond)};
-    WithConnection([&](SqlConnection& connection) { return connection.Run(kForgetFullAllowances, fullSince); });
+    WithConnection(
+        [&](SqlConnection& connection) { return connection.Run(kForgetFullAllowances[table], fullSince); });
   }
   return allowed;
 }
+
+void ScoreStore::Borrow(const std::function<void(SqlConnection&)>& work) {
+  WithConnection([&](SqlConnection& connection) {
+    work(connection);
+    return 0;
+  });
+}
+
+const SqlDialect& ScoreStore::Dialect() const { return database_->Dialect(); }
 
 bool ScoreStore::Banned(const std::string& name, const std::string& address) {
   const SqlValue values[] = {name, address};

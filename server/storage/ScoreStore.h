@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -73,7 +74,16 @@ class ScoreStore {
   // Takes one upload from the client's allowance kept in the database (a
   // burst of `burst`, refilled at `perSecond`), so that every server on it
   // shares one. `now` is in seconds since 1970. False when none is left.
-  bool TakeAllowance(const std::string& client, double perSecond, double burst, double now);
+  // Starts of dealt games have an allowance of their own, kept alike.
+  enum class Allowance { Uploads, RankedStarts };
+  bool TakeAllowance(const std::string& client, double perSecond, double burst, double now,
+                     Allowance which = Allowance::Uploads);
+
+  // Lends one of its connections to `work`, for the stores whose tables
+  // live in the same database (the dealt games). A StoreError that `work`
+  // lets out drops the connection.
+  void Borrow(const std::function<void(SqlConnection&)>& work);
+  const SqlDialect& Dialect() const;
 
   // The operator's tools: bans checked on every upload, the latest entries
   // of a name or an address, and removing one entry.

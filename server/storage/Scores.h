@@ -24,6 +24,9 @@ struct Upload {
   std::string Replay;
   // True when the replay was played here and agreed from the first move.
   bool Verified = false;
+  // True when the replay is, event for event, a game whose seeds this
+  // server dealt, played to its end.
+  bool Ranked = false;
 };
 
 enum class Period { All, Month, Week, Day };
@@ -38,6 +41,8 @@ struct ListQuery {
   // Only the entries whose replay was played here; the ranks are counted
   // among them.
   bool VerifiedOnly = false;
+  // Only the games whose seeds this server dealt (the default view).
+  bool RankedOnly = false;
 };
 
 // One row of an online list.
@@ -49,6 +54,7 @@ struct ListedScore {
   std::int32_t PlaySeconds = 0;
   bool Verified = false;
   std::int64_t Id = 0;  // the entry's number, which its replay is found by
+  bool Ranked = false;  // a game whose seeds this server dealt
 };
 
 }  // namespace pomavert::server

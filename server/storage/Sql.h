@@ -41,6 +41,10 @@ struct SqlDialect {
   // Triggers that add one to list_changes (the row `id % 16`) for every
   // entry inserted, updated or deleted.
   std::vector<std::string> CountChanges;
+  // Begin a transaction that writes, and what a SELECT ends with to keep
+  // its rows from other writers until the commit.
+  std::string BeginWrite;
+  std::string LockRows;
 };
 
 class SqlDatabase {

@@ -39,13 +39,21 @@ class SqliteConnection : public SqlConnection {
   std::vector<SqlRow> Run(const std::string& sql, std::span<const SqlValue> parameters) override {
     sqlite3_stmt* statement = Prepared(sql);
     Bind(statement, parameters);
+    // A transaction keeps the write turn from its BEGIN to its end: a writer
+    // waiting for the turn inside SQLite's busy wait would otherwise hold it
+    // while this connection could not finish its transaction.
+    const bool begins = sql.starts_with("BEGIN"), ends = sql == "COMMIT" || sql == "ROLLBACK";
     std::unique_lock<std::mutex> turn(writes_, std::defer_lock);
-    if (!sqlite3_stmt_readonly(statement)) turn.lock();
+    if (begins && !transaction_)
+      transaction_ = std::unique_lock<std::mutex>(writes_);
+    else if (!transaction_ && !sqlite3_stmt_readonly(statement))
+      turn.lock();
     std::vector<SqlRow> rows;
     int step;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(Row(statement));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (ends && transaction_ && sqlite3_get_autocommit(db_)) transaction_.unlock();
     if (step != SQLITE_DONE) throw StoreError(std::string("the database refused a statement: ") + sqlite3_errmsg(db_));
     return rows;
   }
@@ -89,6 +97,7 @@ class SqliteConnection : public SqlConnection {
 
   sqlite3* db_ = nullptr;
   std::mutex& writes_;
+  std::unique_lock<std::mutex> transaction_;  // held from BEGIN to COMMIT or ROLLBACK
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
@@ -128,7 +137,9 @@ class SqliteDatabase : public SqlDatabase {
   std::mutex writes_;
   SqlDialect dialect_{"id INTEGER PRIMARY KEY",
                       {"BEGIN IMMEDIATE"},
-                      {CountOn("insert", "NEW"), CountOn("update", "NEW"), CountOn("delete", "OLD")}};
+                      {CountOn("insert", "NEW"), CountOn("update", "NEW"), CountOn("delete", "OLD")},
+                      "BEGIN IMMEDIATE",
+                      ""};
 };
 
 }  // namespace

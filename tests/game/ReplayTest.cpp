@@ -4,6 +4,7 @@
 // replay the game could not have made refused with its place and reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "BoardText.h"
@@ -153,6 +154,57 @@ TEST(Playback, AGameSavedAndContinuedIsOneReplay) {
   EXPECT_EQ(result.state.Score, again.Score);
   EXPECT_EQ(result.state.Board.codes, again.Board.codes);
   EXPECT_EQ(std::count(whole->events.begin(), whole->events.end(), ReplayEvent::Resumed(31000)), 1);
+}
+
+// A game kept only as its replay between moves, as the score server keeps a
+// dealt one: each move rebuilds the state by playback and records on from
+// the file. It must be the very game recorded in one go, resume included.
+TEST(Playback, AGameRecordedOneMoveAtATimeFromItsFileIsTheGameRecordedInOneGo) {
+  for (int level = 1; level <= 5; ++level) {
+    ClockSeededRandom seeds, picker;
+    seeds.Pin(40 + level);
+    picker.Pin(50 + level);
+    const RecordedGame whole = RecordRandomGame(level, seeds, picker);
+
+    ClockSeededRandom again;
+    again.Pin(40 + level);
+    ReplayRecorder recorder(again);
+    GameState state;
+    state.Level = static_cast<std::int16_t>(level);
+    BeginRecordedGame(state, recorder, Now());
+    Bytes kept = SerializeReplay(recorder.Recording());
+    for (const ReplayEvent& event : whole.replay.events) {
+      if (event.kind != Kind::Move) continue;
+      const auto sofar = ParseReplay(kept);
+      ASSERT_TRUE(sofar);
+      PlaybackResult played = PlayBack(*sofar);
+      ASSERT_FALSE(played.fault) << *played.fault;
+      ASSERT_FALSE(WhyMoveIsIllegal(played.state.Board, played.state, event.from, event.to));
+      recorder.GoOn(*sofar);
+      PlayRecordedMove(played.state, recorder, event.from, event.to, event.ms);
+      if (played.state.GameOver) recorder.Ended(whole.replay.events.back().ms);
+      kept = SerializeReplay(recorder.Recording());
+    }
+    const auto rebuilt = ParseReplay(kept);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->events, whole.replay.events) << "level " << level;
+
+    // A resume of a game kept this way: one mark, then the coming three.
+    ClockSeededRandom third;
+    third.Pin(40 + level);
+    RecordedGame part = RecordRandomGame(level, third, picker, 6);
+    PlaybackResult played = PlayBack(part.replay);
+    ASSERT_FALSE(played.state.GameOver);
+    ReplayRecorder resumer(third);
+    ResumeRecordedGame(played.state, resumer, part.replay, 9000);
+    const auto& events = resumer.Recording().events;
+    const auto mark = std::find(events.begin(), events.end(), ReplayEvent::Resumed(9000));
+    ASSERT_NE(mark, events.end());
+    EXPECT_EQ(mark + 1 != events.end() ? (mark + 1)->kind : Kind::End, Kind::Reseed);
+    const PlaybackResult resumed = PlayBack(resumer.Recording());
+    ASSERT_FALSE(resumed.fault) << *resumed.fault;
+    EXPECT_EQ(resumed.state.NextBalls, played.state.NextBalls);
+  }
 }
 
 // A replay from a hand-made board: one seed for the coming three, then the moves.

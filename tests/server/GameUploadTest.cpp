@@ -116,7 +116,7 @@ TEST_P(GameUploadTest, AGameWithItsReplayIsListedVerifiedWithTheReplaysScore) {
 
   const UploadResult result = Upload();
   EXPECT_EQ(result.Outcome, UploadOutcome::Completed) << result.Reason;
-  const std::string verified = Get(server_.Port(), "/api/v1/scores?level=2").body;
+  const std::string verified = Get(server_.Port(), "/api/v1/scores?level=2&show=verified").body;
   EXPECT_NE(verified.find("{\"rank\":1,\"name\":\"Player One\",\"score\":" + std::to_string(game.score)),
             std::string::npos)
       << verified;

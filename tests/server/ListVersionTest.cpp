@@ -56,7 +56,8 @@ TEST(ListCache, GivesAPageBackOnlyUnderTheVersionItWasReadAt) {
   cache.KeepList("\"1-0-2026-06-30\"", week, list);
   ASSERT_EQ(cache.Find("\"1-0-2026-06-30\"", week, "en").List, list);
   for (const ListQuery& other : {ListQuery{2, Period::Week, 1, true}, ListQuery{1, Period::Month, 1, true},
-                                 ListQuery{1, Period::Week, 2, true}, ListQuery{1, Period::Week, 1, false}})
+                                 ListQuery{1, Period::Week, 2, true}, ListQuery{1, Period::Week, 1, false},
+                                 ListQuery{1, Period::Week, 1, true, true}})
     EXPECT_EQ(cache.Find("\"1-0-2026-06-30\"", other, "en").List, nullptr) << other.Level << " " << other.Page;
   EXPECT_EQ(cache.Find("\"1-1-2026-06-30\"", week, "en").List, nullptr);
 

@@ -15,6 +15,7 @@
 
 #include "Backends.h"
 #include "Http.h"
+#include "RankedClient.h"
 #include "RecordedGames.h"
 #include "ServerProcess.h"
 #include "game/ReplayFile.h"
@@ -169,8 +170,70 @@ TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
   EXPECT_EQ(ReplayUploadThrough(port, "127.0.0.6", UploadTarget(GameFields("Large", 5)), folder / "large.pomavert-replay"),
             400)
       << "a 413 is nginx's: it keeps long games' replays from the server";
-  EXPECT_NE(Get(a.Port(), "/api/v1/scores?level=1").body.find("\"Proven\""), std::string::npos)
+  EXPECT_NE(Get(a.Port(), "/api/v1/scores?level=1&show=verified").body.find("\"Proven\""), std::string::npos)
       << "listed as verified";
+}
+
+// A ranked request over TLS through nginx from `from`, with curl: the body
+// from a file, the status on the last line of what curl prints.
+RankedReply RankedThrough(int port, const std::string& from, const std::filesystem::path& scratch,
+                          const std::string& what, const std::string& body) {
+  WriteText(scratch, body);
+  const std::string command = "curl -sk --max-time 10 --interface " + from +
+                              " -H 'Content-Type: application/json' --data-binary @" + scratch.string() +
+                              " -w '\\n%{http_code}' https://127.0.0.1:" + std::to_string(port) + "/api/v1/ranked/" +
+                              what;
+  std::string output;
+  if (FILE* curl = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, curl)) > 0;) output.append(buffer, n);
+    ::pclose(curl);
+  }
+  RankedReply reply;
+  const auto last = output.rfind('\n');
+  if (last == std::string::npos) return reply;
+  reply.http.status = std::atoi(output.c_str() + last + 1);
+  reply.http.body = output.substr(0, last);
+  ReadRankedFields(reply);
+  return reply;
+}
+
+// nginx hands a game's requests to both servers in turn; the game is the
+// one client's, whichever server answers, and its upload is ranked.
+TEST(NginxFrontPostgreSQL, ARankedGameDealtByBothServersBehindNginx) {
+  TempFolder folder;
+  ASSERT_EQ(Shell("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj "
+                  "/CN=localhost -keyout " + (folder / "key.pem").string() + " -out " +
+                  (folder / "cert.pem").string() + " >/dev/null 2>&1"),
+            0);
+  const std::string database = FreshDatabase(Backend::PostgreSQL, folder);
+  const std::vector<std::string> behindProxy = {"--trusted-proxy", "127.0.0.1/32"};
+  ServerProcess a(database, folder / "a.log", behindProxy);
+  ServerProcess b(database, folder / "b.log", behindProxy);
+  const int port = FreePort();
+  Nginx nginx(folder.Path(), port, a.Port(), b.Port());
+  ASSERT_TRUE(nginx.Running()) << ReadText(folder / "error.log");
+
+  RankedPlayer player({}, 1, 88);
+  player.SendThrough([&](const std::string& what, const std::string& body) {
+    return RankedThrough(port, "127.0.0.5", folder / "body.json", what, body);
+  });
+  ASSERT_TRUE(player.Start()) << player.failure;
+  for (int move = 0; move < 4; ++move) ASSERT_TRUE(player.PlayMove()) << player.failure;
+  // Another client through the same nginx may not play it.
+  const RankedReply other = RankedThrough(port, "127.0.0.6", folder / "other.json", "move",
+                                          MoveBody(player.Game(), player.Moves() + 1, 11, 12, 1u << 30));
+  EXPECT_EQ(other.http.status, 403) << other.http.body;
+  ASSERT_TRUE(player.PlayToTheEnd()) << player.failure;
+
+  WriteText(folder / "game.pomavert-replay", player.ReplayFile());
+  ASSERT_EQ(ReplayUploadThrough(port, "127.0.0.5", UploadTarget(player.UploadFields("Behind")),
+                                folder / "game.pomavert-replay"),
+            200);
+  const std::string listed = Get(b.Port(), "/api/v1/scores?level=1").body;
+  EXPECT_NE(listed.find("\"name\":\"Behind\""), std::string::npos) << listed;
+  EXPECT_NE(ReadText(folder / "a.log").find("/api/v1/ranked/move"), std::string::npos) << "dealt by one server only";
+  EXPECT_NE(ReadText(folder / "b.log").find("/api/v1/ranked/move"), std::string::npos) << "dealt by one server only";
 }
 
 }  // namespace

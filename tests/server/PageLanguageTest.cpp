@@ -207,7 +207,9 @@ std::vector<std::string> EnglishLeftovers(const PageTexts& language) {
 
 server::ScoreList SomeRows() {
   server::ScoreList list;
-  list.Rows = {{51, "Ann", 4200, "2026-12-01", 905, true, 7}, {52, "Bo", 4100, "2026-12-02", 3700, false, 8}};
+  list.Rows = {{51, "Ann", 4200, "2026-12-01", 905, true, 7},
+               {52, "Bo", 4100, "2026-12-02", 3700, false, 8},
+               {53, "Cy", 4000, "2026-12-03", 600, true, 9, true}};
   list.HasNextPage = true;
   return list;
 }
@@ -221,6 +223,7 @@ TEST(PageLanguageTest, TranslatedPagesShowNoEnglishWords) {
     const std::vector<std::string> pages = {server::RenderListPage(secondPage, SomeRows(), *language),
                                             server::RenderListPage(emptyVerified, {}, *language),
                                             server::RenderListPage({2, server::Period::All, 1, false}, {}, *language),
+                                            server::RenderListPage({2, server::Period::All, 1, true, true}, {}, *language),
                                             server::RenderReplayPage(7, *language)};
     const auto leftovers = EnglishLeftovers(*language);
     ASSERT_GT(leftovers.size(), 20u) << "the check would find nothing";
@@ -236,8 +239,8 @@ TEST(PageLanguageTest, TheEnglishPagesKeepTheirWords) {
   const PageTexts& english = server::ChoosePageTexts("");
   const std::string list = server::RenderListPage({3, server::Period::Week, 2, false}, SomeRows(), english);
   for (const char* words : {"<html lang=\"en\">", "<title>Pomavert high scores, level 3</title>",
-                            "Pomavert high scores · level 3", ">7 days<", ">Verified by their replay<",
-                            "<th>Name</th>", "verified &#9654;", ">unverified<", "&larr; Better", ">Page 2<",
+                            "Pomavert high scores · level 3", ">7 days<", ">Replay checked<", ">Ranked<",
+                            "<th>Name</th>", "replay checked &#9654;", "ranked &#9654;", ">unverified<", "&larr; Better", ">Page 2<",
                             "More &rarr;"})
     EXPECT_NE(list.find(words), std::string::npos) << words;
   EXPECT_NE(server::RenderListPage({2, server::Period::Day, 1, true}, {}, english)
@@ -282,10 +285,10 @@ TEST_F(PageLanguageServerTest, PagesFollowTheBrowsersLanguageAndTheJsonDoesNot) 
 
   const Expected pages[] = {
       {"de-DE,de;q=0.9,en;q=0.5", "de",
-       {"<title>Pomavert-Bestenliste, Level 1</title>", "\"score\">Punkte</th>", ">Durch Wiederholung geprüft<",
+       {"<title>Pomavert-Bestenliste, Level 1</title>", "\"score\">Punkte</th>", ">Wiederholung geprüft<",
         "geprüft &#9654;", ">ungeprüft<", ">Gesamt<"}},
       {"ja,en-US;q=0.7", "ja",
-       {"<title>Pomavert ハイスコア、レベル 1</title>", "\"score\">スコア</th>", ">リプレイで検証済み<", "検証済み &#9654;",
+       {"<title>Pomavert ハイスコア、レベル 1</title>", "\"score\">スコア</th>", ">リプレイ検証済み<", "検証済み &#9654;",
         ">未検証<", ">全期間<"}},
       {"", "en", {"<title>Pomavert high scores, level 1</title>", "\"score\">Score</th>", ">unverified<"}},
   };
@@ -322,7 +325,7 @@ TEST_F(PageLanguageServerTest, TheReplayPageAndWhatABrowserIsRefusedSpeakItsLang
   const RecordedGame game = RecordGame(1, 6);
   ASSERT_EQ(PostReplay(server_.Port(), UploadTarget(FieldsOf(game, "Proven")), game.bytes).status, 200);
   const std::string id =
-      std::regex_replace(Get(server_.Port(), "/api/v1/scores?level=1").body, std::regex(R"(^[\s\S]*/replays/(\d+)[\s\S]*$)"), "$1");
+      std::regex_replace(Get(server_.Port(), "/api/v1/scores?level=1&show=verified").body, std::regex(R"(^[\s\S]*/replays/(\d+)[\s\S]*$)"), "$1");
   ASSERT_FALSE(id.empty());
 
   const Reply japanese = Page("/pomavert/replay.asp?id=" + id, "ja-JP");

@@ -141,14 +141,14 @@ TEST_P(ScoreStoreTest, PeriodsTakeTheLastDaysPlayedInEachView) {
 TEST_P(ScoreStoreTest, ReopeningKeepsTheScoresAndTheSchema) {
   Open()->Insert(SampleUpload("kept"));
   auto again = Open();
-  EXPECT_EQ(again->SchemaVersion(), 3);
+  EXPECT_EQ(again->SchemaVersion(), 4);
   EXPECT_EQ(Names(again->List({1, Period::All, 1}, today_)), std::vector<std::string>{"kept"});
   EXPECT_TRUE(again->Answers());
 }
 
 TEST_P(ScoreStoreTest, RefusesADatabaseOfANewerServer) {
   Open();
-  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (4)");
+  OpenDatabase(location_)->Connect()->Run("INSERT INTO schema_version (version) VALUES (5)");
   EXPECT_THROW(Open(), StoreError);
 }
 
@@ -167,12 +167,50 @@ TEST_P(ScoreStoreTest, ADatabaseFromBeforeReplaysKeepsItsScoresAsUnverified) {
                     " VALUES (1, 'before', 700, '2026-01-02', 60, 'a@example.org', '2026-01-02T10:00:00Z')");
   }
   auto store = Open();
-  EXPECT_EQ(store->SchemaVersion(), 3);
+  EXPECT_EQ(store->SchemaVersion(), 4);
   const ScoreList all = store->List({1, Period::All, 1, false}, today_);
   ASSERT_EQ(Names(all), std::vector<std::string>{"before"});
   EXPECT_FALSE(all.Rows[0].Verified);
   EXPECT_TRUE(store->List({1, Period::All, 1, true}, today_).Rows.empty());
   EXPECT_FALSE(store->ReplayOf(all.Rows[0].Id));
+}
+
+// A database from before dealt games: what was verified keeps its replay
+// checked and is not ranked; the marks come from the upload from then on.
+TEST_P(ScoreStoreTest, VerifiedEntriesOfAnOlderDatabaseBecomeReplayCheckedNotRanked) {
+  {
+    auto store = Open();
+    Upload checked = SampleUpload("checked", 300);
+    checked.Verified = true;
+    checked.Replay = "a replay";
+    store->Insert(checked);
+    store->Insert(SampleUpload("plain", 200));
+  }
+  {
+    // Back to how the step before left it.
+    const auto connection = OpenDatabase(location_)->Connect();
+    for (const char* undo : {"DROP INDEX scores_mark_ranked", "DROP INDEX scores_mark_played_on",
+                             "ALTER TABLE scores DROP COLUMN mark", "DROP TABLE deal_secret", "DROP TABLE ranked_games",
+                             "DELETE FROM schema_version WHERE version = 4"})
+      connection->Run(undo);
+  }
+  auto store = Open();
+  EXPECT_EQ(store->SchemaVersion(), 4);
+  Upload ranked = SampleUpload("ranked", 100);
+  ranked.Verified = ranked.Ranked = true;
+  ranked.Replay = "another replay";
+  store->Insert(ranked);
+
+  const ScoreList all = store->List({1, Period::All, 1, false}, today_);
+  ASSERT_EQ(Names(all), (std::vector<std::string>{"checked", "plain", "ranked"}));
+  EXPECT_TRUE(all.Rows[0].Verified);
+  EXPECT_FALSE(all.Rows[0].Ranked);
+  EXPECT_FALSE(all.Rows[1].Verified);
+  EXPECT_TRUE(all.Rows[2].Ranked);
+  EXPECT_EQ(Names(store->List({1, Period::All, 1, true}, today_)), (std::vector<std::string>{"checked", "ranked"}));
+  const ScoreList rankedOnly = store->List({1, Period::All, 1, true, true}, today_);
+  ASSERT_EQ(Names(rankedOnly), std::vector<std::string>{"ranked"});
+  EXPECT_EQ(rankedOnly.Rows[0].Rank, 1) << "ranked within the view";
 }
 
 TEST_P(ScoreStoreTest, OneReplayIsOneEntryAndComesBackByteForByte) {

@@ -174,7 +174,7 @@ TEST_P(VerifiedUploadTest, UploadsWithoutAWholeGamesReplayAreListedOnlyUnderAll)
   ASSERT_EQ(PostReplay(server_.Port(), UploadTarget(FieldsOf(continued, "Restored")), continued.bytes).status, 200);
   ASSERT_EQ(PostReplay(server_.Port(), UploadTarget(FieldsOf(proven, "Proven")), proven.bytes).status, 200);
 
-  const std::string verified = Get(server_.Port(), "/api/v1/scores?level=1").body;
+  const std::string verified = Get(server_.Port(), "/api/v1/scores?level=1&show=verified").body;
   EXPECT_NE(verified.find("{\"rank\":1,\"name\":\"Proven\""), std::string::npos) << verified;
   EXPECT_EQ(verified.find("Old"), std::string::npos);
   EXPECT_EQ(verified.find("Restored"), std::string::npos);
@@ -185,7 +185,7 @@ TEST_P(VerifiedUploadTest, UploadsWithoutAWholeGamesReplayAreListedOnlyUnderAll)
   EXPECT_NE(all.find("\"name\":\"Proven\""), std::string::npos) << all;
   EXPECT_NE(all.find("\"verified\":false"), std::string::npos) << all;
 
-  const std::string page = Get(server_.Port(), "/pomavert/toplist.asp?level=1").body;
+  const std::string page = Get(server_.Port(), "/pomavert/toplist.asp?level=1&show=verified").body;
   EXPECT_NE(page.find(">Proven<"), std::string::npos);
   EXPECT_EQ(page.find(">Old<"), std::string::npos);
   EXPECT_NE(Get(server_.Port(), "/pomavert/toplist.asp?level=1&show=all").body.find(">Old<"), std::string::npos);
