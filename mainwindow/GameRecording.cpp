@@ -46,6 +46,25 @@ bool GameRecording::KeepWithRecord(const TopListFiles& files, int level, const T
   return kept;
 }
 
+void GameRecording::DealtBy(const std::string& game) { dealtGame_ = game; }
+
+void GameRecording::NoLongerDealt() { dealtGame_.reset(); }
+
+std::optional<std::string> GameRecording::DealtGame() const { return dealtGame_; }
+
+int GameRecording::Count(ReplayEvent::Kind kind) const {
+  int count = 0;
+  for (const ReplayEvent& e : Recording().events) count += e.kind == kind;
+  return count;
+}
+
+std::uint32_t GameRecording::LastEventMs() const {
+  const auto& events = Recording().events;
+  for (auto it = events.rbegin(); it != events.rend(); ++it)
+    if (it->kind != ReplayEvent::Kind::Reseed) return it->ms;
+  return 0;
+}
+
 bool ReplayLeadsTo(const Replay& replay, int level, const SavedGame& saved) {
   if (replay.level != PlayableLevel(level)) return false;
   const PlaybackResult result = PlayBack(replay);

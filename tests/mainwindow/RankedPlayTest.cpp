@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: The Pomavert developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ranked games in the window against a score server on 127.0.0.1 that deals
+// the seeds as the rules draw them.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <fstream>
+
+#include "FakeRankedServer.h"
+#include "ReplayFaults.h"
+#include "ModalWindows.h"
+#include "WindowFixture.h"
+#include "dialogs/frmDialog.h"
+#include "game/Playback.h"
+#include "game/ReplayFile.h"
+#include "mainwindow/GameNote.h"
+#include "mainwindow/GameRecording.h"
+#include "mainwindow/RankedGame.h"
+#include "mainwindow/OptionsPanel.h"
+#include "mainwindow/RankedMark.h"
+#include "mainwindow/RankedSwitch.h"
+#include "render/ButtonEx.h"
+
+namespace pomavert::test {
+namespace {
+
+constexpr const char* kMovePath = "/api/v1/ranked/move";
+
+std::vector<std::uint32_t> RecordedSeeds(const Replay& replay) {
+  std::vector<std::uint32_t> seeds;
+  for (const ReplayEvent& e : replay.events)
+    if (e.kind == ReplayEvent::Kind::Reseed) seeds.push_back(e.seed);
+  return seeds;
+}
+
+std::vector<ReplayEvent> RecordedMoves(const Replay& replay) {
+  std::vector<ReplayEvent> moves;
+  for (const ReplayEvent& e : replay.events)
+    if (e.kind == ReplayEvent::Kind::Move) moves.push_back(e);
+  return moves;
+}
+
+QJsonObject Json(const std::string& body) { return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object(); }
+
+class RankedPlayTest : public PlayingWindowTest {
+ protected:
+  // The installation names the test's server; ranked play is on.
+  void OpenRanked(const std::string& more = "AutoSave=True\n") {
+    std::ofstream(install.Folder() / "pomavert.ini") << "[Installation]\nScoreServer=" << server.Address() << "\n";
+    Open("[Settings]\nRankedPlay=True\n" + more);
+  }
+
+  void WaitForRankedStart() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->imgRanked->isVisible(); }, 5000)) << "no ranked game";
+    ASSERT_NO_FATAL_FAILURE(WaitForRest());
+  }
+
+  const FakeRankedServer::Game& ServersGame() const {
+    EXPECT_EQ(server.Games().size(), 1u);
+    return server.Games().begin()->second;
+  }
+
+  // Whoever gets into the high score table is called Ann.
+  void NameWhoeverEntersTheTable() {
+    WhenShown<frmDialog>([](frmDialog& dialog) {
+      QTest::keyClicks(dialog.txtPlayInfo0, "Ann");
+      QTest::keyClick(dialog.txtPlayInfo0, Qt::Key_Return);
+    });
+  }
+
+  void ExpectNoteShown() {
+    EXPECT_TRUE(window->labNote->isVisible());
+    EXPECT_EQ(window->labNote->text(), RankedGame::UnrankedNote());
+    EXPECT_FALSE(window->imgRanked->isVisible());
+  }
+
+  FakeRankedServer server;
+};
+
+TEST_F(RankedPlayTest, AGamePlayedToItsEndIsRecordedWithTheServersSeedsAndEachMoveSentOnce) {
+  ASSERT_NO_FATAL_FAILURE(OpenRanked());
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  while (!state.GameOver) {
+    if (state.FreeCells <= 6) NameWhoeverEntersTheTable();
+    ASSERT_NO_FATAL_FAILURE(PlayMoves(1));
+  }
+  EXPECT_TRUE(window->imgRanked->isVisible());
+  EXPECT_FALSE(window->labNote->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(install.Data("last.replay")); }, 5000));
+
+  ReplayReadFault fault;
+  const auto last = ReadReplayFile(install.Data("last.replay"), &fault);
+  ASSERT_TRUE(last) << fault;
+  const auto& game = ServersGame();
+  EXPECT_EQ(RecordedSeeds(*last), game.seeds) << "every seed the server dealt, in order, and no other";
+  EXPECT_TRUE(game.state.GameOver);
+  EXPECT_EQ(game.state.Score, state.Score);
+  EXPECT_EQ(window->Recording().DealtGame(), server.Games().begin()->first);
+
+  const auto moves = RecordedMoves(*last);
+  const auto sent = server.BodiesTo(kMovePath);
+  ASSERT_EQ(sent.size(), moves.size()) << "one request a move";
+  for (std::size_t k = 0; k < moves.size(); ++k) {
+    const QJsonObject body = Json(sent[k]);
+    EXPECT_EQ(body.value("move").toInt(), static_cast<int>(k + 1));
+    EXPECT_EQ(body.value("game").toString().toStdString(), server.Games().begin()->first);
+    EXPECT_EQ(body.value("from").toArray(), (QJsonArray{CellX(moves[k].from), CellY(moves[k].from)}));
+    EXPECT_EQ(body.value("to").toArray(), (QJsonArray{CellX(moves[k].to), CellY(moves[k].to)}));
+    EXPECT_EQ(body.value("ms").toInteger(), moves[k].ms);
+  }
+  const PlaybackResult result = PlayBack(*last);
+  ASSERT_FALSE(result.fault) << *result.fault;
+  EXPECT_TRUE(result.ended);
+  EXPECT_EQ(result.state.Score, state.Score);
+}
+
+// The server goes away between two moves: the move's request finds no one,
+// the game goes on at once with the clock's seeds, and its replay is an
+// ordinary one that plays back to the board on screen.
+TEST_F(RankedPlayTest, AServerGoneMidGameLeavesAPlayableUnrankedGame) {
+  ASSERT_NO_FATAL_FAILURE(OpenRanked());
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(3));
+  ASSERT_FALSE(state.GameOver);
+  const std::vector<std::uint32_t> dealt = ServersGame().seeds;
+  EXPECT_EQ(RecordedSeeds(window->Recording().Recording()), dealt);
+
+  server.Stop();
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(1));
+  EXPECT_LT(clock.elapsed(), 3000) << "a refused connection is not waited out";
+  ExpectNoteShown();
+  EXPECT_FALSE(window->Recording().DealtGame());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(3));
+
+  const Replay& replay = window->Recording().Recording();
+  const auto seeds = RecordedSeeds(replay);
+  ASSERT_GT(seeds.size(), dealt.size());
+  EXPECT_TRUE(std::equal(dealt.begin(), dealt.end(), seeds.begin())) << "the dealt seeds stay as they were";
+  const PlaybackResult result = PlayBack(replay);
+  ASSERT_FALSE(result.fault) << *result.fault;
+  EXPECT_EQ(result.state.Board.codes, state.Board.codes);
+  EXPECT_EQ(result.state.Score, state.Score);
+}
+
+// A server that takes the move and never answers holds the turn at most
+// three seconds past the walk.
+TEST_F(RankedPlayTest, ASilentServerHoldsTheTurnAtMostThreeSeconds) {
+  ASSERT_NO_FATAL_FAILURE(OpenRanked());
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  server.FallSilent();
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(1));
+  EXPECT_GE(clock.elapsed(), 2900);
+  EXPECT_LT(clock.elapsed(), 6000);
+  ExpectNoteShown();
+  // The move, and perhaps once more the same move when its time ran out.
+  const auto sent = server.BodiesTo(kMovePath);
+  ASSERT_FALSE(sent.empty());
+  for (const auto& body : sent) EXPECT_EQ(body, sent.front());
+  EXPECT_EQ(Json(sent.front()).value("move").toInt(), 1);
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(2));
+  EXPECT_EQ(server.BodiesTo(kMovePath), sent) << "an unranked game sends no moves";
+}
+
+TEST_F(RankedPlayTest, AStartWithoutAnswerStartsAnUnrankedGameAfterThreeSeconds) {
+  server.FallSilent();
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_NO_FATAL_FAILURE(OpenRanked());
+  EXPECT_TRUE(window->Turn().BoardLocked()) << "the set-up waits for its seeds";
+  ASSERT_NO_FATAL_FAILURE(WaitForRest());
+  EXPECT_GE(clock.elapsed(), 2900);
+  EXPECT_EQ(Balls(), 3);
+  ExpectNoteShown();
+  EXPECT_FALSE(window->Recording().DealtGame());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(2));
+  const PlaybackResult result = PlayBack(window->Recording().Recording());
+  ASSERT_FALSE(result.fault) << *result.fault;
+  EXPECT_EQ(result.state.Board.codes, state.Board.codes);
+}
+
+TEST_F(RankedPlayTest, WithRankedPlayOffNothingIsSent) {
+  std::ofstream(install.Folder() / "pomavert.ini") << "[Installation]\nScoreServer=" << server.Address() << "\n";
+  Open("[Settings]\nAutoSave=True\n");
+  ASSERT_NO_FATAL_FAILURE(WaitForRest());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(2));
+  window->NewGame();
+  ASSERT_NO_FATAL_FAILURE(WaitForRest());
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_FALSE(window->imgRanked->isVisible());
+  EXPECT_FALSE(window->labNote->isVisible());
+}
+
+// The options panel's switch, like its other ticks, counts once saved; it
+// is kept in set.ini and applies from the next new game.
+TEST_F(RankedPlayTest, TheSwitchIsKeptAndAppliesFromTheNextGame) {
+  std::ofstream(install.Folder() / "pomavert.ini") << "[Installation]\nScoreServer=" << server.Address() << "\n";
+  Open("[Settings]\nAutoSave=True\n");
+  window->OpenOptions();
+  RankedSwitch* rankedSwitch = window->picOption->imgRankedSelect;
+  ASSERT_TRUE(rankedSwitch && rankedSwitch->isVisible());
+  EXPECT_FALSE(rankedSwitch->IsOn());
+  QTest::mouseClick(rankedSwitch->labWord, Qt::LeftButton);
+  EXPECT_TRUE(rankedSwitch->IsOn());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(install.ReadSettings().find("RankedPlay"), std::string::npos) << "not saved: the panel was left";
+
+  window->OpenOptions();
+  EXPECT_FALSE(rankedSwitch->IsOn());
+  QTest::mouseClick(rankedSwitch, Qt::LeftButton);
+  emit window->picOption->cmdSaveSet->Click();
+  EXPECT_NE(install.ReadSettings().find("RankedPlay=True"), std::string::npos) << install.ReadSettings();
+  EXPECT_TRUE(server.Requests().empty()) << "the game under way stays as it began";
+  window->NewGame();
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  EXPECT_EQ(server.Games().size(), 1u);
+  window->OpenOptions();
+  EXPECT_TRUE(rankedSwitch->IsOn());
+  QTest::mouseClick(rankedSwitch, Qt::LeftButton);
+  emit window->picOption->cmdSaveSet->Click();
+  EXPECT_NE(install.ReadSettings().find("RankedPlay=False"), std::string::npos);
+  window->NewGame();
+  ASSERT_NO_FATAL_FAILURE(WaitForRest());
+  EXPECT_FALSE(window->imgRanked->isVisible());
+  EXPECT_EQ(server.Games().size(), 1u);
+}
+
+}  // namespace
+}  // namespace pomavert::test
