@@ -41,6 +41,7 @@ QString ReplayFaultText(const ReplayReadFault& fault) {
     case Kind::UnknownLevel:
     case Kind::ImpossibleStart:
     case Kind::UnknownStart:
+    case Kind::GameIdCutShort:
     case Kind::StartBoardCutShort:
     case Kind::StartBoardNotAGame:
     case Kind::TooManyEvents:

@@ -13,7 +13,35 @@ bool operator==(const SavedGame& a, const SavedGame& b) {
 
 bool operator==(const Replay& a, const Replay& b) {
   return a.level == b.level && a.startedAt == b.startedAt && a.restoredFrom == b.restoredFrom &&
-         a.events == b.events;
+         a.dealtGame == b.dealtGame && a.events == b.events;
+}
+
+std::string DealtGameIdText(const DealtGameId& id) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(2 * id.size());
+  for (const std::uint8_t byte : id) {
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0xF];
+  }
+  return text;
+}
+
+std::optional<DealtGameId> ParseDealtGameId(std::string_view text) {
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  DealtGameId id{};
+  if (text.size() != 2 * id.size()) return std::nullopt;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const int high = digit(text[2 * i]), low = digit(text[2 * i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    id[i] = static_cast<std::uint8_t>(high << 4 | low);
+  }
+  return id;
 }
 
 std::uint32_t GameMilliseconds(const BoardAndScore& game, Moment now) {

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/GameState.h"
@@ -38,6 +41,13 @@ struct ReplayEvent {
   bool operator==(const ReplayEvent&) const = default;
 };
 
+// The number the score server gave a game it deals: 128 random bits.
+using DealtGameId = std::array<std::uint8_t, 16>;
+// 32 lowercase hexadecimal digits, as the server writes it.
+std::string DealtGameIdText(const DealtGameId& id);
+// The id in 32 hexadecimal digits (either case); nothing for any other text.
+std::optional<DealtGameId> ParseDealtGameId(std::string_view text);
+
 struct Replay {
   std::int16_t level = 1;  // a playable level
   // When the game began: seconds since 1970 (UTC).
@@ -45,6 +55,9 @@ struct Replay {
   // The board it began from when that was not a new game: a saved game from
   // before replays were kept.
   std::optional<SavedGame> restoredFrom;
+  // The game the score server dealt, when it did: every seed came from it.
+  // A dealt game is always a new game.
+  std::optional<DealtGameId> dealtGame;
   std::vector<ReplayEvent> events;
 };
 

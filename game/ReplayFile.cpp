@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ReplayFile.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/Levels.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr std::array<std::uint8_t, 4> kMagic{'P', 'M', 'V', 'R'};
 constexpr std::size_t kVersionAt = 4, kLevelAt = 5, kStartAt = 6, kStartedAtAt = 7, kHeaderSize = 15;
 constexpr std::size_t kChecksumSize = 4;
-constexpr std::uint8_t kNewGame = 0, kRestoredBoard = 1;
+constexpr std::uint8_t kNewGame = 0, kRestoredBoard = 1, kDealtGame = 2;
 // Event tags in the low bits of an event's first number.
 constexpr std::uint64_t kMoveTag = 0b01, kMarkTag = 0b11;
 constexpr std::uint64_t kEndMark = 0, kResumeMark = 1, kArrivalMark = 2;
@@ -121,8 +122,9 @@ std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, ReplayRea
   if (bytes.size() > kMaxReplayBytes) return Refuse(fault, Kind::TooLarge);
   if (!magic) return Refuse(fault, Kind::NotAReplay);
   if (bytes.size() < kHeaderSize + kChecksumSize) return Refuse(fault, Kind::HeaderCutShort);
-  if (bytes[kVersionAt] != kReplayVersion) {
-    if (fault) *fault = {Kind::OtherVersion, 0, bytes[kVersionAt], {}};
+  const std::uint8_t version = bytes[kVersionAt];
+  if (version != kReplayVersion && version != kDealtReplayVersion) {
+    if (fault) *fault = {Kind::OtherVersion, 0, version, {}};
     return std::nullopt;
   }
   const std::size_t bodyEnd = bytes.size() - kChecksumSize;
@@ -135,12 +137,21 @@ std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, ReplayRea
                                                std::uint64_t{ReadU32LE(bytes, kStartedAtAt + 4)} << 32);
   if (replay.startedAt < 0 || replay.startedAt > kLatestStart) return Refuse(fault, Kind::ImpossibleStart);
   std::size_t at = kHeaderSize;
-  if (bytes[kStartAt] == kRestoredBoard) {
+  // Version 2 holds dealt games only; version 1 the other two starts.
+  const std::uint8_t start = bytes[kStartAt];
+  if ((start == kDealtGame) != (version == kDealtReplayVersion)) return Refuse(fault, Kind::UnknownStart);
+  if (start == kDealtGame) {
+    DealtGameId id{};
+    if (at + id.size() > bodyEnd) return Refuse(fault, Kind::GameIdCutShort);
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), id.size(), id.begin());
+    replay.dealtGame = id;
+    at += id.size();
+  } else if (start == kRestoredBoard) {
     if (at + kSavedGameSize > bodyEnd) return Refuse(fault, Kind::StartBoardCutShort);
     replay.restoredFrom = ParseSavedGame(bytes.subspan(at, kSavedGameSize));
     if (!replay.restoredFrom) return Refuse(fault, Kind::StartBoardNotAGame);
     at += kSavedGameSize;
-  } else if (bytes[kStartAt] != kNewGame) {
+  } else if (start != kNewGame) {
     return Refuse(fault, Kind::UnknownStart);
   }
   ReplayReadFault refused;
@@ -156,12 +167,16 @@ std::optional<Replay> ParseReplay(std::span<const std::uint8_t> bytes, ReplayRea
 Bytes SerializeReplay(const Replay& replay) {
   Bytes out(kHeaderSize, 0);
   std::copy(kMagic.begin(), kMagic.end(), out.begin());
-  out[kVersionAt] = kReplayVersion;
+  // A dealt game is a new game: a restored board is never dealt.
+  const bool dealt = replay.dealtGame && !replay.restoredFrom;
+  out[kVersionAt] = dealt ? kDealtReplayVersion : kReplayVersion;
   out[kLevelAt] = static_cast<std::uint8_t>(replay.level);
-  out[kStartAt] = replay.restoredFrom ? kRestoredBoard : kNewGame;
+  out[kStartAt] = dealt ? kDealtGame : replay.restoredFrom ? kRestoredBoard : kNewGame;
   const auto started = static_cast<std::uint64_t>(replay.startedAt);
   WriteU32LE(out, kStartedAtAt, static_cast<std::uint32_t>(started));
   WriteU32LE(out, kStartedAtAt + 4, static_cast<std::uint32_t>(started >> 32));
+  if (dealt)
+    for (const std::uint8_t byte : *replay.dealtGame) out.push_back(byte);
   if (replay.restoredFrom) {
     const Bytes board = SerializeSavedGame(*replay.restoredFrom);
     out.insert(out.end(), board.begin(), board.end());

@@ -14,8 +14,11 @@
 namespace pomavert {
 
 // The replay file (.pomavert-replay), laid out in docs/replay-format.md: a
-// header, the events packed into a few bytes each, and a checksum.
+// header, the events packed into a few bytes each, and a checksum. A game the
+// score server dealt is written in version 2, with the server's game id;
+// every other game in version 1, which older readers know.
 inline constexpr std::uint8_t kReplayVersion = 1;
+inline constexpr std::uint8_t kDealtReplayVersion = 2;
 inline constexpr std::size_t kMaxReplayEvents = 100000;
 
 // Why a replay file was refused. Each reader of replays tells it in its own
@@ -30,7 +33,8 @@ struct ReplayReadFault {
     Damaged,             // the checksum does not match: damaged or cut short
     UnknownLevel,
     ImpossibleStart,     // a start date the game's clock cannot hold
-    UnknownStart,        // neither a new game nor a board
+    UnknownStart,        // neither a new game, a board nor a dealt game of its version
+    GameIdCutShort,      // a dealt game without its whole id
     StartBoardCutShort,
     StartBoardNotAGame,
     TooManyEvents,       // more than kMaxReplayEvents

@@ -13,12 +13,12 @@ void ReplayRecorder::Reseed() {
 }
 
 void ReplayRecorder::BeginNewGame(int level, Moment start) {
-  replay_ = Replay{PlayableLevel(level), UnixSeconds(start), std::nullopt, {}};
+  replay_ = Replay{PlayableLevel(level), UnixSeconds(start), std::nullopt, std::nullopt, {}};
   recording_ = true;
 }
 
 void ReplayRecorder::BeginFromBoard(int level, const SavedGame& board, Moment start) {
-  replay_ = Replay{PlayableLevel(level), UnixSeconds(start), board, {}};
+  replay_ = Replay{PlayableLevel(level), UnixSeconds(start), board, std::nullopt, {}};
   recording_ = true;
 }
 

@@ -40,6 +40,7 @@ std::string WhyUnreadable(const ReplayReadFault& fault) {
     case Kind::UnknownLevel: return "an unknown level";
     case Kind::ImpossibleStart: return "an impossible start date";
     case Kind::UnknownStart: return "an unknown kind of start";
+    case Kind::GameIdCutShort: return "the dealt game's id is cut short";
     case Kind::StartBoardCutShort: return "the start board is cut short";
     case Kind::StartBoardNotAGame: return "the start board is not a game";
     case Kind::TooManyEvents: return "more than 100000 events" + at;

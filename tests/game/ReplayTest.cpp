@@ -294,6 +294,43 @@ TEST(ReplayFile, WritesAndReadsEveryKindOfEvent) {
   EXPECT_EQ(bytes.size(), 15u + 87u + 4u + 1u + 4u + 5u + 1u + 2u);
 }
 
+// A game the score server dealt keeps its id, in a version of its own that
+// older readers refuse whole; every other game is written as before.
+TEST(ReplayFile, ADealtGameIsVersionTwoWithItsIdAndPlaysBack) {
+  ClockSeededRandom seeds, picker;
+  seeds.Pin(77);
+  picker.Pin(78);
+  RecordedGame game = RecordRandomGame(5, seeds, picker, 30);
+  const Bytes plain = SerializeReplay(game.replay);
+  const auto id = ParseDealtGameId("00112233445566778899AABBCCDDEEFF");
+  ASSERT_TRUE(id);
+  EXPECT_EQ(DealtGameIdText(*id), "00112233445566778899aabbccddeeff");
+  game.replay.dealtGame = id;
+
+  const Bytes dealt = SerializeReplay(game.replay);
+  EXPECT_EQ(plain[4], 1);
+  EXPECT_EQ(dealt[4], 2);
+  EXPECT_EQ(dealt[6], 2);
+  EXPECT_EQ(dealt.size(), plain.size() + 16);
+  EXPECT_TRUE(std::equal(id->begin(), id->end(), dealt.begin() + 15));
+  const auto read = ParseReplay(dealt);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, game.replay);
+  EXPECT_EQ(PlayedSnapshots(*read), game.snapshots);
+
+  ReplayReadFault fault;
+  Bytes cut(dealt.begin(), dealt.begin() + 15 + 9);
+  cut.resize(cut.size() + 4);
+  EXPECT_FALSE(ParseReplay(Sealed(cut), &fault));
+  EXPECT_EQ(fault.kind, ReplayReadFault::Kind::GameIdCutShort) << fault;
+}
+
+TEST(DealtGameId, OnlyThirtyTwoHexDigitsAreAnId) {
+  for (const char* text : {"", "0011223344556677889900aabbccddee0", "0011223344556677889900aabbccdde",
+                           "0011223344556677889900aabbccddeg", " 011223344556677889900aabbccddee"})
+    EXPECT_FALSE(ParseDealtGameId(text)) << text;
+}
+
 // The coming balls arriving without a move are mark 2, which readers made
 // before it refuse as an unknown event rather than misread; every other
 // event keeps its bytes.
@@ -351,7 +388,9 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithTheReason) {
       {"the header cut", Bytes(good.begin(), good.begin() + 10), HeaderCutShort},
       {"cut anywhere", Bytes(good.begin(), good.end() - 7), Damaged},
       {"a byte changed", with(events + 3, good[events + 3] ^ 0x10, false), Damaged},
-      {"a newer version", with(4, 2), OtherVersion},
+      {"a newer version", with(4, 3), OtherVersion},
+      {"a board under the dealt games' version", with(4, 2), UnknownStart},
+      {"a dealt start under version 1", with(6, 2), UnknownStart},
       {"level 0", with(5, 0), UnknownLevel},
       {"level 6", with(5, 6), UnknownLevel},
       {"an unknown start", with(6, 7), UnknownStart},
@@ -373,7 +412,7 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplayWithTheReason) {
     EXPECT_FALSE(ParseReplay(c.bytes, &fault)) << c.what;
     EXPECT_EQ(fault.kind, c.kind) << c.what << ": " << fault;
     if (c.kind == OtherVersion) {
-      EXPECT_EQ(fault.version, 2);
+      EXPECT_EQ(fault.version, 3);
     }
     // The events of this replay follow its start board: a fault in them
     // lies after both, within the events written.
