@@ -27,6 +27,10 @@ class ReplayRecorder final : public RandomSource {
   // coming three anew.
   void Continue(Replay replay, std::uint32_t ms);
 
+  // The game recorded is the one the score server deals as `game`, or
+  // (nothing) no longer one it deals: written as an ordinary replay.
+  void SetDealtGame(std::optional<DealtGameId> game) { replay_.dealtGame = game; }
+
   void Moved(Cell from, Cell to, std::uint32_t ms);
   void Ended(std::uint32_t ms);
   // No ball can move and the coming balls arrive: call before their draws.

@@ -46,11 +46,14 @@ bool GameRecording::KeepWithRecord(const TopListFiles& files, int level, const T
   return kept;
 }
 
-void GameRecording::DealtBy(const std::string& game) { dealtGame_ = game; }
+void GameRecording::DealtBy(const std::string& game) { recorder_.SetDealtGame(ParseDealtGameId(game)); }
 
-void GameRecording::NoLongerDealt() { dealtGame_.reset(); }
+void GameRecording::NoLongerDealt() { recorder_.SetDealtGame(std::nullopt); }
 
-std::optional<std::string> GameRecording::DealtGame() const { return dealtGame_; }
+std::optional<std::string> GameRecording::DealtGame() const {
+  if (!Recording().dealtGame) return std::nullopt;
+  return DealtGameIdText(*Recording().dealtGame);
+}
 
 int GameRecording::Count(ReplayEvent::Kind kind) const {
   int count = 0;

@@ -65,7 +65,6 @@ class GameRecording {
 
   ReplayRecorder recorder_;
   std::filesystem::path savedGame_;
-  std::optional<std::string> dealtGame_;
 };
 
 // Whether `replay` plays to the very game `saved` holds, still under way.

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 
 #include "FakeRankedServer.h"
@@ -73,6 +74,14 @@ class RankedPlayTest : public PlayingWindowTest {
     });
   }
 
+  // The window closed and opened again on the same installation.
+  void Restart() {
+    Close();
+    window.reset();
+    state = GameState{};
+    ASSERT_NO_FATAL_FAILURE(OpenRanked());
+  }
+
   void ExpectNoteShown() {
     EXPECT_TRUE(window->labNote->isVisible());
     EXPECT_EQ(window->labNote->text(), RankedGame::UnrankedNote());
@@ -113,10 +122,74 @@ TEST_F(RankedPlayTest, AGamePlayedToItsEndIsRecordedWithTheServersSeedsAndEachMo
     EXPECT_EQ(body.value("to").toArray(), (QJsonArray{CellX(moves[k].to), CellY(moves[k].to)}));
     EXPECT_EQ(body.value("ms").toInteger(), moves[k].ms);
   }
+  EXPECT_EQ(last->dealtGame, ParseDealtGameId(server.Games().begin()->first)) << "a dealt replay";
   const PlaybackResult result = PlayBack(*last);
   ASSERT_FALSE(result.fault) << *result.fault;
   EXPECT_TRUE(result.ended);
   EXPECT_EQ(result.state.Score, state.Score);
+  EXPECT_TRUE(window->WatchReplayFile(install.Data("last.replay"))) << "watched like any other";
+}
+
+// Closing keeps the ranked game with its dealt replay; the next run asks the
+// server to resume it, and it goes on ranked, its moves counted on.
+TEST_F(RankedPlayTest, ASavedRankedGameContinuedLaterResumesAndStaysRanked) {
+  ASSERT_NO_FATAL_FAILURE(OpenRanked());
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(2));
+  ASSERT_FALSE(state.GameOver);
+  const std::string id = server.Games().begin()->first;
+  ASSERT_NO_FATAL_FAILURE(Restart());
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  ReplayReadFault fault;
+  const auto saved = ReadReplayFile(install.Data("s.replay"), &fault);
+  ASSERT_TRUE(saved) << fault;
+  EXPECT_EQ(saved->dealtGame, ParseDealtGameId(id)) << "kept beside the saved game as a dealt replay";
+
+  const auto resumes = server.BodiesTo("/api/v1/ranked/resume");
+  ASSERT_EQ(resumes.size(), 1u);
+  const QJsonObject resume = Json(resumes[0]);
+  EXPECT_EQ(resume.value("game").toString().toStdString(), id);
+  EXPECT_EQ(resume.value("resume").toInt(), 1);
+  const Replay& replay = window->Recording().Recording();
+  const auto mark = std::find_if(replay.events.begin(), replay.events.end(),
+                                 [](const ReplayEvent& e) { return e.kind == ReplayEvent::Kind::Resume; });
+  ASSERT_NE(mark, replay.events.end());
+  EXPECT_EQ(resume.value("ms").toInteger(), mark->ms);
+
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(2));
+  const auto moves = server.BodiesTo(kMovePath);
+  ASSERT_EQ(moves.size(), 4u);
+  EXPECT_EQ(Json(moves[2]).value("move").toInt(), 3);
+  EXPECT_EQ(Json(moves[3]).value("move").toInt(), 4);
+  EXPECT_EQ(window->Recording().DealtGame(), id);
+  EXPECT_EQ(RecordedSeeds(window->Recording().Recording()), ServersGame().seeds);
+  const PlaybackResult result = PlayBack(window->Recording().Recording());
+  ASSERT_FALSE(result.fault) << *result.fault;
+  EXPECT_EQ(result.state.Board.codes, state.Board.codes);
+}
+
+// A server that no longer holds the game (another server, or the game
+// expired) leaves it unranked from the restore on, with the note.
+TEST_F(RankedPlayTest, ASavedRankedGameTheServerNoLongerHoldsGoesOnUnranked) {
+  ASSERT_NO_FATAL_FAILURE(OpenRanked());
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(1));
+  Close();
+  window.reset();
+  FakeRankedServer other;
+  std::ofstream(install.Folder() / "pomavert.ini") << "[Installation]\nScoreServer=" << other.Address() << "\n";
+  state = GameState{};
+  ASSERT_NO_FATAL_FAILURE(Open("[Settings]\nRankedPlay=True\nAutoSave=True\n"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->labNote->isVisible(); }, 5000));
+  ASSERT_NO_FATAL_FAILURE(WaitForRest());
+  ExpectNoteShown();
+  EXPECT_EQ(other.BodiesTo("/api/v1/ranked/resume").size(), 1u);
+  EXPECT_FALSE(window->Recording().DealtGame());
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(2));
+  EXPECT_TRUE(other.BodiesTo(kMovePath).empty());
+  const PlaybackResult result = PlayBack(window->Recording().Recording());
+  ASSERT_FALSE(result.fault) << *result.fault;
+  EXPECT_EQ(result.state.Board.codes, state.Board.codes);
 }
 
 // The server goes away between two moves: the move's request finds no one,
