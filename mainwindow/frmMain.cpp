@@ -103,7 +103,7 @@ frmMain::frmMain(GameState& state, Services services)
                                            recording_->Random());
   ranked_ = std::make_unique<RankedGame>(*dealt_, *recording_,
                                          RankedGame::Window{[this] { return OpenRankedClient(); },
-                                                            [this](bool ranked) { imgRanked->setVisible(ranked); },
+                                                            [this](bool ranked) { ShowRanked(ranked); },
                                                             [this](const QString& note) { labNote->Show(note); }});
   turn_->SetDealGate(ranked_.get());
   replays_ = std::make_unique<ReplayViewer>(ReplayViewer::Window{
@@ -360,6 +360,12 @@ void frmMain::NewGame() {
   picOption->hide();
   StartGame(StartMode::NewGame);
   PlayGameSound(state_, state_, kSoundNewGame);
+}
+
+// A note about an earlier game would belie the mark of a ranked one.
+void frmMain::ShowRanked(bool ranked) {
+  imgRanked->setVisible(ranked);
+  if (ranked) labNote->hide();
 }
 
 void frmMain::SetRankedPlay(bool on) {

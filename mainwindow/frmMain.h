@@ -150,6 +150,7 @@ class frmMain : public SkinnedWindow {
  private:
   void BuildControls();
   std::unique_ptr<RankedClient> OpenRankedClient();
+  void ShowRanked(bool ranked);
   TurnEvents TurnEventsOfWindow();
   void ConnectControls();
   // The turn has ended the game; the end runs once the tick has returned.

@@ -258,6 +258,14 @@ TEST_F(RankedPlayTest, AStartWithoutAnswerStartsAnUnrankedGameAfterThreeSeconds)
   const PlaybackResult result = PlayBack(window->Recording().Recording());
   ASSERT_FALSE(result.fault) << *result.fault;
   EXPECT_EQ(result.state.Board.codes, state.Board.codes);
+
+  // The server answers again: the next game is ranked, and the note of
+  // this one goes with its mark's coming.
+  ASSERT_TRUE(window->labNote->isVisible());
+  server.AnswerAgain();
+  window->NewGame();
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  EXPECT_FALSE(window->labNote->isVisible());
 }
 
 TEST_F(RankedPlayTest, WithRankedPlayOffNothingIsSent) {

@@ -29,6 +29,8 @@ class FakeRankedServer {
 
   // From now on requests are read and recorded but never answered.
   void FallSilent() { silent_ = true; }
+  // Requests from now on are answered again.
+  void AnswerAgain() { silent_ = false; }
   // Every connection is dropped and nothing listens any more.
   void Stop();
   // Start answers wait this long (0: at once).
