@@ -16,6 +16,15 @@ namespace {
 
 class HttpRankedTransport : public RankedTransport {
  public:
+  // Requests still out are dropped without a word: their `done` may belong
+  // to an owner that is going too.
+  ~HttpRankedTransport() override {
+    for (QNetworkReply* reply : manager_.findChildren<QNetworkReply*>()) {
+      QObject::disconnect(reply, nullptr, nullptr, nullptr);
+      reply->abort();
+    }
+  }
+
   void Post(const std::string& address, const std::string& body, std::chrono::milliseconds limit,
             std::function<void(PostReply)> done) override {
     QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode));

@@ -107,6 +107,12 @@ void WaitFor(const std::optional<RankedAnswer>& answer, int limitMs = 10000) {
   while (!answer && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Runs the event loop for `ms`.
+void Pump(int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 std::unique_ptr<RankedTransport> Transport() {
   std::string problem;
   auto transport = OpenRankedTransport(&problem);
@@ -228,6 +234,20 @@ TEST(RankedClient, ASilentServerFailsWithinTheLimit) {
   EXPECT_FALSE(started->ok);
   EXPECT_GE(clock.elapsed(), 200);
   EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// A game left while its move is out: the answer that never came calls no one.
+TEST(RankedClient, AClientGoneWithARequestOutCallsNothing) {
+  TestServer server(200, 0, TestServer::Afterwards::NeverAnswer);
+  bool called = false;
+  {
+    RankedClient client(Transport(), server.Address());
+    client.Move(kGame, 1, MakeCell(1, 1), MakeCell(2, 2), 0, [&](RankedAnswer) { called = true; });
+    Pump(100);
+    ASSERT_EQ(server.Requests().size(), 1u);
+  }
+  Pump(200);
+  EXPECT_FALSE(called);
 }
 
 TEST(RankedClient, NoUsableServerFailsWithoutBlockingTheCaller) {
