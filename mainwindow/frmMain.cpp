@@ -503,6 +503,9 @@ void frmMain::ShowReplay(bool replay) {
   if (replay) {
     picOption->hide();
     turn_->FinishTurnNow();
+    // The mark is the waiting game's, not the replay's.
+    imgRanked->hide();
+    labNote->hide();
     SaveGameNow();
     picMain->setEnabled(false);
     cursor_->Hide();
@@ -515,6 +518,7 @@ void frmMain::ShowReplay(bool replay) {
   shownScore_ = state_.Score;
   DrawScore(pictures_, static_cast<std::int16_t>(shownScore_));
   picMain->setEnabled(!turn_->BoardLocked());
+  imgRanked->setVisible(ranked_->Ranked());
   if (state_.BallSelected) timers_.Start(TurnTimer::BallJump, kBallJumpInterval);
 }
 

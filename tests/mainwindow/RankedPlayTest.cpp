@@ -25,6 +25,7 @@
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/RankedMark.h"
 #include "mainwindow/RankedSwitch.h"
+#include "mainwindow/ReplayViewer.h"
 #include "render/ButtonEx.h"
 
 namespace pomavert::test {
@@ -128,6 +129,9 @@ TEST_F(RankedPlayTest, AGamePlayedToItsEndIsRecordedWithTheServersSeedsAndEachMo
   EXPECT_TRUE(result.ended);
   EXPECT_EQ(result.state.Score, state.Score);
   EXPECT_TRUE(window->WatchReplayFile(install.Data("last.replay"))) << "watched like any other";
+  EXPECT_FALSE(window->imgRanked->isVisible()) << "the mark is the game's, not the replay's";
+  window->Replays().Stop();
+  EXPECT_TRUE(window->imgRanked->isVisible()) << "back to the ranked game";
 }
 
 // Closing keeps the ranked game with its dealt replay; the next run asks the
