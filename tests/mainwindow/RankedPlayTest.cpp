@@ -247,6 +247,27 @@ TEST_F(RankedPlayTest, ASilentServerHoldsTheTurnAtMostThreeSeconds) {
   EXPECT_EQ(server.BodiesTo(kMovePath), sent) << "an unranked game sends no moves";
 }
 
+// An answer that is not the protocol's is no answer: the game goes on
+// unranked at once, without waiting out the time limit.
+TEST_F(RankedPlayTest, AMalformedAnswerLeavesTheGameUnrankedAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(OpenRanked());
+  ASSERT_NO_FATAL_FAILURE(WaitForRankedStart());
+  const std::string game = server.Games().begin()->first;
+  server.AnswerMovesWith(R"({"protocol":1,"game":")" + game +
+                         R"(","move":1,"next":2,"seeds":[1,"two"],"over":false,"score":0})");
+  const std::size_t dealt = ServersGame().seeds.size();
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_NO_FATAL_FAILURE(PlayMoves(1));
+  EXPECT_LT(clock.elapsed(), 2500);
+  ExpectNoteShown();
+  const auto seeds = RecordedSeeds(window->Recording().Recording());
+  EXPECT_TRUE(std::find(seeds.begin() + dealt, seeds.end(), 1u) == seeds.end()) << "no seed of the bad answer";
+  const PlaybackResult result = PlayBack(window->Recording().Recording());
+  ASSERT_FALSE(result.fault) << *result.fault;
+  EXPECT_EQ(result.state.Board.codes, state.Board.codes);
+}
+
 TEST_F(RankedPlayTest, AStartWithoutAnswerStartsAnUnrankedGameAfterThreeSeconds) {
   server.FallSilent();
   QElapsedTimer clock;

@@ -138,6 +138,7 @@ void FakeRankedServer::Read(QTcpSocket* socket) {
 FakeRankedServer::Reply FakeRankedServer::Answer(const Request& request) {
   const QByteArray body = QByteArray::fromStdString(request.body);
   if (request.path == "/api/v1/ranked/start") return StartGame(body);
+  if (request.path == "/api/v1/ranked/move" && !moveAnswer_.empty()) return {200, moveAnswer_};
   if (request.path == "/api/v1/ranked/move") return PlayMove(body, request.body);
   if (request.path == "/api/v1/ranked/resume") return ResumeGame(body, request.body);
   return {404, Error("not_found")};

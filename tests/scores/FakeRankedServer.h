@@ -33,6 +33,8 @@ class FakeRankedServer {
   void AnswerAgain() { silent_ = false; }
   // Every connection is dropped and nothing listens any more.
   void Stop();
+  // Moves from now on are answered 200 with `body` instead of their seeds.
+  void AnswerMovesWith(std::string body) { moveAnswer_ = std::move(body); }
   // Start answers wait this long (0: at once).
   void DelayStarts(int ms) { startDelayMs_ = ms; }
 
@@ -71,6 +73,7 @@ class FakeRankedServer {
   std::vector<Request> requests_;
   std::map<std::string, Game> games_;
   bool silent_ = false;
+  std::string moveAnswer_;
   int startDelayMs_ = 0;
   int started_ = 0;
   std::unique_ptr<QTcpServer> server_;
