@@ -57,7 +57,7 @@ std::optional<QJsonObject> ProtocolObject(std::string_view body, std::string* wh
 
 // An answer with another status than the one expected: the server's error
 // code when it gave one.
-RankedAnswer Refused(int status, std::string_view body) {
+RankedAnswer RefusalAnswer(int status, std::string_view body) {
   std::string why;
   const auto object = ProtocolObject(body, &why);
   std::string code = object ? object->value("error").toString().toStdString() : std::string();
@@ -99,7 +99,7 @@ QJsonArray CellArray(Cell n) { return QJsonArray{CellX(n), CellY(n)}; }
 }  // namespace
 
 RankedAnswer ReadStartAnswer(int status, std::string_view body, int level) {
-  if (status != 201) return Refused(status, body);
+  if (status != 201) return RefusalAnswer(status, body);
   std::string why;
   const auto object = ProtocolObject(body, &why);
   if (!object) return Failed(why);
@@ -114,7 +114,7 @@ RankedAnswer ReadStartAnswer(int status, std::string_view body, int level) {
 
 RankedAnswer ReadDealAnswer(int status, std::string_view body, std::string_view game, std::string_view counter,
                             int number) {
-  if (status != 200) return Refused(status, body);
+  if (status != 200) return RefusalAnswer(status, body);
   std::string why;
   const auto object = ProtocolObject(body, &why);
   if (!object) return Failed(why);
