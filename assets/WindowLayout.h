@@ -30,6 +30,7 @@ inline constexpr Rect kMainWindow{0, 0, 530, 390};
 inline constexpr Rect kTitleStrip{0, 0, 537, 25};  // imgTitle, a little wider than the window
 inline constexpr Rect kTitleIcon{0, 0, 26, 25};    // Image1
 inline constexpr Rect kScore{40, 66, 108, 33};     // picScore
+inline constexpr Rect kRankedMark{132, 42, 20, 20};  // imgRanked, at the end of the score caption
 inline constexpr Rect kPreview{40, 130, 108, 36};  // picNext: three cells
 inline constexpr Rect kBoard{192, 64, 9 * kCellSize, 9 * kCellSize};  // picMain
 inline constexpr Rect kOptions = kBoard;           // picOption lies over the board
@@ -45,6 +46,8 @@ constexpr Rect LevelSpot(int index) { return {72 + 48 * index, 56, kSpotWidth, k
 // Spot 0 is the music, spot 1 the sound.
 constexpr Rect MusicSpot(int index) { return {72, 102 + 42 * index, kSpotWidth, kSpotHeight}; }
 inline constexpr Rect kSelectSpot{8, 264, kSpotWidth, kSpotHeight};  // imgSelect, hidden
+// The ranked play switch, between cmdHelp and cmdTopList.
+inline constexpr Rect kRankedSwitch{114, 240, 98, 30};
 inline constexpr Rect kHomePageLink{40, 192, 97, 17};
 inline constexpr Rect kSupportMailLink{192, 192, 121, 17};
 

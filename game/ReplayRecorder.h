@@ -30,6 +30,10 @@ class ReplayRecorder final : public RandomSource {
   // elsewhere (the score server's dealt games) takes its next turn here.
   void GoOn(Replay replay);
 
+  // The game recorded is the one the score server deals as `game`, or
+  // (nothing) no longer one it deals: written as an ordinary replay.
+  void SetDealtGame(std::optional<DealtGameId> game) { replay_.dealtGame = game; }
+
   void Moved(Cell from, Cell to, std::uint32_t ms);
   void Ended(std::uint32_t ms);
   // No ball can move and the coming balls arrive: call before their draws.

@@ -46,6 +46,28 @@ bool GameRecording::KeepWithRecord(const TopListFiles& files, int level, const T
   return kept;
 }
 
+void GameRecording::DealtBy(const std::string& game) { recorder_.SetDealtGame(ParseDealtGameId(game)); }
+
+void GameRecording::NoLongerDealt() { recorder_.SetDealtGame(std::nullopt); }
+
+std::optional<std::string> GameRecording::DealtGame() const {
+  if (!Recording().dealtGame) return std::nullopt;
+  return DealtGameIdText(*Recording().dealtGame);
+}
+
+int GameRecording::Count(ReplayEvent::Kind kind) const {
+  int count = 0;
+  for (const ReplayEvent& e : Recording().events) count += e.kind == kind;
+  return count;
+}
+
+std::uint32_t GameRecording::LastEventMs() const {
+  const auto& events = Recording().events;
+  for (auto it = events.rbegin(); it != events.rend(); ++it)
+    if (it->kind != ReplayEvent::Kind::Reseed) return it->ms;
+  return 0;
+}
+
 bool ReplayLeadsTo(const Replay& replay, int level, const SavedGame& saved) {
   if (replay.level != PlayableLevel(level)) return false;
   const PlaybackResult result = PlayBack(replay);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "game/ReplayRecorder.h"
@@ -33,6 +35,18 @@ class GameRecording {
   void ArrivedWithoutMove(std::uint32_t ms) { recorder_.ArrivedWithoutMove(ms); }
   // The game is over: its replay becomes the last finished game's.
   bool Ended(std::uint32_t ms, std::error_code* error = nullptr);
+  // The game recorded is the score server's `game` (32 hexadecimal
+  // digits), which dealt its seeds: its replay says so.
+  void DealtBy(const std::string& game);
+  // It is no longer (the server failed it): written as an ordinary replay.
+  void NoLongerDealt();
+  // The server's game recorded, if it is one.
+  std::optional<std::string> DealtGame() const;
+  int MovesRecorded() const { return Count(ReplayEvent::Kind::Move); }
+  int ResumesRecorded() const { return Count(ReplayEvent::Kind::Resume); }
+  // The time of the last event that has one; 0 when none has.
+  std::uint32_t LastEventMs() const;
+
   // Nothing more is recorded until the next game (a replay is watched).
   void Pause() { recorder_.Pause(); }
 
@@ -47,6 +61,8 @@ class GameRecording {
   std::filesystem::path LastGamePath() const;
 
  private:
+  int Count(ReplayEvent::Kind kind) const;
+
   ReplayRecorder recorder_;
   std::filesystem::path savedGame_;
 };

@@ -6,6 +6,8 @@
 #include <QPixmap>
 
 #include "assets/WindowLayout.h"
+#include "mainwindow/RankedSwitch.h"
+#include "render/SkinnedWindow.h"
 #include "render/ClickArea.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
@@ -63,19 +65,21 @@ void OptionsPanel::BuildControls() {
   cmdHelp = MakeStoredButton(this, "frmMain", "cmdHelp");
   cmdTopList = MakeStoredButton(this, "frmMain", "cmdTopList");
   cmdSaveSet = MakeStoredButton(this, "frmMain", "cmdSaveSet");
+  imgRankedSelect = new RankedSwitch(this, ToRect(layout::kRankedSwitch), tick_);
   connect(cmdHelp, &ButtonEx::Click, this, &OptionsPanel::HelpRequested);
   connect(cmdTopList, &ButtonEx::Click, this, &OptionsPanel::TopListRequested);
   connect(cmdSaveSet, &ButtonEx::Click, this, &OptionsPanel::SaveRequested);
   ShowLinkAddresses();
 }
 
-void OptionsPanel::Open() {
+void OptionsPanel::Open(bool rankedPlay) {
   if (!cmdSaveSet) BuildControls();
   for (int i = 0; i < kPlayableLevels; ++i) SetTick(imgLevelSelect[i], i + 1 == settings_.PendingLevel);
   pendingMusic_ = settings_.MusicOn;
   SetTick(imgMusicSelect[0], pendingMusic_);
   pendingSound_ = settings_.SoundOn;
   SetTick(imgMusicSelect[1], pendingSound_);
+  imgRankedSelect->SetOn(rankedPlay);
   show();
   raise();
 }
@@ -90,6 +94,8 @@ void OptionsPanel::ToggleSpot(int index) {
   pending = !pending;
   SetTick(imgMusicSelect[index], pending);
 }
+
+bool OptionsPanel::PendingRanked() const { return imgRankedSelect && imgRankedSelect->IsOn(); }
 
 // Nothing is ticked before the panel was first opened.
 bool OptionsPanel::LevelTicked(int index) const {

@@ -13,9 +13,10 @@ namespace pomavert {
 
 class ButtonEx;
 class ClickArea;
+class RankedSwitch;
 
-// The options panel over the board: level, music and sound ticks held as
-// pending choices until the save button, the help button, the high score
+// The options panel over the board: level, music, sound and ranked play
+// ticks held as pending choices until the save button, the help button, the high score
 // button and the two links. The save step itself is the main window's.
 // The panel is hidden when the game starts: its pictures and controls are
 // made when it is first opened.
@@ -25,14 +26,16 @@ class OptionsPanel : public PictureSurface {
  public:
   OptionsPanel(SettingsMirror& settings, QWidget* parent);
 
-  // Ticks from PendingLevel and from the music and sound in force, then shows.
-  void Open();
+  // Ticks from PendingLevel and from the music, sound and ranked play in
+  // force, then shows.
+  void Open(bool rankedPlay);
   void TickLevel(int index);
   // Spot 0 is the music, spot 1 the sound.
   void ToggleSpot(int index);
 
   bool PendingMusic() const { return pendingMusic_; }
   bool PendingSound() const { return pendingSound_; }
+  bool PendingRanked() const;
   bool LevelTicked(int index) const;
   bool SpotTicked(int index) const;
 
@@ -46,6 +49,7 @@ class OptionsPanel : public PictureSurface {
   ButtonEx* cmdHelp = nullptr;
   ButtonEx* cmdTopList = nullptr;
   ButtonEx* cmdSaveSet = nullptr;
+  RankedSwitch* imgRankedSelect = nullptr;
 
  signals:
   void SaveRequested();

@@ -47,6 +47,16 @@ TurnController::TurnController(RulesState& state, TurnCounters& counters, TurnVi
 void TurnController::BeginGame(const std::optional<SavedGame>& saved) {
   timers_.StopAll();
   view_.ClearScore();
+  awaiting_ = Awaiting::Nothing;
+  if (!GateOpen(Awaiting::SetUp)) {
+    awaitedGame_ = saved;
+    PublishLock();
+    return;
+  }
+  LayOutGame(saved);
+}
+
+void TurnController::LayOutGame(const std::optional<SavedGame>& saved) {
   if (saved)
     RestoreGame(state_, *saved, clock_());
   else
@@ -59,6 +69,8 @@ void TurnController::BeginGame(const std::optional<SavedGame>& saved) {
 }
 
 TurnPhase TurnController::Phase() const {
+  if (awaiting_ == Awaiting::WalkEnd) return TurnPhase::Moving;
+  if (awaiting_ != Awaiting::Nothing) return TurnPhase::Arriving;
   if (state_.GameOver) return TurnPhase::Over;
   if (timers_.IsRunning(TurnTimer::Move)) return TurnPhase::Moving;
   if (state_.CheckingNewBalls || timers_.IsRunning(TurnTimer::NewThree)) return TurnPhase::Arriving;
@@ -150,6 +162,10 @@ void TurnController::WalkTick() {
 }
 
 void TurnController::ShowWalkEnd() {
+  if (!GateOpen(Awaiting::WalkEnd)) {
+    PublishLock();
+    return;
+  }
   switch (const WalkEnd end = EndWalk(state_, random_)) {
     case WalkEnd::Blast:
       counters_.AnimFrame = 0;
@@ -178,6 +194,10 @@ void TurnController::StartArrival(WalkEnd placed) {
 
 void TurnController::ComeToRest() {
   if (!ArrivalWithoutMoveDue(state_)) {
+    PublishLock();
+    return;
+  }
+  if (!GateOpen(Awaiting::Arrival)) {
     PublishLock();
     return;
   }
@@ -280,6 +300,10 @@ void TurnController::StopAtGameOver() {
 // ---------------------------------------------------------------- at once
 
 TurnPhase TurnController::FinishTurnNow() {
+  if (awaiting_ != Awaiting::Nothing) {
+    gate_->DrawNow();
+    ResumeAwaitedStep();
+  }
   const TurnPhase phase = Phase();
   if (!IsTurnUnderWay(phase)) return phase;
   timers_.StopAll();
@@ -292,6 +316,31 @@ TurnPhase TurnController::FinishTurnNow() {
   view_.DrawNextBalls();
   PublishLock();
   return Phase();
+}
+
+// ---------------------------------------------------------------- the gate
+
+bool TurnController::GateOpen(Awaiting step) {
+  if (!gate_) return true;
+  const unsigned round = ++gateRound_;
+  if (gate_->ReadyToDraw([this, round] {
+        if (round == gateRound_) ResumeAwaitedStep();
+      }))
+    return true;
+  awaiting_ = step;
+  return false;
+}
+
+void TurnController::ResumeAwaitedStep() {
+  const Awaiting step = awaiting_;
+  awaiting_ = Awaiting::Nothing;
+  ++gateRound_;
+  switch (step) {
+    case Awaiting::SetUp: LayOutGame(awaitedGame_); break;
+    case Awaiting::WalkEnd: ShowWalkEnd(); break;
+    case Awaiting::Arrival: ComeToRest(); break;
+    case Awaiting::Nothing: break;
+  }
 }
 
 // ---------------------------------------------------------------- out

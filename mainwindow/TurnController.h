@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/SavedGame.h"
 #include "game/Turn.h"
+#include "mainwindow/DealGate.h"
 #include "mainwindow/TurnEvents.h"
 #include "mainwindow/TurnTimers.h"
 #include "mainwindow/TurnView.h"
@@ -49,6 +50,14 @@ enum class MouseButton { Left, Right, Middle };
 //   Arriving  every new ball checked, room left        Waiting (next balls in the preview)
 //   Arriving  every new ball checked, board full       Over
 //   any       BeginGame                                Waiting
+//
+// A step that draws at random first asks the deal gate, when there is one
+// (a ranked game's seeds may still be on their way): the set-up of
+// BeginGame, the end of the walk and an arrival without a move. Until the
+// gate lets it go on, the turn stands still with the board locked, in the
+// phase of the step it waits to take (Arriving for the set-up, Moving for
+// the walk's end). Nothing blocks: the gate's answer or its time limit
+// resumes the step.
 //
 // Wherever a turn comes to Waiting, and after BeginGame, a board on which no
 // ball can move does not wait: the coming balls arrive as after a move
@@ -93,7 +102,18 @@ class TurnController {
 
   TurnView& View() { return view_; }
 
+  // The gate asked before each step that draws; none: every step draws at once.
+  void SetDealGate(DealGate* gate) { gate_ = gate; }
+  // Whether a step waits for the gate.
+  bool WaitingForDeal() const { return awaiting_ != Awaiting::Nothing; }
+
  private:
+  enum class Awaiting { Nothing, SetUp, WalkEnd, Arrival };
+  void LayOutGame(const std::optional<SavedGame>& saved);
+  // Whether the step `step` may draw now; else it is resumed later.
+  bool GateOpen(Awaiting step);
+  void ResumeAwaitedStep();
+
   void SelectBall(Cell n);
   void CancelSelection();
   void StartWalk();
@@ -117,6 +137,10 @@ class TurnController {
   RandomSource& random_;
   ClockFunction clock_;
   std::optional<bool> publishedLock_;  // the lock the window was last told
+  DealGate* gate_ = nullptr;
+  Awaiting awaiting_ = Awaiting::Nothing;
+  std::optional<SavedGame> awaitedGame_;  // the game the awaited set-up lays out
+  unsigned gateRound_ = 0;  // a resume of an earlier round is stale
 };
 
 }  // namespace pomavert

@@ -26,12 +26,16 @@
 #include "game/GameSetUp.h"
 #include "game/SavedGame.h"
 #include "mainwindow/BoardCursor.h"
+#include "mainwindow/GameNote.h"
 #include "mainwindow/GameRecording.h"
+#include "mainwindow/RankedGame.h"
+#include "mainwindow/RankedMark.h"
 #include "mainwindow/OptionsPanel.h"
 #include "mainwindow/ReplayViewer.h"
 #include "mainwindow/ReplayWatcher.h"
 #include "mainwindow/SystemMusicDevice.h"
 #include "mainwindow/WatchingEyes.h"
+#include "platform/DealtRandom.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/HelpWindow.h"
@@ -43,6 +47,7 @@
 #include "render/ButtonEx.h"
 #include "render/MaskedCopy.h"
 #include "render/SoundEffects.h"
+#include "scores/RankedClient.h"
 #include "scores/Settings.h"
 #include "scores/TopList.h"
 #include "scores/TopListReplays.h"
@@ -69,7 +74,8 @@ frmMain::frmMain(GameState& state, Services services)
     ownRandom_ = std::make_unique<ClockSeededRandom>();
     services_.random = ownRandom_.get();
   }
-  recording_ = std::make_unique<GameRecording>(*services_.random, SavedGamePath());
+  dealt_ = std::make_unique<DealtRandom>(*services_.random);
+  recording_ = std::make_unique<GameRecording>(*dealt_, SavedGamePath());
   if (!services_.music) {
     ownMusic_ = std::make_unique<SystemMusicDevice>();
     services_.music = ownMusic_.get();
@@ -95,6 +101,11 @@ frmMain::frmMain(GameState& state, Services services)
   painter_ = std::make_unique<TurnPainter>(state_, state_, pictures_);
   turn_ = std::make_unique<TurnController>(state_, state_, *painter_, TurnEventsOfWindow(), timers_,
                                            recording_->Random());
+  ranked_ = std::make_unique<RankedGame>(*dealt_, *recording_,
+                                         RankedGame::Window{[this] { return OpenRankedClient(); },
+                                                            [this](bool ranked) { ShowRanked(ranked); },
+                                                            [this](const QString& note) { labNote->Show(note); }});
+  turn_->SetDealGate(ranked_.get());
   replays_ = std::make_unique<ReplayViewer>(ReplayViewer::Window{
       this, &state_, painter_.get(), &timers_, turn_.get(), [this] { return TurnEventsOfWindow(); },
       [this](bool replay) { ShowReplay(replay); }});
@@ -125,6 +136,10 @@ void frmMain::BuildControls() {
   picMain = MakeSurface(this, layout::kBoard);
   cursor_ = new BoardCursor(picMain);
   picOption = new OptionsPanel(state_, this);
+  imgRanked = new RankedMark(this);
+  imgRanked->setGeometry(ToRect(layout::kRankedMark));
+  imgRanked->hide();
+  labNote = new GameNote(this, ToRect(layout::kBoard));
 
   // The best score of the level after its caption; both stay hidden, and
   // get their text just after the first frame (FillHiddenLabels).
@@ -152,7 +167,10 @@ TurnEvents frmMain::TurnEventsOfWindow() {
   };
   events.boardLockChanged = [this](bool locked) { picMain->setEnabled(!locked); };
   events.gameEnded = [this] { EndTheGame(); };
-  events.ballMoved = [this](Cell from, Cell to) { recording_->Moved(from, to, GameMilliseconds(state_, Now())); };
+  events.ballMoved = [this](Cell from, Cell to) {
+    recording_->Moved(from, to, GameMilliseconds(state_, Now()));
+    ranked_->Moved(from, to, recording_->LastEventMs());
+  };
   events.arrivedWithoutMove = [this] { recording_->ArrivedWithoutMove(GameMilliseconds(state_, Now())); };
   return events;
 }
@@ -273,7 +291,9 @@ void frmMain::RedrawGamePictures() {
 bool frmMain::Load(QString* error) {
   ClearStaleScratch();
   ini_ = SettingsFile();
-  ApplyGameSettings(ReadGameSettings(ini_), state_, state_);
+  const GameSettings settings = ReadGameSettings(ini_);
+  ApplyGameSettings(settings, state_, state_);
+  ranked_->SetWanted(settings.RankedPlay);
   // Not settings of the file: the music begins with its first piece, and the
   // game ships one ball set.
   state_.MusicTrack = 0;
@@ -325,10 +345,13 @@ void frmMain::StartGame(StartMode mode) {
   endPending_ = false;
   std::optional<SavedGame> saved;
   if (mode == StartMode::RestoreSaved) saved = ReadSavedGame(SavedGamePath());
-  if (saved)
+  if (saved) {
     recording_->RestoredGame(state_.Level, *saved, Now());
-  else
+    ranked_->ContinuedGame();
+  } else {
     recording_->NewGame(state_.Level, Now());
+    ranked_->NewGame(state_.Level);
+  }
   turn_->BeginGame(saved);
 }
 
@@ -339,9 +362,32 @@ void frmMain::NewGame() {
   PlayGameSound(state_, state_, kSoundNewGame);
 }
 
+// A note about an earlier game would belie the mark of a ranked one.
+void frmMain::ShowRanked(bool ranked) {
+  imgRanked->setVisible(ranked);
+  if (ranked) labNote->hide();
+}
+
+void frmMain::SetRankedPlay(bool on) {
+  ranked_->SetWanted(on);
+  SaveFlag(ini_, kRankedPlayKey, on);
+}
+
+// The installation's score server through the upload module, opened the
+// first time a game is to be ranked.
+std::unique_ptr<RankedClient> frmMain::OpenRankedClient() {
+  std::string problem;
+  auto transport = OpenRankedTransport(&problem);
+  if (!transport) {
+    std::fprintf(stderr, "pomavert: ranked play is not available: %s\n", problem.c_str());
+    return nullptr;
+  }
+  return std::make_unique<RankedClient>(std::move(transport), installation_.ScoreServer);
+}
+
 void frmMain::OpenOptions() {
   replays_->Stop();
-  picOption->Open();
+  picOption->Open(ranked_->Wanted());
 }
 
 void frmMain::SaveOptions() {
@@ -356,6 +402,7 @@ void frmMain::SaveOptions() {
   else if (!music && state_.MusicOn)
     music_->Stop();
   state_.SoundOn = picOption->PendingSound();
+  if (picOption->PendingRanked() != ranked_->Wanted()) SetRankedPlay(picOption->PendingRanked());
   SaveFlag(ini_, kBackgroundMusicKey, music);
   SaveFlag(ini_, kSoundKey, picOption->PendingSound());
   picOption->hide();
@@ -456,6 +503,9 @@ void frmMain::ShowReplay(bool replay) {
   if (replay) {
     picOption->hide();
     turn_->FinishTurnNow();
+    // The mark is the waiting game's, not the replay's.
+    imgRanked->hide();
+    labNote->hide();
     SaveGameNow();
     picMain->setEnabled(false);
     cursor_->Hide();
@@ -468,6 +518,7 @@ void frmMain::ShowReplay(bool replay) {
   shownScore_ = state_.Score;
   DrawScore(pictures_, static_cast<std::int16_t>(shownScore_));
   picMain->setEnabled(!turn_->BoardLocked());
+  imgRanked->setVisible(ranked_->Ranked());
   if (state_.BallSelected) timers_.Start(TurnTimer::BallJump, kBallJumpInterval);
 }
 

@@ -24,6 +24,11 @@
 namespace pomavert {
 
 class BoardCursor;
+class DealtRandom;
+class GameNote;
+class RankedClient;
+class RankedGame;
+class RankedMark;
 class ButtonEx;
 class ClickArea;
 class GameRecording;
@@ -101,6 +106,11 @@ class frmMain : public SkinnedWindow {
   QtTurnTimers& Timers() { return timers_; }
   BackgroundMusic& Music() { return *music_; }
   GameRecording& Recording() { return *recording_; }
+  // Ranked play of the game in the window.
+  RankedGame& Ranked() { return *ranked_; }
+  // The player's switch for ranked play, kept in set.ini; it applies from
+  // the next game.
+  void SetRankedPlay(bool on);
 
   // Recorded games watched on the board, the running game saved first and
   // put back when the watching stops.
@@ -124,6 +134,8 @@ class frmMain : public SkinnedWindow {
   QLabel* labMax = nullptr;
   QLabel* Label1 = nullptr;
   QTimer* timMusic = nullptr;
+  RankedMark* imgRanked = nullptr;  // shown while the game is ranked
+  GameNote* labNote = nullptr;      // a passing note over the board
 
  protected:
   // Every way of closing saves first and never refuses; Closed follows and
@@ -137,6 +149,8 @@ class frmMain : public SkinnedWindow {
 
  private:
   void BuildControls();
+  std::unique_ptr<RankedClient> OpenRankedClient();
+  void ShowRanked(bool ranked);
   TurnEvents TurnEventsOfWindow();
   void ConnectControls();
   // The turn has ended the game; the end runs once the tick has returned.
@@ -159,7 +173,9 @@ class frmMain : public SkinnedWindow {
   GameState& state_;
   Services services_;
   std::unique_ptr<RandomSource> ownRandom_;
+  std::unique_ptr<DealtRandom> dealt_;
   std::unique_ptr<GameRecording> recording_;
+  std::unique_ptr<RankedGame> ranked_;
   std::unique_ptr<MusicDevice> ownMusic_;
   BoardPictures pictures_;
   std::unique_ptr<TurnPainter> painter_;

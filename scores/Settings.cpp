@@ -60,6 +60,7 @@ GameSettings ReadGameSettings(const CIniFile& ini) {
   settings.BackgroundMusic = ReadFlag(ini, kBackgroundMusicKey, defaults.BackgroundMusic);
   settings.Sound = ReadFlag(ini, kSoundKey, defaults.Sound);
   settings.AutoSave = ReadFlag(ini, kAutoSaveKey, defaults.AutoSave);
+  settings.RankedPlay = ReadFlag(ini, kRankedPlayKey, defaults.RankedPlay);
   return settings;
 }
 

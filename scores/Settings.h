@@ -20,6 +20,8 @@ inline constexpr std::string_view kBackgroundMusicKey = "BackgroundMusic";
 inline constexpr std::string_view kSoundKey = "Sound";
 inline constexpr std::string_view kAutoSaveKey = "AutoSave";
 inline constexpr std::string_view kZoomKey = "Zoom";
+// Whether new games ask the score server to deal them (ranked play).
+inline constexpr std::string_view kRankedPlayKey = "RankedPlay";
 // The language the player wants instead of the desktop's ("de", "pt_BR");
 // no setting of the options panel writes it.
 inline constexpr std::string_view kLanguageKey = "Language";
@@ -39,9 +41,10 @@ struct GameSettings {
   bool BackgroundMusic = false;
   bool Sound = false;
   bool AutoSave = false;
+  bool RankedPlay = false;
 };
 
-// Reads the four keys. A missing or empty key, a flag that cannot be
+// Reads the five keys. A missing or empty key, a flag that cannot be
 // converted, and a level that is not a number or not a playable level read as
 // the defaults above (level 1, flags off).
 GameSettings ReadGameSettings(const CIniFile& ini);

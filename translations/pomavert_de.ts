@@ -925,6 +925,22 @@ Spiele Pomavert, ein Denkspiel, in dem du auf einem 9×9-Feld Reihen aus fünf K
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>Gewertet</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>Gewertete Spiele: Der Punkteserver teilt die Kugeln jedes neuen Spiels aus, und die Online-Bestenliste kennzeichnet das Ergebnis als gewertet.</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>Gewertetes Spiel: Der Punkteserver teilt die Kugeln aus</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>Der Punkteserver konnte dieses Spiel nicht austeilen: Es geht ungewertet weiter.</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>Max.:</translation>
     </message>

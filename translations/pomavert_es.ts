@@ -925,6 +925,22 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>Puntuable</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>Partidas puntuables: el servidor de puntuaciones reparte las bolas de cada partida nueva, y los récords en línea marcan su puntuación como puntuable.</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>Partida puntuable: el servidor de puntuaciones reparte las bolas</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>El servidor de puntuaciones no pudo repartir esta partida: sigue sin puntuar.</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>Máx.:</translation>
     </message>

@@ -925,6 +925,22 @@ Jouez à Pomavert, un jeu de réflexion où l’on aligne cinq boules sur un pla
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>Classé</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>Parties classées : le serveur de scores distribue les boules de chaque nouvelle partie, et les records en ligne marquent son score comme classé.</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>Partie classée : le serveur de scores distribue les boules</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>Le serveur de scores n’a pas pu distribuer cette partie : elle continue sans classement.</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>Max&#xa0;:</translation>
     </message>

@@ -925,6 +925,22 @@ Gioca a Pomavert, un rompicapo in cui si allineano cinque biglie su un campo 9 Ã
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>In classifica</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>Partite in classifica: il server dei punteggi distribuisce le biglie di ogni nuova partita, e i record online segnano il suo punteggio come in classifica.</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>Partita in classifica: il server dei punteggi distribuisce le biglie</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>Il server dei punteggi non ha potuto distribuire questa partita: continua fuori classifica.</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>Max:</translation>
     </message>

@@ -1009,6 +1009,22 @@ Pomavert は、9×9 の盤で同じ色の玉を5つ並べるパズルです。
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>ランク戦</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>ランク戦：スコアサーバーが新しいゲームごとに玉を配り、オンラインランキングではそのスコアがランク戦として表示されます。</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>ランク戦：スコアサーバーが玉を配ります</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>スコアサーバーがこのゲームの玉を配れませんでした。ランク戦ではなく、このまま続きます。</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>最高：</translation>
     </message>

@@ -932,6 +932,22 @@ Graj w Pomavert, łamigłówkę, w której układa się linie z pięciu kul na p
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>Do rankingu</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>Gry rankingowe: serwer wyników rozdaje kule w każdej nowej grze, a rekordy online oznaczają jej wynik jako rankingowy.</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>Gra rankingowa: serwer wyników rozdaje kule</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>Serwer wyników nie mógł rozdać tej gry: toczy się dalej poza rankingiem.</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>Maks.:</translation>
     </message>

@@ -925,6 +925,22 @@ Jogue Pomavert, um jogo de raciocínio em que você forma linhas de cinco bolas 
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>Ranqueada</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>Partidas ranqueadas: o servidor de pontuações distribui as bolas de cada novo jogo, e os recordes online marcam a pontuação como ranqueada.</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>Partida ranqueada: o servidor de pontuações distribui as bolas</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>O servidor de pontuações não conseguiu distribuir este jogo: ele continua sem ranqueamento.</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>Máx.:</translation>
     </message>

@@ -932,6 +932,22 @@ Pomavert — головоломка «пять в ряд» на поле 9 × 9.
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>Рейтинг</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>Рейтинговые игры: сервер рекордов раздаёт шары в каждой новой игре, а рекорды онлайн отмечают её результат как рейтинговый.</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>Рейтинговая игра: шары раздаёт сервер рекордов</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>Сервер рекордов не смог раздать эту игру: она продолжается вне рейтинга.</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>Рекорд:</translation>
     </message>

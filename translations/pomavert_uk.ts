@@ -932,6 +932,22 @@ Pomavert — головоломка «п&apos;ять у ряд» на полі 9
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>Рейтинг</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>Рейтингові ігри: сервер рекордів роздає кульки в кожній новій грі, а рекорди онлайн позначають її результат як рейтинговий.</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>Рейтингова гра: кульки роздає сервер рекордів</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>Сервер рекордів не зміг роздати цю гру: вона триває поза рейтингом.</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>Рекорд:</translation>
     </message>

@@ -918,6 +918,22 @@ Pomavert 是一款在 9×9 棋盘上把五个同色球连成一线的益智游�
 <context>
     <name>frmMain</name>
     <message>
+        <source>Ranked</source>
+        <translation>排位</translation>
+    </message>
+    <message>
+        <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
+        <translation>排位游戏：分数服务器为每局新游戏发球，在线高分榜将其分数标为排位成绩。</translation>
+    </message>
+    <message>
+        <source>Ranked game: the score server deals the balls</source>
+        <translation>排位游戏：由分数服务器发球</translation>
+    </message>
+    <message>
+        <source>The score server could not deal this game: it goes on unranked.</source>
+        <translation>分数服务器无法为本局发球：本局继续进行，不计排位。</translation>
+    </message>
+    <message>
         <source>Max:</source>
         <translation>最高：</translation>
     </message>

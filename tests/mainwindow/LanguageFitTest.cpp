@@ -18,7 +18,9 @@
 #include "assets/ButtonTable.h"
 #include "dialogs/frmDialog.h"
 #include "dialogs/frmTopList.h"
+#include "mainwindow/GameNote.h"
 #include "mainwindow/OptionsPanel.h"
+#include "mainwindow/RankedGame.h"
 #include "platform/ui/Zoom.h"
 #include "render/BuiltInPictures.h"
 #include "render/ButtonEx.h"
@@ -82,6 +84,10 @@ TEST_P(LanguageFit, TheMainWindowAndItsOptionsPanel) {
   ASSERT_NO_FATAL_FAILURE(Open(""));
   window->OpenOptions();
   ASSERT_TRUE(window->picOption->isVisible());
+  ExpectWordsFit(*window, speaking->IsPseudo());
+  // The note of a game that goes on unranked, over the board.
+  window->picOption->hide();
+  window->labNote->Show(RankedGame::UnrankedNote());
   ExpectWordsFit(*window, speaking->IsPseudo());
   Close();
 }

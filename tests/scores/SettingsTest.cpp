@@ -46,6 +46,7 @@ TEST_F(SettingsFileTest, MissingFileGivesTheDefaults) {
   EXPECT_FALSE(s.BackgroundMusic);
   EXPECT_FALSE(s.Sound);
   EXPECT_FALSE(s.AutoSave);
+  EXPECT_FALSE(s.RankedPlay);
 }
 
 TEST_F(SettingsFileTest, LevelsOutsideOneToFiveOrNotNumbersPlayLevelOne) {
@@ -87,6 +88,25 @@ TEST_F(SettingsFileTest, WritersStoreDecimalLevelAndTrueFalse) {
   EXPECT_EQ(s.GameLevel, 3);
   EXPECT_TRUE(s.BackgroundMusic);
   EXPECT_FALSE(s.Sound);
+}
+
+TEST_F(SettingsFileTest, RankedPlayIsOffUnlessSetAndRoundTrips) {
+  struct Case {
+    const char* text;
+    bool on;
+  };
+  for (const Case c : {Case{"True", true}, Case{"false", false}, Case{"1", true}, Case{"0", false},
+                       Case{"yes", false}, Case{"", false}}) {
+    test::WriteText(ini.File, std::string("[Settings]\nRankedPlay=") + c.text + "\n");
+    EXPECT_EQ(ReadGameSettings(ini).RankedPlay, c.on) << '"' << c.text << '"';
+  }
+  test::WriteText(ini.File, "[Settings]\nSound=True\n");
+  EXPECT_NE(SaveFlag(ini, kRankedPlayKey, true), 0);
+  EXPECT_EQ(test::ReadText(ini.File), "[Settings]\nSound=True\nRankedPlay=True\n");
+  EXPECT_TRUE(ReadGameSettings(ini).RankedPlay);
+  EXPECT_NE(SaveFlag(ini, kRankedPlayKey, false), 0);
+  EXPECT_FALSE(ReadGameSettings(ini).RankedPlay);
+  EXPECT_TRUE(ReadGameSettings(ini).Sound);
 }
 
 TEST(InstallationSettingsTest, ReadsTheThreeKeys) {
