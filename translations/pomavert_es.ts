@@ -926,19 +926,19 @@ Juega a Pomavert, un juego de lógica en el que formas líneas de cinco bolas en
     <name>frmMain</name>
     <message>
         <source>Ranked</source>
-        <translation>Puntuable</translation>
+        <translation>Clasificatoria</translation>
     </message>
     <message>
         <source>Ranked games: the score server deals the balls of each new game, and the online list marks its score as ranked.</source>
-        <translation>Partidas puntuables: el servidor de puntuaciones reparte las bolas de cada partida nueva, y los récords en línea marcan su puntuación como puntuable.</translation>
+        <translation>Partidas clasificatorias: el servidor de puntuaciones reparte las bolas de cada partida nueva, y los récords en línea marcan su puntuación como clasificatoria.</translation>
     </message>
     <message>
         <source>Ranked game: the score server deals the balls</source>
-        <translation>Partida puntuable: el servidor de puntuaciones reparte las bolas</translation>
+        <translation>Partida clasificatoria: el servidor de puntuaciones reparte las bolas</translation>
     </message>
     <message>
         <source>The score server could not deal this game: it goes on unranked.</source>
-        <translation>El servidor de puntuaciones no pudo repartir esta partida: sigue sin puntuar.</translation>
+        <translation>El servidor de puntuaciones no pudo repartir esta partida: sigue fuera de la clasificación.</translation>
     </message>
     <message>
         <source>Max:</source>
