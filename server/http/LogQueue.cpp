@@ -76,7 +76,9 @@ LogQueue::LogQueue(int fd, std::size_t capacity) : state_(std::make_shared<State
   std::thread([state = state_] { state->Run(); }).detach();
 }
 
-LogQueue::~LogQueue() {
+LogQueue::~LogQueue() { Close(); }
+
+void LogQueue::Close() {
   std::unique_lock<std::mutex> guard(state_->Lock);
   state_->Ending = true;
   state_->Changed.notify_all();

@@ -16,15 +16,17 @@ namespace pomavert::server {
 class LogQueue {
  public:
   explicit LogQueue(int fd, std::size_t capacity = 8192);
-  // Writes what waits, for as long as the reader takes it within a second;
-  // a writer still stuck on a reader that stopped is left to end with the
-  // process.
+  // Closes the queue.
   ~LogQueue();
   LogQueue(const LogQueue&) = delete;
   LogQueue& operator=(const LogQueue&) = delete;
 
   // `line` without its newline. Never blocks.
   void Add(std::string line);
+  // Writes what waits, for as long as the reader takes it within a second,
+  // and ends the writer; a writer still stuck on a reader that stopped is
+  // left to end with the process. Lines added later are not written.
+  void Close();
   // Lines dropped because the queue was full.
   std::uint64_t Dropped() const;
 

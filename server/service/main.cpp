@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
   });
   stopper.detach();  // it ends with the process
   http.Run();
+  accessLog.Close();  // every request's line before the last one
   std::printf("pomavert-scores: stopped\n");
   return 0;
 }
