@@ -183,6 +183,32 @@ RankedAnswer RankedGames::Start(std::string_view body, const std::string& client
           {}};
 }
 
+// What checks every numbered step of a game (a move or a resume) before
+// it is played: the game is alive and this client's; a number answered
+// before gets its answer again, or a conflict when it differs; a game over
+// or a number out of turn is refused. Nothing when the step is the one the
+// game waits for; `replay` then holds the game's events so far. An expired
+// game's answer is the caller's own.
+std::optional<RankedAnswer> RankedGames::RefuseOrRepeat(const RankedGameRow& row, const std::string& client,
+                                                        std::int64_t now, Replay& replay, const NumberedStep& step,
+                                                        const std::string& game, const std::string& head) const {
+  if (ExpiredAt(row, now, limits_)) return NoSuchGame();
+  if (row.Client != client) return ErrorAnswer(403, "not_your_game", "This game was started from another address");
+  replay = ReadEvents(row);
+  const auto made = IndexesOf(replay, step.Event.kind);
+  if (step.Number <= made.size()) {
+    if (replay.events[made[step.Number - 1]] == step.Event)
+      return RankedAnswer{200, RetryReply(game, replay, made[step.Number - 1], head), {}};
+    return ErrorAnswer(409, std::string(step.Name) + "_conflict", step.Conflict);
+  }
+  if (row.Over) return ErrorAnswer(409, "game_over", "This game is over");
+  if (step.Number != made.size() + 1)
+    return ErrorAnswer(409, std::string(step.Name) + "_out_of_turn",
+                       "This is not the " + std::string(step.Name) + " the game waits for",
+                       ",\"" + std::string(step.NextField) + "\":" + std::to_string(made.size() + 1));
+  return std::nullopt;
+}
+
 RankedAnswer RankedGames::Move(std::string_view body, const std::string& client, std::int64_t now) {
   const auto request = ReadMoveRequest(body);
   if (!request.Accepted) return BadRequest(request.Reason);
@@ -191,28 +217,12 @@ RankedAnswer RankedGames::Move(std::string_view body, const std::string& client,
   const std::string head = ",\"move\":" + std::to_string(move.Move);
   RankedAnswer answer = NoSuchGame();
   store_.Change(game, [&](RankedGameRow& row) {
-    if (ExpiredAt(row, now, limits_)) return false;
-    if (row.Client != client) {
-      answer = ErrorAnswer(403, "not_your_game", "This game was started from another address");
-      return false;
-    }
-    Replay replay = ReadEvents(row);
-    const auto moves = IndexesOf(replay, Kind::Move);
-    if (move.Move <= moves.size()) {
-      const ReplayEvent& made = replay.events[moves[move.Move - 1]];
-      if (made == ReplayEvent::Moved(move.From, move.To, move.Ms))
-        answer = {200, RetryReply(game, replay, moves[move.Move - 1], head), {}};
-      else
-        answer = ErrorAnswer(409, "move_conflict", "This move was made before with other cells or another time");
-      return false;
-    }
-    if (row.Over) {
-      answer = ErrorAnswer(409, "game_over", "This game is over");
-      return false;
-    }
-    if (move.Move != moves.size() + 1) {
-      answer = ErrorAnswer(409, "move_out_of_turn", "This is not the move the game waits for",
-                       ",\"next\":" + std::to_string(moves.size() + 1));
+    Replay replay;
+    if (auto refused = RefuseOrRepeat(row, client, now, replay,
+                                      {ReplayEvent::Moved(move.From, move.To, move.Ms), move.Move, "move",
+                                       "This move was made before with other cells or another time", "next"},
+                                      game, head)) {
+      answer = std::move(*refused);
       return false;
     }
     PlaybackResult played = PlayBack(replay);
@@ -248,28 +258,12 @@ RankedAnswer RankedGames::Resume(std::string_view body, const std::string& clien
   const std::string head = ",\"resume\":" + std::to_string(resume.Resume);
   RankedAnswer answer = NoSuchGame();
   store_.Change(game, [&](RankedGameRow& row) {
-    if (ExpiredAt(row, now, limits_)) return false;
-    if (row.Client != client) {
-      answer = ErrorAnswer(403, "not_your_game", "This game was started from another address");
-      return false;
-    }
-    Replay replay = ReadEvents(row);
-    const auto resumes = IndexesOf(replay, Kind::Resume);
-    if (resume.Resume <= resumes.size()) {
-      const ReplayEvent& made = replay.events[resumes[resume.Resume - 1]];
-      if (made == ReplayEvent::Resumed(resume.Ms))
-        answer = {200, RetryReply(game, replay, resumes[resume.Resume - 1], head), {}};
-      else
-        answer = ErrorAnswer(409, "resume_conflict", "This resume was made before at another time");
-      return false;
-    }
-    if (row.Over) {
-      answer = ErrorAnswer(409, "game_over", "This game is over");
-      return false;
-    }
-    if (resume.Resume != resumes.size() + 1) {
-      answer = ErrorAnswer(409, "resume_out_of_turn", "This is not the resume the game waits for",
-                       ",\"resume\":" + std::to_string(resumes.size() + 1));
+    Replay replay;
+    if (auto refused = RefuseOrRepeat(row, client, now, replay,
+                                      {ReplayEvent::Resumed(resume.Ms), resume.Resume, "resume",
+                                       "This resume was made before at another time", "resume"},
+                                      game, head)) {
+      answer = std::move(*refused);
       return false;
     }
     if (resume.Ms < LastMs(replay)) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,18 @@ class RankedGames {
   bool ClaimRankedUpload(const RankedGameId& game, const Replay& uploaded, std::int64_t now);
 
  private:
+  // A move or a resume as its request numbers it.
+  struct NumberedStep {
+    ReplayEvent Event;         // what the step adds to the game's events
+    std::uint32_t Number = 0;  // counted from 1 among the game's steps of its kind
+    const char* Name;          // "move" or "resume", as its error codes begin
+    const char* Conflict;      // the sentence of a conflict
+    const char* NextField;     // the field that names the step the game waits for
+  };
+  std::optional<RankedAnswer> RefuseOrRepeat(const RankedGameRow& row, const std::string& client, std::int64_t now,
+                                             Replay& replay, const NumberedStep& step, const std::string& game,
+                                             const std::string& head) const;
+
   RankedStore& store_;
   RankedLimits limits_;
   std::atomic<std::uint32_t> starts_{0};
