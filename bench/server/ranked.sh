@@ -5,12 +5,12 @@
 # connections, each playing whole dealt games move by move (every answer a
 # new move played, written and committed), with p50/p99; then the database's
 # bytes per dealt game and the server's memory before and after.
-#   bench/server/ranked.sh [BUILD_DIR] [SECONDS]
+#   [CONNECTIONS=N] bench/server/ranked.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(realpath "${1:-build/bench}")"
 seconds="${2:-10}"
-connections=16
+connections="${CONNECTIONS:-16}"  # CONNECTIONS=1: one player alone, the wait they see
 pgbin=/usr/lib/postgresql/15/bin
 work="$(mktemp -d)"
 pids=()
