@@ -23,7 +23,7 @@ T* ShownWindow() {
 // after five seconds.
 template <class T>
 void WhenShown(std::function<void(T&)> act) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(qApp);  // freed with the application if the window never shows
   auto tries = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
     if (T* window = ShownWindow<T>()) {
