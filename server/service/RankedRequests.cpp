@@ -6,7 +6,6 @@
 #include <array>
 #include <map>
 
-#include "server/storage/Hex.h"
 
 namespace pomavert::server {
 namespace {
@@ -183,17 +182,13 @@ RequestRead<Request> NotRead(const RequestFields& fields) {
 
 }  // namespace
 
-std::string GameIdText(const RankedGameId& game) {
-  return Hex(std::string_view(reinterpret_cast<const char*>(game.data()), game.size()));
-}
+std::string GameIdText(const RankedGameId& game) { return DealtGameIdText(game); }
 
+// The protocol writes the id in lowercase only; the replay's reader is
+// lenient about case, the requests are not.
 std::optional<RankedGameId> ParseGameId(std::string_view text) {
-  if (text.size() != 32) return std::nullopt;
-  const auto bytes = FromHex(text);
-  if (!bytes) return std::nullopt;
-  RankedGameId game{};
-  std::copy(bytes->begin(), bytes->end(), game.begin());
-  return game;
+  if (std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return std::nullopt;
+  return ParseDealtGameId(text);
 }
 
 RequestRead<StartRequest> ReadStartRequest(std::string_view body) {
