@@ -161,14 +161,24 @@ FakeRankedServer::Reply FakeRankedServer::StartGame(const QByteArray& body) {
   return {201, Json(out)};
 }
 
+// The game a move or a resume goes on with, or what is answered instead:
+// no such game, the same request's answer again, a game over.
+std::variant<FakeRankedServer::Game*, FakeRankedServer::Reply> FakeRankedServer::GameToPlay(const std::string& id,
+                                                                                             const std::string& raw) {
+  const auto found = games_.find(id);
+  if (found == games_.end()) return Reply{404, Error("no_such_game")};
+  Game& game = found->second;
+  if (const auto again = game.answered.find(raw); again != game.answered.end()) return Reply{200, again->second};
+  if (game.state.GameOver) return Reply{409, Error("game_over")};
+  return &game;
+}
+
 FakeRankedServer::Reply FakeRankedServer::PlayMove(const QByteArray& body, const std::string& raw) {
   const QJsonObject in = QJsonDocument::fromJson(body).object();
   const std::string id = in.value("game").toString().toStdString();
-  const auto found = games_.find(id);
-  if (found == games_.end()) return {404, Error("no_such_game")};
-  Game& game = found->second;
-  if (const auto again = game.answered.find(raw); again != game.answered.end()) return {200, again->second};
-  if (game.state.GameOver) return {409, Error("game_over")};
+  auto playable = GameToPlay(id, raw);
+  if (auto* early = std::get_if<Reply>(&playable)) return *early;
+  Game& game = *std::get<Game*>(playable);
   if (in.value("move").toInt() != game.next) return {409, Error("move_out_of_turn")};
   const Cell from = CellOf(in.value("from")), to = CellOf(in.value("to"));
   if (WhyMoveIsIllegal(game.state.Board, game.state, from, to)) return {400, Error("illegal_move")};
@@ -184,11 +194,9 @@ FakeRankedServer::Reply FakeRankedServer::PlayMove(const QByteArray& body, const
 FakeRankedServer::Reply FakeRankedServer::ResumeGame(const QByteArray& body, const std::string& raw) {
   const QJsonObject in = QJsonDocument::fromJson(body).object();
   const std::string id = in.value("game").toString().toStdString();
-  const auto found = games_.find(id);
-  if (found == games_.end()) return {404, Error("no_such_game")};
-  Game& game = found->second;
-  if (const auto again = game.answered.find(raw); again != game.answered.end()) return {200, again->second};
-  if (game.state.GameOver) return {409, Error("game_over")};
+  auto playable = GameToPlay(id, raw);
+  if (auto* early = std::get_if<Reply>(&playable)) return *early;
+  Game& game = *std::get<Game*>(playable);
   if (in.value("resume").toInt() != game.resumes + 1) return {409, Error("resume_out_of_turn")};
   ++game.resumes;
   Dealer dealer(game, std::stoi(id, nullptr, 16));

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game/GameState.h"
@@ -66,6 +67,7 @@ class FakeRankedServer {
   void Read(class QTcpSocket* socket);
   Reply Answer(const Request& request);
   Reply StartGame(const QByteArray& body);
+  std::variant<Game*, Reply> GameToPlay(const std::string& id, const std::string& raw);
   Reply PlayMove(const QByteArray& body, const std::string& raw);
   Reply ResumeGame(const QByteArray& body, const std::string& raw);
 
