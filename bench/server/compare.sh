@@ -15,17 +15,7 @@ b="$(realpath "$2")"
 seconds="${3:-3}"
 rounds="${4:-3}"
 entries="${5:-100000}"
-pgbin=/usr/lib/postgresql/15/bin
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  [ -d "$work/pg" ] && as_postgres "$pgbin/pg_ctl" -D "$work/pg" -m fast -w stop >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-as_postgres() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+source "$here/scratch.sh"
 
 start() {
   local name="$1"; shift
@@ -35,11 +25,7 @@ start() {
   grep -ho 'http://127.0.0.1:[0-9]*' "$work/$name.out" "$work/$name.err" | head -1
 }
 
-if [ "$(id -u)" -eq 0 ]; then chown postgres "$work"; fi
-as_postgres "$pgbin/initdb" -D "$work/pg" -U postgres --auth=trust -E UTF8 >/dev/null
-port=$((20000 + RANDOM % 30000))
-as_postgres "$pgbin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w \
-  -o "-c listen_addresses='' -k $work -p $port -c max_connections=100" start >/dev/null
+start_postgres 100
 pg() { echo "postgresql:///$1?host=$work&port=$port&user=postgres"; }
 
 declare -A url

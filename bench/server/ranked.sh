@@ -11,24 +11,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 build="$(realpath "${1:-build/bench}")"
 seconds="${2:-10}"
 connections="${CONNECTIONS:-16}"  # CONNECTIONS=1: one player alone, the wait they see
-pgbin=/usr/lib/postgresql/15/bin
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  [ -d "$work/pg" ] && as_postgres "$pgbin/pg_ctl" -D "$work/pg" -m fast -w stop >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-as_postgres() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+source "$here/scratch.sh"
 
-if [ "$(id -u)" -eq 0 ]; then chown postgres "$work"; fi
-as_postgres "$pgbin/initdb" -D "$work/pg" -U postgres --auth=trust -E UTF8 >/dev/null
-port=$((20000 + RANDOM % 20000))
-as_postgres "$pgbin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w \
-  -o "-k $work -p $port -c listen_addresses='' -c max_connections=200" start >/dev/null
-postgres="postgresql:///postgres?host=$work&port=$port&user=postgres"
+start_postgres 200
 
 rss() { awk '/VmRSS/ {print $2 " kB"}' "/proc/$1/status"; }
 

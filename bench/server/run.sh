@@ -16,17 +16,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 build="$(realpath "${1:-build/bench}")"
 seconds="${2:-10}"
 entries="${3:-100000}"
-pgbin=/usr/lib/postgresql/15/bin
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  [ -d "$work/pg" ] && as_postgres "$pgbin/pg_ctl" -D "$work/pg" -m fast -w stop >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-as_postgres() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+source "$here/scratch.sh"
 
 # start NAME COMMAND...: runs a server that prints "listening on URL"; sets $url.
 start() {
@@ -84,12 +74,7 @@ attacked() {
   wait "$attacker" 2>/dev/null || true
 }
 
-if [ "$(id -u)" -eq 0 ]; then chown postgres "$work"; fi
-as_postgres "$pgbin/initdb" -D "$work/pg" -U postgres --auth=trust -E UTF8 >/dev/null
-port=$((20000 + RANDOM % 30000))  # names the unix socket; no TCP port is opened
-as_postgres "$pgbin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w \
-  -o "-c listen_addresses='' -k $work -p $port -c max_connections=100" start >/dev/null
-postgres="postgresql:///postgres?host=$work&port=$port&user=postgres"
+start_postgres 100
 
 echo "Writing uploads with replays..."
 # The two uncounted seconds take at most $warmups, the counted run the rest.
