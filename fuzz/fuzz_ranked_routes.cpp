@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzedService.h"
 #include "game/Playback.h"
 #include "game/ReplayFile.h"
 #include "server/service/RankedRequests.h"
@@ -31,33 +31,9 @@ const char* const kRoutes[] = {"/api/v1/ranked/start", "/api/v1/ranked/move", "/
 const char* const kPeers[] = {"192.0.2.7", "192.0.2.8"};
 const char* const kStarter = "192.0.2.9";
 
-struct Server {
-  Server()
-      : location("sqlite:" + (fuzzing::FuzzFolder() / "ranked.sqlite").string()),
-        store(OpenDatabase(location)),
-        allowance(0, 1),
-        lists(store.CurrentVersion(), 0),
-        service(store, allowance, metrics, lists, {}),
-        reader(OpenDatabase(location)->Connect()) {}
+using Server = fuzzing::FuzzedService;
 
-  std::string location;
-  ScoreStore store;
-  MemoryAllowance allowance;
-  Metrics metrics;
-  ListVersion lists;
-  ScoreService service;
-  std::unique_ptr<SqlConnection> reader;
-  std::string game;  // the game under way from the first address
-};
-
-Server& TheServer() {
-  static Server* server = [] {
-    std::filesystem::remove(fuzzing::FuzzFolder() / "ranked.sqlite");
-    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
-    return new Server();
-  }();
-  return *server;
-}
+Server& TheServer() { return fuzzing::TheFuzzedService("ranked.sqlite"); }
 
 HttpAnswer Send(Server& server, const char* route, const char* peer, std::string body) {
   HttpRequest request;
@@ -69,17 +45,19 @@ HttpAnswer Send(Server& server, const char* route, const char* peer, std::string
   return server.service.Answer(request);
 }
 
-// A game under way for the inputs to play: a new one once the last is over.
+// A game under way for the inputs to play, from the first address: a new
+// one once the last is over.
 const std::string& GameUnderWay(Server& server) {
-  if (!server.game.empty()) {
-    const SqlValue id[] = {server.game};
+  static std::string game;
+  if (!game.empty()) {
+    const SqlValue id[] = {game};
     const auto rows = server.reader->Run("SELECT over FROM ranked_games WHERE game = $1", id);
-    if (!rows.empty() && rows[0][0] == "0") return server.game;
+    if (!rows.empty() && rows[0][0] == "0") return game;
   }
   const HttpAnswer answer = Send(server, kRoutes[0], kPeers[0], R"({"protocol":1,"level":5})");
   const auto at = answer.Body.find("\"game\":\"");
-  server.game = at == std::string::npos ? std::string() : answer.Body.substr(at + 8, 32);
-  return server.game;
+  game = at == std::string::npos ? std::string() : answer.Body.substr(at + 8, 32);
+  return game;
 }
 
 // "@" in the body stands for the game under way, so that moves reach it.

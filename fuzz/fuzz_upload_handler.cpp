@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "common/UploadProtocol.h"
-#include "fuzz/FuzzFolder.h"
+#include "fuzz/FuzzedService.h"
 #include "game/Playback.h"
 #include "platform/Crc32.h"
 #include "platform/LittleEndian.h"
@@ -27,33 +27,9 @@ namespace {
 const char* const kContentTypes[] = {"", "application/vnd.pomavert.replay", "application/vnd.pomavert.replay; x=1",
                                      "application/x-www-form-urlencoded", "text/plain"};
 
-struct Server {
-  Server()
-      : location("sqlite:" + (fuzzing::FuzzFolder() / "uploads.sqlite").string()),
-        store(OpenDatabase(location)),
-        allowance(0, 1),
-        lists(store.CurrentVersion(), 0),
-        service(store, allowance, metrics, lists, {}),
-        reader(OpenDatabase(location)->Connect()) {}
+using Server = fuzzing::FuzzedService;
 
-  std::string location;
-  ScoreStore store;
-  MemoryAllowance allowance;  // no limit: every input reaches the checks
-  Metrics metrics;
-  ListVersion lists;
-  ScoreService service;
-  std::unique_ptr<SqlConnection> reader;
-};
-
-Server& TheServer() {
-  static Server* server = [] {
-    std::filesystem::remove(fuzzing::FuzzFolder() / "uploads.sqlite");
-    // One access log line a request is not what is being tried here.
-    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
-    return new Server();
-  }();
-  return *server;
-}
+Server& TheServer() { return fuzzing::TheFuzzedService("uploads.sqlite"); }
 
 // The newest entry: its number, whether it is verified, its score, its replay
 // as stored (hex), empty when none.
