@@ -121,12 +121,17 @@ int ReplayUploadThrough(int port, const std::string& from, const std::string& ta
                               replayFile.string() + " 'https://127.0.0.1:" + std::to_string(port) + target + "'");
 }
 
+// A self-signed certificate for localhost, key.pem and cert.pem in `folder`,
+// for nginx's HTTPS; the shell's status.
+int MakeCertificate(const TempFolder& folder) {
+  return Shell("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj "
+               "/CN=localhost -keyout " + (folder / "key.pem").string() + " -out " + (folder / "cert.pem").string() +
+               " >/dev/null 2>&1");
+}
+
 TEST(NginxFrontPostgreSQL, TwoServersBehindNginxSeeTheRealClient) {
   TempFolder folder;
-  ASSERT_EQ(Shell("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj "
-                  "/CN=localhost -keyout " + (folder / "key.pem").string() + " -out " +
-                  (folder / "cert.pem").string() + " >/dev/null 2>&1"),
-            0);
+  ASSERT_EQ(MakeCertificate(folder), 0);
   const std::string database = FreshDatabase(Backend::PostgreSQL, folder);
   const std::vector<std::string> behindProxy = {"--trusted-proxy", "127.0.0.1/32", "--uploads-per-minute", "1",
                                                 "--upload-burst", "2"};
@@ -202,10 +207,7 @@ RankedReply RankedThrough(int port, const std::string& from, const std::filesyst
 // one client's, whichever server answers, and its upload is ranked.
 TEST(NginxFrontPostgreSQL, ARankedGameDealtByBothServersBehindNginx) {
   TempFolder folder;
-  ASSERT_EQ(Shell("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj "
-                  "/CN=localhost -keyout " + (folder / "key.pem").string() + " -out " +
-                  (folder / "cert.pem").string() + " >/dev/null 2>&1"),
-            0);
+  ASSERT_EQ(MakeCertificate(folder), 0);
   const std::string database = FreshDatabase(Backend::PostgreSQL, folder);
   const std::vector<std::string> behindProxy = {"--trusted-proxy", "127.0.0.1/32"};
   ServerProcess a(database, folder / "a.log", behindProxy);
